@@ -97,3 +97,25 @@ private:
     Derived& derived() { return static_cast<Derived&>(*this); }
     Fields& fields() { return static_cast<Fields&>(derived()); }
 };
+
+// A declared newer type whose multiple choice, once taken, gives the set its
+// compact spacing at once: a run builds its questions on copies of the set
+// and then gives each the set's spacing. Its optionsTaken hook calls
+// Derived::takeSpacing(), which by default gives multiple choice
+// Derived::kCompactAnswerSpace and leaves free response alone; Derived may
+// hide it, in public, with a rule of its own.
+template <class Derived, class Options, class Fields>
+class MDeclaredSpacedModernGenerator : public MDeclaredModernGenerator<Derived, Options, Fields>
+{
+public:
+    void optionsTaken() { static_cast<Derived&>(*this).takeSpacing(); }
+
+    void takeSpacing()
+    {
+        if (this->m_multipleChoice)
+            this->setSpaceAfter(Derived::kCompactAnswerSpace);
+    }
+
+protected:
+    MDeclaredSpacedModernGenerator() = default;
+};

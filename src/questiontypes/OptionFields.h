@@ -23,8 +23,21 @@ enum class Stored : uint8_t
 {
     Int32, // four bytes
     Byte, // one byte
-    Bit, // one byte of a flag written as 0 or 1: any other byte is out of range
+    // A flag whose record holds exactly 0 or 1: any other value is damage,
+    // refused as a value out of range is.
+    ExactInt32, // four bytes
+    ExactByte, // one byte
 };
+
+constexpr bool isOneByte(Stored stored)
+{
+    return stored == Stored::Byte || stored == Stored::ExactByte;
+}
+
+constexpr bool isExact(Stored stored)
+{
+    return stored == Stored::ExactInt32 || stored == Stored::ExactByte;
+}
 
 // How the panel's control moves the field (MDataExchange.h).
 enum class Shown : uint8_t
@@ -101,11 +114,11 @@ template <class Values, std::size_t N>
 using Table = std::array<Field<Values>, N>;
 
 // A check-box flag whose byte every record holds as 0 or 1, so that a loaded
-// record with any other byte is damaged (Stored::Bit).
+// record with any other byte is damaged.
 template <class Values>
-constexpr Field<Values> bitFlag(bool Values::*set, const char* name)
+constexpr Field<Values> exactFlag(bool Values::*set, const char* name)
 {
-    return Field<Values>(set, name, Shown::CheckBool, Stored::Bit);
+    return Field<Values>(set, name, Shown::CheckBool, Stored::ExactByte);
 }
 
 // Element Index of the array member Array, for a flag row.
@@ -182,7 +195,7 @@ template <class Values, std::size_t N>
 void save(CArchive& ar, const Table<Values, N>& fields, const std::array<int, N>& ints)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (fields[i].stored != Stored::Int32)
+        if (isOneByte(fields[i].stored))
             ar.writeByte(uint8_t(ints[i]));
         else
             ar.writeInt(ints[i]);
@@ -198,11 +211,11 @@ std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t sc
     for (std::size_t i = 0; i < N; ++i) {
         if (fields[i].sinceSchema > schema)
             ints[i] = fields[i].get(defaults);
-        else if (fields[i].stored != Stored::Int32)
+        else if (isOneByte(fields[i].stored))
             ints[i] = ar.readByte();
         else
             ints[i] = ar.readInt();
-        if (fields[i].isFlag() && fields[i].stored != Stored::Bit)
+        if (fields[i].isFlag() && !isExact(fields[i].stored))
             ints[i] = ints[i] != 0 ? 1 : 0;
     }
     return ints;
@@ -217,6 +230,38 @@ constexpr int Values::*memberShownBy(const Table<Values, N>& fields, std::string
             return field.member;
     }
     return nullptr;
+}
+
+// The control that shows the flag `flag`, or null.
+template <class Values, std::size_t N>
+constexpr const char* controlOfFlag(const Table<Values, N>& fields, bool Values::*flag)
+{
+    for (const Field<Values>& field : fields) {
+        if (field.flag != nullptr && field.flag == flag)
+            return field.control;
+    }
+    return nullptr;
+}
+
+// The bool members of a table whose rows are all bool flags, in saved order.
+template <class Values, std::size_t N>
+constexpr std::array<bool Values::*, N> flagMembers(const Table<Values, N>& fields)
+{
+    std::array<bool Values::*, N> flags{};
+    for (std::size_t i = 0; i < N; ++i)
+        flags[i] = fields[i].flag;
+    return flags;
+}
+
+// Each row's bool member and control as a type's own record of the two
+// (Row{flag, control}), for a table whose rows are all bool flags.
+template <class Row, class Values, std::size_t N>
+constexpr std::array<Row, N> flagRows(const Table<Values, N>& fields)
+{
+    std::array<Row, N> rows{};
+    for (std::size_t i = 0; i < N; ++i)
+        rows[i] = Row{fields[i].flag, fields[i].control};
+    return rows;
 }
 
 inline void exchangeField(MDataExchange& dx, OvWidget* record, Shown shown, int& member)
@@ -253,7 +298,12 @@ void exchange(MDataExchange& dx, Panel& panel)
         if (field.shown == Shown::Hidden)
             continue;
         Values& values = panel;
-        if (field.flag != nullptr)
+        if (field.flag != nullptr && field.shown == Shown::RadioIndex) {
+            // A choice of two buttons kept as a bool: the second one is true.
+            int index = values.*field.flag ? 1 : 0;
+            exchangeRadioIndex(dx, panel.record(field.control), index);
+            values.*field.flag = index != 0;
+        } else if (field.flag != nullptr)
             exchangeCheckBool(dx, panel.record(field.control), values.*field.flag);
         else
             exchangeField(dx, panel.record(field.control), field.shown, *field.intIn(values));

@@ -1,6 +1,12 @@
 #include "core/CArchive.h"
 #include "model/MGenerator.h"
 #include "questiontypes/OptionFields.h"
+#include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
+#include "questiontypes/functions/MFunctionInverseZPCOptions.h"
+#include "questiontypes/functions/MFunctionOperationsZPCOptions.h"
+#include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
+#include "questiontypes/functions/MPowerFunctionsOptions.h"
+#include "questiontypes/functions/MTransformationsOfGraphsOptions.h"
 #include "questiontypes/matrices/MCramersRuleZPCOptions.h"
 #include "questiontypes/matrices/MDeterminantsZPCOptions.h"
 #include "questiontypes/matrices/MMatrixEquationsZPCOptions.h"
@@ -8,6 +14,11 @@
 #include "questiontypes/matrices/MMatrixOperationsZPCOptions.h"
 #include "questiontypes/matrices/MMultiVarSystemsRowOperationsOptions.h"
 #include "questiontypes/matrices/MPartialFractionsOptions.h"
+#include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
+#include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
+#include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
+#include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
+#include "questiontypes/polynomials/MWritingPolyFunctionsZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
 #include "questiontypes/sequences/MArithmeticSeriesZPCOptions.h"
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
@@ -49,6 +60,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -71,6 +83,22 @@ constexpr optionfields::Table<SampleFields, 3> SampleFields::kFields = {{
 static_assert(optionfields::wellFormed(SampleFields::kFields));
 
 using Ints = std::array<int, 3>;
+
+// Flags whose records hold exactly 0 or 1, in both widths; the second is
+// shown by a choice of two radio buttons.
+struct ExactFields
+{
+    bool wide = true;
+    bool narrow = false;
+
+    static const optionfields::Table<ExactFields, 2> kFields;
+};
+
+constexpr optionfields::Table<ExactFields, 2> ExactFields::kFields = {{
+    {&ExactFields::wide, "wideBox", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&ExactFields::narrow, "narrowRadio", optionfields::Shown::RadioIndex, optionfields::Stored::ExactByte},
+}};
+static_assert(optionfields::wellFormed(ExactFields::kFields));
 
 // Rows a table must not hold: each would read past a table or bind
 // nothing.
@@ -142,27 +170,52 @@ TEST(OptionFieldsTest, LoadsTheFieldsItsSchemaHoldsAndReadsAnyNonZeroFlagAsSet)
     }
 }
 
-TEST(OptionFieldsTest, AStrictFlagIsOneByteAndAnyOtherByteThanZeroOrOneIsOutOfItsRange)
+TEST(OptionFieldsTest, ExactFlagsKeepTheirWidthAndAStoredValueOtherThanZeroOrOneIsOutOfRange)
 {
-    struct StrictFlag
+    const ExactFields fields;
+    const QByteArray saved = storeToBytes([&](CArchive& ar) {
+        optionfields::save(ar, ExactFields::kFields, optionfields::read(fields, ExactFields::kFields));
+    });
+    const QByteArray expected = storeToBytes([](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeByte(0);
+    });
+    EXPECT_EQ(saved.toHex(), expected.toHex());
+
+    struct Case
     {
-        bool flag = true;
+        int32_t wide;
+        uint8_t narrow;
+        bool inRange;
     };
-    static constexpr optionfields::Table<StrictFlag, 1> kStrict = {{
-        {&StrictFlag::flag, "flagBox", optionfields::Shown::CheckBool, optionfields::Stored::Bit},
-    }};
-    static_assert(optionfields::wellFormed(kStrict));
-    const QByteArray saved = storeToBytes(
-        [](CArchive& ar) { optionfields::save(ar, kStrict, optionfields::read(StrictFlag{}, kStrict)); });
-    EXPECT_EQ(saved.toHex(), QByteArray("01"));
-    for (const uint8_t byte : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(255)}) {
-        SCOPED_TRACE(int(byte));
-        QByteArray bytes = storeToBytes([&](CArchive& ar) { ar.writeByte(byte); });
+    const Case cases[] = {
+        {0, 1, true}, {1, 0, true}, {2, 0, false}, {-1, 1, false}, {1, 2, false}, {0, 255, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wide << " " << int(c.narrow));
+        QByteArray bytes = storeToBytes([&](CArchive& ar) {
+            ar.writeInt(c.wide);
+            ar.writeByte(c.narrow);
+            ar.writeInt(77);
+        });
         CArchive ar(&bytes, CArchive::Load);
-        const std::array<int, 1> loaded = optionfields::load(ar, kStrict, 1);
-        EXPECT_EQ(loaded[0], int(byte));
-        EXPECT_EQ(optionfields::inRange(kStrict, loaded), byte <= 1);
+        const std::array<int, 2> loaded = optionfields::load(ar, ExactFields::kFields, 1);
+        EXPECT_EQ(loaded, (std::array<int, 2>{c.wide, c.narrow}));
+        EXPECT_EQ(optionfields::inRange(ExactFields::kFields, loaded), c.inRange);
+        EXPECT_EQ(ar.readInt(), 77);
     }
+    EXPECT_STREQ(optionfields::controlOfFlag(ExactFields::kFields, &ExactFields::narrow), "narrowRadio");
+    EXPECT_EQ(optionfields::controlOfFlag(SampleFields::kFields, &SampleFields::flag), std::string("flagBox"));
+    EXPECT_EQ(optionfields::flagMembers(ExactFields::kFields),
+              (std::array<bool ExactFields::*, 2>{&ExactFields::wide, &ExactFields::narrow}));
+    struct Row
+    {
+        bool ExactFields::*flag;
+        const char* control;
+    };
+    const std::array<Row, 2> rows = optionfields::flagRows<Row>(ExactFields::kFields);
+    EXPECT_EQ(rows[1].flag, &ExactFields::narrow);
+    EXPECT_STREQ(rows[0].control, "wideBox");
 }
 
 TEST(OptionFieldsTest, RangesBoundEveryFieldAndAssignWritesThemBack)
@@ -301,6 +354,24 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
         {"MTrigRatiosAnyGeneratorZPC", &expectEveryRowBound<MTrigRatiosAnyOptionsZPC, MTrigRatiosAnyOptionValues>},
         {"MSimpleTrigEquationsGeneratorZPC",
          &expectEveryRowBound<MSimpleTrigEquationsOptionsZPC, MSimpleTrigEquationsOptionValues>},
+        {"MPolynomialInequalitiesGenerator",
+         &expectEveryRowBound<MPolynomialInequalitiesOptions, MPolynomialInequalitiesOptionFields>},
+        {"MRationalInequalitiesGenerator",
+         &expectEveryRowBound<MRationalInequalitiesOptions, MRationalInequalitiesOptionFields>},
+        {"MGraphPolyFunctionsZPCGenerator",
+         &expectEveryRowBound<MGraphPolyFunctionsZPCOptions, MGraphPolyFunctionsZPCOptionFields>},
+        {"MGraphRationalZPCGenerator", &expectEveryRowBound<MGraphRationalZPCOptions, MGraphRationalZPCOptionFields>},
+        {"MPiecewiseFunctionsGenerator", &expectEveryRowBound<MPiecewiseFunctionsOptions, MPiecewiseFunctionsFlags>},
+        {"MPowerFunctionsGenerator", &expectEveryRowBound<MPowerFunctionsOptions, MPowerFunctionsOptionFields>},
+        {"MWritingPolyFunctionsZPCGenerator",
+         &expectEveryRowBound<MWritingPolyFunctionsZPCOptions, MWritingPolyFunctionsZPCOptionValues>},
+        {"MExtremaIncreaseDecreaseGenerator",
+         &expectEveryRowBound<MExtremaIncreaseDecreaseOptions, MExtremaIncreaseDecreaseOptionValues>},
+        {"MFunctionOperationsZPCGenerator",
+         &expectEveryRowBound<MFunctionOperationsZPCOptions, MFunctionOperationsZPCOptionValues>},
+        {"MFunctionInverseZPCGenerator", &expectEveryRowBound<MFunctionInverseZPCOptions, MFunctionInverseZPCOptionValues>},
+        {"MTransformationsOfGraphsGenerator",
+         &expectEveryRowBound<MTransformationsOfGraphsOptions, MTransformationsOfGraphsOptionFields>},
     };
     for (const Row& row : rows)
         row.check(row.className);

@@ -17,8 +17,6 @@ using Set = MExtremaIncreaseDecreaseGenerator;
 
 const char* const kContext = "MExtremaIncreaseDecreaseGenerator";
 
-// The largest value of each option in saved order; all start at 0.
-constexpr std::array<int, Set::kOptionCount> kOptionMaximum = {1, 2, 1, 1, 2, 2};
 
 struct FindTexts
 {
@@ -70,51 +68,22 @@ MExtremaIncreaseDecreaseGenerator::MExtremaIncreaseDecreaseGenerator()
 
 MExtremaIncreaseDecreaseGenerator::~MExtremaIncreaseDecreaseGenerator() = default;
 
-bool MExtremaIncreaseDecreaseGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    using namespace extremarecord;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MExtremaIncreaseDecreaseGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_saved.optionMembers(), values);
-    return true;
-}
-
-void MExtremaIncreaseDecreaseGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
 bool MExtremaIncreaseDecreaseGenerator::setAnswerFormat(int format)
 {
-    if (!sequencegenerators::setAnswerFormat(*this, format, m_saved.m_bMultipleChoice))
+    if (!MDeclaredOptionsGenerator::setAnswerFormat(format))
         return false;
-    if (m_saved.m_bMultipleChoice)
+    if (m_fields.m_bMultipleChoice)
         setSpaceAfter(kMultipleChoiceSpacing);
     return true;
 }
 
-bool MExtremaIncreaseDecreaseGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
 bool MExtremaIncreaseDecreaseGenerator::pullOptions()
 {
-    if (!sequencegenerators::pullOptions(*this, *m_options))
+    if (!MDeclaredOptionsGenerator::pullOptions())
         return false;
     // A run gives every question the set's spacing: multiple choice taken is
     // its spacing at once.
-    if (m_saved.m_bMultipleChoice)
+    if (m_fields.m_bMultipleChoice)
         setSpaceAfter(kMultipleChoiceSpacing);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "math/expression/MExpression.h"
 #include "model/MDeferredChoicesGenerator.h"
 #include "model/MPreferences.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
 
 #include <array>
@@ -28,7 +28,9 @@ class MGeometryGraph;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MExtremaIncreaseDecreaseGenerator : public MDeferredChoicesGenerator
+class MExtremaIncreaseDecreaseGenerator
+    : public MDeclaredOptionsGenerator<MExtremaIncreaseDecreaseGenerator, MExtremaIncreaseDecreaseOptions,
+                                       MDeferredChoicesGenerator>
 {
     DECLARE_RUNTIME_CLASS(MExtremaIncreaseDecreaseGenerator)
 
@@ -37,7 +39,6 @@ public:
 
     static constexpr int kTypeCode = 599;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = Values::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseMargin = 1000;
     // A line of the answer measures 280 to 300 twips: free response takes
@@ -65,27 +66,14 @@ public:
     MExtremaIncreaseDecreaseGenerator();
     ~MExtremaIncreaseDecreaseGenerator() override;
 
-    // Base record, int32 schema 1, then the six option ints in their saved
-    // order. Loading refuses a newer schema and a value out of its range,
-    // leaving the set's options as they were.
-    void serialize(CArchive& ar) override;
+    // The declared options, then multiple choice taken gives the set its
+    // spacing at once; free response leaves it alone.
     bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
     bool pullOptions() override;
+    std::unique_ptr<MExpQuestion> generateQuestion() override;
 
-    MExtremaIncreaseDecreaseOptions* options()
-    {
-        return static_cast<MExtremaIncreaseDecreaseOptions*>(optionsPanel());
-    }
     const Values& liveOptions() const { return *m_options; }
     Values& liveOptions() { return *m_options; }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const { return m_saved.values(); }
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // --- One build (MExtremaIncreaseDecreaseQuestions.cpp) ---------------------------
 
@@ -154,9 +142,6 @@ public:
     // The function the last question was built on, simplified.
     const MExpression& lastFunction() const { return m_lastFunction; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // A function of the live options whose analysis succeeds (and finds an
@@ -165,8 +150,6 @@ private:
     bool drawAnalysedFunction(MExpression& shown, Analysis& analysis) const;
     bool addWrongChoices(MExpQuestion& question) const;
 
-    MQueryOptionsRecord<MExtremaIncreaseDecreaseOptions> m_options{*this};
-    Values m_saved;
     MExpression m_lastFunction;
     // The empty planes of planeFor, by notation ("y", "f(x)").
     MEmptyPlaneCache m_emptyPlanes;

@@ -64,12 +64,10 @@ struct BoxRow
 {
     const char* name;
     const char* text;
-    int Values::*member;
 };
 const std::array<BoxRow, 2> kBoxes = {{
-    {"checkBoxAllHaveExtrema", "All problems have extrema", &Values::m_bAllHaveExtrema},
-    {"checkBoxDifferentiateExtrema", "Differentiate between relative and absolute extrema",
-     &Values::m_bDifferentiateExtrema},
+    {"checkBoxAllHaveExtrema", "All problems have extrema"},
+    {"checkBoxDifferentiateExtrema", "Differentiate between relative and absolute extrema"},
 }};
 
 // What a preset writes; the notation and the answer format stay.
@@ -96,16 +94,15 @@ void applyPreset(Values& panel, const Preset& preset)
 
 namespace xp = extremapanel;
 
-std::array<int*, MExtremaIncreaseDecreaseOptionValues::kOptionCount>
-MExtremaIncreaseDecreaseOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nNotation, &m_bAllHaveExtrema, &m_bDifferentiateExtrema, &m_nGiven, &m_nFind};
-}
-
-std::array<int, MExtremaIncreaseDecreaseOptionValues::kOptionCount> MExtremaIncreaseDecreaseOptionValues::values() const
-{
-    return {m_bMultipleChoice, m_nNotation, m_bAllHaveExtrema, m_bDifferentiateExtrema, m_nGiven, m_nFind};
-}
+constexpr optionfields::Table<MExtremaIncreaseDecreaseOptionValues, MExtremaIncreaseDecreaseOptionValues::kOptionCount> MExtremaIncreaseDecreaseOptionValues::kFields = {{
+    {&MExtremaIncreaseDecreaseOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MExtremaIncreaseDecreaseOptionValues::m_nNotation, MExtremaIncreaseDecreaseOptionValues::NotationY, MExtremaIncreaseDecreaseOptionValues::NotationEither, "IDC_FORMATY", optionfields::Shown::RadioIndex},
+    {&MExtremaIncreaseDecreaseOptionValues::m_bAllHaveExtrema, 0, 1, "checkBoxAllHaveExtrema", optionfields::Shown::CheckInt},
+    {&MExtremaIncreaseDecreaseOptionValues::m_bDifferentiateExtrema, 0, 1, "checkBoxDifferentiateExtrema", optionfields::Shown::CheckInt},
+    {&MExtremaIncreaseDecreaseOptionValues::m_nGiven, MExtremaIncreaseDecreaseOptionValues::GivenGraph, MExtremaIncreaseDecreaseOptionValues::GivenBoth, "radioButtonGivenGraph", optionfields::Shown::RadioIndex},
+    {&MExtremaIncreaseDecreaseOptionValues::m_nFind, MExtremaIncreaseDecreaseOptionValues::FindExtrema, MExtremaIncreaseDecreaseOptionValues::FindBoth, "radioButtonFindExtrema", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MExtremaIncreaseDecreaseOptionValues::kFields));
 
 MExtremaIncreaseDecreaseOptions::MExtremaIncreaseDecreaseOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -207,12 +204,7 @@ void MExtremaIncreaseDecreaseOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record(xp::kNotationRadios[0].name), m_nNotation);
-    for (const xp::BoxRow& box : xp::kBoxes)
-        exchangeCheckInt(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(xp::kGivenRadios[0].name), m_nGiven);
-    exchangeRadioIndex(dx, record(xp::kFindRadios[0].name), m_nFind);
+    optionfields::exchange(dx, *this);
 }
 
 void MExtremaIncreaseDecreaseOptions::optionsChanged()

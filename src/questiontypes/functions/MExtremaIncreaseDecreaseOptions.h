@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -34,9 +35,11 @@ struct MExtremaIncreaseDecreaseOptionValues
     };
     static constexpr int kOptionCount = 6;
 
-    // The six options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> values() const;
+    // The six options in their saved order, defined beside the panel's
+    // controls.
+    static const optionfields::Table<MExtremaIncreaseDecreaseOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> values() const { return optionfields::read(*this, kFields); }
 
     int m_bMultipleChoice = 0;
     int m_nNotation = NotationY;

@@ -32,9 +32,6 @@ using Values = MFunctionInverseZPCOptionValues;
 
 const char* const kContext = "MFunctionInverseZPCGenerator";
 
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MFunctionInverseZPCGenerator::kOptionCount> kOptionMaximum = {
-    1, Values::kProblemTypeCount - 1, 1, 1, 1, 1, 1};
 
 // The simplifications the builders use.
 constexpr int kSimplify = 600;
@@ -152,57 +149,9 @@ MFunctionInverseZPCGenerator::MFunctionInverseZPCGenerator()
 
 MFunctionInverseZPCGenerator::~MFunctionInverseZPCGenerator() = default;
 
-std::array<int, MFunctionInverseZPCGenerator::kOptionCount> MFunctionInverseZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nProblemType, m_bLinear, m_bHigher, m_bRational, m_bProvideGraph, m_bAlwaysX};
-}
-
-bool MFunctionInverseZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > fi::kOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MFunctionInverseZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    OptionValues record;
-    sequencegenerators::assignOptions(record.optionMembers(), values);
-    record.keepSomeFamily();
-    const std::array<int*, kOptionCount> fields = {&m_bMultipleChoice, &m_nProblemType,   &m_bLinear,  &m_bHigher,
-                                                   &m_bRational,       &m_bProvideGraph, &m_bAlwaysX};
-    sequencegenerators::assignOptions(fields, sequencegenerators::readOptions(record.optionMembers()));
-    return true;
-}
-
-void MFunctionInverseZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MFunctionInverseZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MFunctionInverseZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MFunctionInverseZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MFunctionInverseZPCGenerator::takenSpacing() const
 {
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
 }
 
 // --- Comparing functions ---------------------------------------------------------------------

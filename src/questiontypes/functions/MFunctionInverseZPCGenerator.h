@@ -2,9 +2,8 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
 #include "model/MPreferences.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/functions/MFunctionInverseZPCOptions.h"
 
 #include <array>
@@ -27,16 +26,14 @@ class MGeometryGraph;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MFunctionInverseZPCGenerator : public MGenerator
+class MFunctionInverseZPCGenerator
+    : public MDeclaredOptionsGenerator<MFunctionInverseZPCGenerator, MFunctionInverseZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MFunctionInverseZPCGenerator)
 
 public:
-    using OptionValues = MFunctionInverseZPCOptionValues;
-
     static constexpr int kTypeCode = 591;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kFreeResponseSpacing = 1300;
     static constexpr int kMultipleChoiceSpacing = 200;
@@ -54,30 +51,13 @@ public:
     MFunctionInverseZPCGenerator();
     ~MFunctionInverseZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the seven option ints in their
-    // order. Loading refuses a newer schema and values out of their ranges,
-    // changing nothing, and draws linear functions when a record enables no
-    // family, as the panel would.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
-
-    MFunctionInverseZPCOptions* options()
-    {
-        return static_cast<MFunctionInverseZPCOptions*>(optionsPanel());
-    }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range; a record
-    // without a family gets linear functions.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
+    // A record taken without a family, loaded or pulled, gets linear
+    // functions, as the panel would.
+    void fieldsTaken(OptionValues& fields) { fields.keepSomeFamily(); }
 
     // Whether g undoes f and f undoes g: f(g(t)) = t and g(f(t)) = t at
     // sample points of their common domain (an odd root of a negative number
@@ -110,9 +90,6 @@ public:
     // A smaller bound on the draws for wrong choices, for tests.
     void setMaxWrongChoiceDrawsForTesting(int draws) { m_nMaxWrongChoiceDraws = draws; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // The question's instruction text, the set's directions and description.
@@ -127,7 +104,6 @@ private:
     // planes are made once under the current preferences and copied.
     std::unique_ptr<MGeometryGraph> plane(double twips);
 
-    MQueryOptionsRecord<MFunctionInverseZPCOptions> m_options{*this};
 
     // Working members, rebuilt by every question and never saved.
     int m_nFamily = Linear;
@@ -148,12 +124,4 @@ private:
     std::unique_ptr<MGeometryGraph> m_answerPlane;
     std::unique_ptr<MGeometryGraph> m_workPlane;
     std::optional<MPreferences> m_planesUnder;
-
-    int m_bMultipleChoice = 0;
-    int m_nProblemType = OptionValues::FindInverse;
-    int m_bLinear = 1;
-    int m_bHigher = 1;
-    int m_bRational = 1;
-    int m_bProvideGraph = 1;
-    int m_bAlwaysX = 0;
 };

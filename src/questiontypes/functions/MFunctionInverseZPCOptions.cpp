@@ -70,10 +70,16 @@ constexpr const char* kFnInverseAlwaysXText = "Variable is always x";
 
 } // namespace
 
-std::array<int*, MFunctionInverseZPCOptionValues::kOptionCount> MFunctionInverseZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nProblemType, &m_bLinear, &m_bHigher, &m_bRational, &m_bProvideGraph, &m_bAlwaysX};
-}
+constexpr optionfields::Table<MFunctionInverseZPCOptionValues, MFunctionInverseZPCOptionValues::kOptionCount> MFunctionInverseZPCOptionValues::kFields = {{
+    {&MFunctionInverseZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MFunctionInverseZPCOptionValues::m_nProblemType, 0, MFunctionInverseZPCOptionValues::kProblemTypeCount - 1, kFnInverseProblemNames[0], optionfields::Shown::RadioIndex},
+    {&MFunctionInverseZPCOptionValues::m_bLinear, 0, 1, kFnInverseFamilyNames[0], optionfields::Shown::CheckInt},
+    {&MFunctionInverseZPCOptionValues::m_bHigher, 0, 1, kFnInverseFamilyNames[1], optionfields::Shown::CheckInt},
+    {&MFunctionInverseZPCOptionValues::m_bRational, 0, 1, kFnInverseFamilyNames[2], optionfields::Shown::CheckInt},
+    {&MFunctionInverseZPCOptionValues::m_bProvideGraph, 0, 1, kFnInverseProvideGraph, optionfields::Shown::CheckInt},
+    {&MFunctionInverseZPCOptionValues::m_bAlwaysX, 0, 1, kFnInverseAlwaysX, optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MFunctionInverseZPCOptionValues::kFields));
 
 std::array<int*, MFunctionInverseZPCOptionValues::kFamilyCount> MFunctionInverseZPCOptionValues::familyMembers()
 {
@@ -189,13 +195,7 @@ void MFunctionInverseZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record(kFnInverseProblemNames[0]), m_nProblemType);
-    const auto families = familyMembers();
-    for (size_t i = 0; i < families.size(); ++i)
-        exchangeCheckInt(dx, record(kFnInverseFamilyNames[i]), *families[i]);
-    exchangeCheckInt(dx, record(kFnInverseProvideGraph), m_bProvideGraph);
-    exchangeCheckInt(dx, record(kFnInverseAlwaysX), m_bAlwaysX);
+    optionfields::exchange(dx, *this);
 }
 
 void MFunctionInverseZPCOptions::applyOptionRules()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -23,8 +24,10 @@ struct MFunctionInverseZPCOptionValues
     static constexpr int kOptionCount = 7;
     static constexpr int kFamilyCount = 3;
 
-    // The seven options in their saved order.
-    std::array<int*, kOptionCount> optionMembers();
+    // The seven options in their saved order, defined beside the panel's
+    // controls.
+    static const optionfields::Table<MFunctionInverseZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     // The family flags (linear, powers and radicals, rational), in the order
     // of the family codes.
     std::array<int*, kFamilyCount> familyMembers();

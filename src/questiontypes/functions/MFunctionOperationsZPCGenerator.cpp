@@ -16,11 +16,6 @@ IMPLEMENT_RUNTIME_CLASS(MFunctionOperationsZPCGenerator, CObject, 1)
 
 namespace {
 
-
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, MFunctionOperationsZPCGenerator::kOptionCount> kFunctionOperationsOptionMaximum = {
-    1, MFunctionOperationsZPCOptionValues::kNotationCount - 1, MFunctionOperationsZPCOptionValues::kComplexityCount - 1, 1, 1, 1, 1, 1, 1, 1};
-
 // The simplifications the builders finish with.
 constexpr int kFnOpsSimplify = 600;
 constexpr int kFnOpsSimplifyDisplay = 603;
@@ -65,57 +60,10 @@ MFunctionOperationsZPCGenerator::MFunctionOperationsZPCGenerator()
 
 MFunctionOperationsZPCGenerator::~MFunctionOperationsZPCGenerator() = default;
 
-std::array<int, MFunctionOperationsZPCGenerator::kOptionCount> MFunctionOperationsZPCGenerator::optionValues() const
-{
-    return {m_bMultipleChoice, m_nNotation,       m_nComplexity, m_bComposeWithSelf, m_bAddition,
-            m_bSubtraction,    m_bMultiplication, m_bDivision,   m_bComposition,     m_bLinearCombination};
-}
-
-bool MFunctionOperationsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kFunctionOperationsOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MFunctionOperationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    const std::array<int*, kOptionCount> fields = {
-        &m_bMultipleChoice, &m_nNotation,       &m_nComplexity, &m_bComposeWithSelf, &m_bAddition,
-        &m_bSubtraction,    &m_bMultiplication, &m_bDivision,   &m_bComposition,     &m_bLinearCombination};
-    sequencegenerators::assignOptions(fields, values);
-    return true;
-}
-
-void MFunctionOperationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MFunctionOperationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MFunctionOperationsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MFunctionOperationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MFunctionOperationsZPCGenerator::takenSpacing() const
 {
     // Free response keeps the set's spacing.
-    return m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
+    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 void MFunctionOperationsZPCGenerator::setProblemForTesting(int operation, const MExpression& first,

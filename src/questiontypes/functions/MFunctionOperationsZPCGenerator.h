@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/functions/MFunctionOperationsZPCOptions.h"
 
 #include <array>
@@ -21,16 +20,14 @@ class MExpQuestion;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MFunctionOperationsZPCGenerator : public MGenerator
+class MFunctionOperationsZPCGenerator
+    : public MDeclaredOptionsGenerator<MFunctionOperationsZPCGenerator, MFunctionOperationsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MFunctionOperationsZPCGenerator)
 
 public:
-    using OptionValues = MFunctionOperationsZPCOptionValues;
-
     static constexpr int kTypeCode = 590;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kChoiceCount = 5;
     // A result holding a number larger than this in size is never shown.
@@ -61,27 +58,10 @@ public:
     MFunctionOperationsZPCGenerator();
     ~MFunctionOperationsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the ten option ints in their
-    // order. Loading refuses values out of their ranges.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
-
-    MFunctionOperationsZPCOptions* options()
-    {
-        return static_cast<MFunctionOperationsZPCOptions*>(optionsPanel());
-    }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // One combining problem from the live options; false when a bounded draw
     // gave up.
@@ -123,9 +103,6 @@ public:
     void setProblemForTesting(int operation, const MExpression& first, const MExpression& second,
                               const MExpression& variable, const MExpression& point, int a = 0, int b = 0);
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setOperationTexts(MExpQuestion& question);
@@ -141,8 +118,6 @@ private:
     static MExpression randomPowerFunction();
     static MExpression randomExponentialFunction();
     static MExpression randomReciprocalFunction(std::vector<MExpression>& alternatives);
-
-    MQueryOptionsRecord<MFunctionOperationsZPCOptions> m_options{*this};
 
     // Working members, rebuilt by every question and never saved. The table
     // is ordered by key, so a seed always gives the same question.
@@ -171,17 +146,6 @@ private:
     double m_dLargestShown = kLargestShownNumber;
     int m_bTooLarge = 0;
     int m_bInvalid = 0;
-
-    int m_bMultipleChoice = 0;
-    int m_nNotation = 0;
-    int m_nComplexity = 0;
-    int m_bComposeWithSelf = 1;
-    int m_bAddition = 1;
-    int m_bSubtraction = 1;
-    int m_bMultiplication = 1;
-    int m_bDivision = 1;
-    int m_bComposition = 1;
-    int m_bLinearCombination = 1;
 };
 
 // A rule of the given kind (0 linear, 1 polynomial) in the variable.

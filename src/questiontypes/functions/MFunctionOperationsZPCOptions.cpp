@@ -67,11 +67,19 @@ constexpr std::array<const char*, FnOpsPanel::kComplexityCount> kFnOpsComplexity
 
 } // namespace
 
-std::array<int*, MFunctionOperationsZPCOptionValues::kOptionCount> MFunctionOperationsZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nNotation,       &m_nComplexity, &m_bComposeWithSelf, &m_bAddition,
-            &m_bSubtraction,    &m_bMultiplication, &m_bDivision,   &m_bComposition,     &m_bLinearCombination};
-}
+constexpr optionfields::Table<MFunctionOperationsZPCOptionValues, MFunctionOperationsZPCOptionValues::kOptionCount> MFunctionOperationsZPCOptionValues::kFields = {{
+    {&MFunctionOperationsZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MFunctionOperationsZPCOptionValues::m_nNotation, 0, MFunctionOperationsZPCOptionValues::kNotationCount - 1, "IDC_FOG", optionfields::Shown::RadioIndex},
+    {&MFunctionOperationsZPCOptionValues::m_nComplexity, 0, MFunctionOperationsZPCOptionValues::kComplexityCount - 1, "IDC_WRITE", optionfields::Shown::RadioIndex},
+    {&MFunctionOperationsZPCOptionValues::m_bComposeWithSelf, 0, 1, "IDC_RECURSIVE", optionfields::Shown::CheckInt},
+    {&MFunctionOperationsZPCOptionValues::m_bAddition, 0, 1, "IDC_ADD", optionfields::Shown::CheckInt},
+    {&MFunctionOperationsZPCOptionValues::m_bSubtraction, 0, 1, "IDC_SUBTRACT", optionfields::Shown::CheckInt},
+    {&MFunctionOperationsZPCOptionValues::m_bMultiplication, 0, 1, "IDC_MULT", optionfields::Shown::CheckInt},
+    {&MFunctionOperationsZPCOptionValues::m_bDivision, 0, 1, "IDC_DIV", optionfields::Shown::CheckInt},
+    {&MFunctionOperationsZPCOptionValues::m_bComposition, 0, 1, "IDC_COMPOSE", optionfields::Shown::CheckInt},
+    {&MFunctionOperationsZPCOptionValues::m_bLinearCombination, 0, 1, "IDC_COMB", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MFunctionOperationsZPCOptionValues::kFields));
 
 std::array<int*, MFunctionOperationsZPCOptionValues::kOperationCount>
 MFunctionOperationsZPCOptionValues::operationMembers()
@@ -91,8 +99,13 @@ MFunctionOperationsZPCOptions::~MFunctionOperationsZPCOptions() = default;
 const std::array<const char*, MFunctionOperationsZPCOptions::kOperationCount>&
 MFunctionOperationsZPCOptions::operationControlNames()
 {
-    static const std::array<const char*, kOperationCount> names = {"IDC_ADD", "IDC_SUBTRACT", "IDC_MULT",
-                                                                   "IDC_DIV", "IDC_COMPOSE",  "IDC_COMB"};
+    // The last rows of the table of fields.
+    static const std::array<const char*, kOperationCount> names = [] {
+        std::array<const char*, kOperationCount> controls{};
+        for (size_t i = 0; i < controls.size(); ++i)
+            controls[i] = kFields[kOptionCount - kOperationCount + i].control;
+        return controls;
+    }();
     return names;
 }
 
@@ -193,13 +206,7 @@ void MFunctionOperationsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_FOG"), m_nNotation);
-    exchangeRadioIndex(dx, record("IDC_WRITE"), m_nComplexity);
-    exchangeCheckInt(dx, record("IDC_RECURSIVE"), m_bComposeWithSelf);
-    const auto operations = operationMembers();
-    for (size_t i = 0; i < operations.size(); ++i)
-        exchangeCheckInt(dx, record(operationControlNames()[i]), *operations[i]);
+    optionfields::exchange(dx, *this);
 }
 
 void MFunctionOperationsZPCOptions::applyOptionRules()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -31,9 +32,11 @@ struct MFunctionOperationsZPCOptionValues
     static constexpr int kOptionCount = 10;
     static constexpr int kOperationCount = 6;
 
-    // The ten options in their saved order; the six operations are the last
-    // six, in the order of the operation codes.
-    std::array<int*, kOptionCount> optionMembers();
+    // The ten options in their saved order, defined beside the panel's
+    // controls; the six operations are the last six, in the order of the
+    // operation codes.
+    static const optionfields::Table<MFunctionOperationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
     std::array<int*, kOperationCount> operationMembers();
 
     int m_bMultipleChoice = 0;

@@ -124,62 +124,6 @@ MPiecewiseFunctionsGenerator::MPiecewiseFunctionsGenerator()
 
 MPiecewiseFunctionsGenerator::~MPiecewiseFunctionsGenerator() = default;
 
-void MPiecewiseFunctionsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (const Member& member : members())
-            ar.writeBool(this->*member.flag);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    MPiecewiseFunctionsFlags flags;
-    for (const Member& member : members())
-        flags.*member.flag = ar.readBool();
-    // Only a damaged file holds another value; the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1)
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<MPiecewiseFunctionsFlags&>(*this) = flags;
-    pushOptions();
-}
-
-bool MPiecewiseFunctionsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<MPiecewiseFunctionsFlags&>(*m_options) = *this;
-    return true;
-}
-
-bool MPiecewiseFunctionsGenerator::pullOptions()
-{
-    pullStandardOptions();
-    static_cast<MPiecewiseFunctionsFlags&>(*this) = *m_options;
-    takeSpacing();
-    return true;
-}
-
-bool MPiecewiseFunctionsGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MPiecewiseFunctionsGenerator::takeSpacing()
-{
-    // A run builds its questions on copies of the set and then gives each
-    // the set's spacing: multiple choice taken is the compact spacing at once.
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-}
-
 void MPiecewiseFunctionsGenerator::setDefaultDirections()
 {
     setStandardDirections(CString(pw::kDirections));

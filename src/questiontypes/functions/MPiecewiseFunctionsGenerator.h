@@ -4,8 +4,8 @@
 #include "math/display/MPiecewiseFunction.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
-#include "model/MModernGenerator.h"
 #include "model/MPreferences.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
 
 #include <array>
@@ -26,8 +26,10 @@ class MGeometryGraph;
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MPiecewiseFunctionsGenerator : public MModernGenerator<MPiecewiseFunctionsOptions>,
-                                     public MPiecewiseFunctionsFlags
+class MPiecewiseFunctionsGenerator
+    : public MDeclaredSpacedModernGenerator<MPiecewiseFunctionsGenerator, MPiecewiseFunctionsOptions,
+                                            MPiecewiseFunctionsFlags>,
+      public MPiecewiseFunctionsFlags
 {
     DECLARE_RUNTIME_CLASS(MPiecewiseFunctionsGenerator)
 
@@ -58,14 +60,6 @@ public:
     MPiecewiseFunctionsGenerator();
     ~MPiecewiseFunctionsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; the fourteen
-    // flags as bytes in saved order. Loading refuses a newer schema and a
-    // multiple-choice flag other than 0 or 1, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
-
     static DomainShape shapeOf(const MSolveRange& domain);
 
     // The steps of a build, on the working members below.
@@ -90,8 +84,6 @@ public:
     MExpression m_functionName;
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     // Never asked for: the wrong choices are rebuilt problems.

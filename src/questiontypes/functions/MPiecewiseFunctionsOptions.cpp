@@ -13,6 +13,24 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+constexpr optionfields::Table<MPiecewiseFunctionsFlags, MPiecewiseFunctionsFlags::kFieldCount> MPiecewiseFunctionsFlags::kFields = {{
+    {&MPiecewiseFunctionsFlags::m_bUseConstant, "useConstant"},
+    {&MPiecewiseFunctionsFlags::m_bUseLinear, "useLinear"},
+    {&MPiecewiseFunctionsFlags::m_bUseQuadratic, "useQuadratic"},
+    {&MPiecewiseFunctionsFlags::m_bUseCubicAndHigher, "useCubicAndHigher"},
+    {&MPiecewiseFunctionsFlags::m_bUseRational, "useRational"},
+    {&MPiecewiseFunctionsFlags::m_bUseRadical, "useRadical"},
+    {&MPiecewiseFunctionsFlags::m_bUseExponential, "useExponential"},
+    {&MPiecewiseFunctionsFlags::m_bUseLogarithmic, "useLogarithmic"},
+    {&MPiecewiseFunctionsFlags::m_bUseAbsoluteValue, "useAbsoluteValue"},
+    {&MPiecewiseFunctionsFlags::m_bProvideBlankGraph, "provideBlankGraph"},
+    {&MPiecewiseFunctionsFlags::m_bAllowGaps, "allowGaps"},
+    {&MPiecewiseFunctionsFlags::m_bAllowPointDomains, "allowPointDomains"},
+    {&MPiecewiseFunctionsFlags::m_bTwoPieces, "twoPieces"},
+    {&MPiecewiseFunctionsFlags::m_bThreePieces, "threePieces"},
+}};
+static_assert(optionfields::wellFormed(MPiecewiseFunctionsFlags::kFields));
+
 namespace piecewisepanel {
 
 using Panel = MPiecewiseFunctionsOptions;
@@ -26,22 +44,8 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-const std::array<Flags::Member, Flags::kFlagCount> kMembers = {{
-    {&Flags::m_bUseConstant, "useConstant"},
-    {&Flags::m_bUseLinear, "useLinear"},
-    {&Flags::m_bUseQuadratic, "useQuadratic"},
-    {&Flags::m_bUseCubicAndHigher, "useCubicAndHigher"},
-    {&Flags::m_bUseRational, "useRational"},
-    {&Flags::m_bUseRadical, "useRadical"},
-    {&Flags::m_bUseExponential, "useExponential"},
-    {&Flags::m_bUseLogarithmic, "useLogarithmic"},
-    {&Flags::m_bUseAbsoluteValue, "useAbsoluteValue"},
-    {&Flags::m_bProvideBlankGraph, "provideBlankGraph"},
-    {&Flags::m_bAllowGaps, "allowGaps"},
-    {&Flags::m_bAllowPointDomains, "allowPointDomains"},
-    {&Flags::m_bTwoPieces, "twoPieces"},
-    {&Flags::m_bThreePieces, "threePieces"},
-}};
+// The flags with their check boxes, read off the table of fields.
+constexpr std::array<Flags::Member, Flags::kFlagCount> kMembers = optionfields::flagRows<Flags::Member>(Flags::kFields);
 
 // The check boxes' texts, by control.
 struct BoxText
@@ -224,8 +228,7 @@ void MPiecewiseFunctionsOptions::retranslateUi(QWidget* panel)
 void MPiecewiseFunctionsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const Member& member : members())
-        exchangeCheckBool(dx, record(member.control), this->*member.flag);
+    optionfields::exchange<MPiecewiseFunctionsOptions, MPiecewiseFunctionsFlags>(dx, *this);
 }
 
 void MPiecewiseFunctionsOptions::updateControlStates()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -56,6 +57,11 @@ struct MPiecewiseFunctionsFlags
     static const std::array<Member, kFlagCount>& members();
 
     bool kindEnabled(int kind) const { return this->*members()[size_t(kind)].flag; }
+
+    // The saved flags in saved order, defined beside the panel's controls;
+    // members() is read off it.
+    static constexpr int kFieldCount = kFlagCount;
+    static const optionfields::Table<MPiecewiseFunctionsFlags, kFieldCount> kFields;
 };
 
 // The live options: the flags and the question-type choice.

@@ -189,60 +189,6 @@ MPowerFunctionsGenerator::MPowerFunctionsGenerator()
 
 MPowerFunctionsGenerator::~MPowerFunctionsGenerator() = default;
 
-void MPowerFunctionsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (const Member& member : members())
-            ar.writeBool(this->*member.flag);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (const Member& member : members())
-        loaded.*member.flag = ar.readBool();
-    // Only a damaged file holds another value; the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1)
-        throw MArchiveValueOutOfRange();
-    // The panel never leaves a set without an exponent kind or a part to
-    // ask: without a part every answer is empty and no wrong answer can
-    // differ from it.
-    loaded.keepWorkable();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MPowerFunctionsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MPowerFunctionsGenerator::pullOptions()
-{
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-    return true;
-}
-
-bool MPowerFunctionsGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-    return true;
-}
-
 void MPowerFunctionsGenerator::setDefaultDirections()
 {
     const Values& o = *m_options;

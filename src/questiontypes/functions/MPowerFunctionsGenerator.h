@@ -2,8 +2,8 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
 #include "model/MPreferences.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/functions/MPowerFunctionsOptions.h"
 
 #include <memory>
@@ -23,7 +23,10 @@ class MGeometryGraph;
 // The set's saved fields are its MPowerFunctionsOptionFields; the builders
 // read the live options (the panel's fields once the set has its panel),
 // never the saved copies, so that samples follow the controls.
-class MPowerFunctionsGenerator : public MModernGenerator<MPowerFunctionsOptions>, public MPowerFunctionsOptionFields
+class MPowerFunctionsGenerator
+    : public MDeclaredSpacedModernGenerator<MPowerFunctionsGenerator, MPowerFunctionsOptions,
+                                            MPowerFunctionsOptionFields>,
+      public MPowerFunctionsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPowerFunctionsGenerator)
 
@@ -51,15 +54,9 @@ public:
     MPowerFunctionsGenerator();
     ~MPowerFunctionsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; the thirteen
-    // flags as bytes in saved order. Loading refuses a newer schema and a
-    // multiple-choice flag other than 0 or 1, changing nothing, and repairs
-    // the flags as the panel's rules would (keepWorkable), so that a record
-    // asking nothing still builds.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // A loaded record is repaired as the panel's rules would (keepWorkable),
+    // so that a record asking nothing still builds.
+    void fieldsLoaded(Fields& fields) { fields.keepWorkable(); }
 
     // The exponent kind of the last question built from scratch.
     int lastKind() const { return m_nLastKind; }

@@ -15,6 +15,23 @@
 
 #include <algorithm>
 
+constexpr optionfields::Table<MPowerFunctionsOptionFields, MPowerFunctionsOptionFields::kFieldCount> MPowerFunctionsOptionFields::kFields = {{
+    {&MPowerFunctionsOptionFields::m_bPositiveInteger, "checkBoxPositiveInteger"},
+    {&MPowerFunctionsOptionFields::m_bNegativeInteger, "checkBoxNegativeInteger"},
+    {&MPowerFunctionsOptionFields::m_bPositiveRational, "checkBoxPositiveRational"},
+    {&MPowerFunctionsOptionFields::m_bNegativeRational, "checkBoxNegativeRational"},
+    {&MPowerFunctionsOptionFields::m_bProvideGraph, "checkBoxProvideGraph"},
+    {&MPowerFunctionsOptionFields::m_bProvideFunction, "checkBoxProvideFunction"},
+    {&MPowerFunctionsOptionFields::m_bConstants, "checkBoxConstants"},
+    {&MPowerFunctionsOptionFields::m_bDomainRange, "checkBoxDomainRange"},
+    {&MPowerFunctionsOptionFields::m_bIntercepts, "checkBoxIntercepts"},
+    {&MPowerFunctionsOptionFields::m_bEndBehavior, "checkBoxEndBehavior"},
+    {&MPowerFunctionsOptionFields::m_bContinuity, "checkBoxContinuity"},
+    {&MPowerFunctionsOptionFields::m_bIncreaseDecrease, "checkBoxIncreaseDecrease"},
+    {&MPowerFunctionsOptionFields::m_bSketchGraph, "checkBoxSketchGraph"},
+}};
+static_assert(optionfields::wellFormed(MPowerFunctionsOptionFields::kFields));
+
 namespace powerfunctionspanel {
 
 using Panel = MPowerFunctionsOptions;
@@ -29,21 +46,8 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-const std::array<Fields::Member, Fields::kFlagCount> kMembers = {{
-    {&Fields::m_bPositiveInteger, "checkBoxPositiveInteger"},
-    {&Fields::m_bNegativeInteger, "checkBoxNegativeInteger"},
-    {&Fields::m_bPositiveRational, "checkBoxPositiveRational"},
-    {&Fields::m_bNegativeRational, "checkBoxNegativeRational"},
-    {&Fields::m_bProvideGraph, "checkBoxProvideGraph"},
-    {&Fields::m_bProvideFunction, "checkBoxProvideFunction"},
-    {&Fields::m_bConstants, "checkBoxConstants"},
-    {&Fields::m_bDomainRange, "checkBoxDomainRange"},
-    {&Fields::m_bIntercepts, "checkBoxIntercepts"},
-    {&Fields::m_bEndBehavior, "checkBoxEndBehavior"},
-    {&Fields::m_bContinuity, "checkBoxContinuity"},
-    {&Fields::m_bIncreaseDecrease, "checkBoxIncreaseDecrease"},
-    {&Fields::m_bSketchGraph, "checkBoxSketchGraph"},
-}};
+// The flags with their check boxes, read off the table of fields.
+constexpr std::array<Fields::Member, Fields::kFlagCount> kMembers = optionfields::flagRows<Fields::Member>(Fields::kFields);
 
 // The boxes' texts, in saved order.
 const std::array<const char*, Fields::kFlagCount> kTexts = {{
@@ -236,8 +240,7 @@ void MPowerFunctionsOptions::retranslateUi(QWidget* panel)
 void MPowerFunctionsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const Member& member : members())
-        exchangeCheckBool(dx, record(member.control), this->*member.flag);
+    optionfields::exchange<MPowerFunctionsOptions, MPowerFunctionsOptionFields>(dx, *this);
 }
 
 void MPowerFunctionsOptions::updateControlStates()

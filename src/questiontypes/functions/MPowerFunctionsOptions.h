@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -53,6 +54,11 @@ struct MPowerFunctionsOptionFields
     // exponent kind (positive integer when none is); some part asked
     // (the power and constant when none is). Returns the flags it changed.
     std::vector<Flag> keepWorkable();
+
+    // The saved flags in saved order, defined beside the panel's controls;
+    // members() is read off it.
+    static constexpr int kFieldCount = kFlagCount;
+    static const optionfields::Table<MPowerFunctionsOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the flags and the question-type choice.

@@ -114,121 +114,14 @@ MTransformationsOfGraphsGenerator::MTransformationsOfGraphsGenerator()
 
 MTransformationsOfGraphsGenerator::~MTransformationsOfGraphsGenerator() = default;
 
-void MTransformationsOfGraphsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(m_bFxSquared);
-        ar.writeBool(m_bFxCubed);
-        ar.writeBool(m_bFxReciprocal);
-        ar.writeBool(m_bFxSquareRoot);
-        ar.writeBool(m_bFxAbsoluteValue);
-        ar.writeBool(m_bFxGreatestInteger);
-        ar.writeBool(m_bUseTranslations);
-        ar.writeBool(m_bUseDilations);
-        ar.writeBool(m_bUseReflections);
-        ar.writeBool(m_bProvideGraph);
-        ar.writeInt(m_nNumTransformations);
-        ar.writeInt(m_nComplexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Values read;
-    read.m_bFxSquared = ar.readBool();
-    read.m_bFxCubed = ar.readBool();
-    read.m_bFxReciprocal = ar.readBool();
-    read.m_bFxSquareRoot = ar.readBool();
-    read.m_bFxAbsoluteValue = ar.readBool();
-    read.m_bFxGreatestInteger = ar.readBool();
-    read.m_bUseTranslations = ar.readBool();
-    read.m_bUseDilations = ar.readBool();
-    read.m_bUseReflections = ar.readBool();
-    read.m_bProvideGraph = ar.readBool();
-    read.m_nNumTransformations = ar.readInt();
-    read.m_nComplexity = ar.readInt();
-    // Only a damaged file holds other values; the set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !read.inRange())
-        throw MArchiveValueOutOfRange();
-    // No parent on is read as x², as the draw does; no kind on would leave
-    // nothing to draw but the parent itself.
-    read.repairKinds();
-    m_multipleChoice = multipleChoice;
-    m_bFxSquared = read.m_bFxSquared;
-    m_bFxCubed = read.m_bFxCubed;
-    m_bFxReciprocal = read.m_bFxReciprocal;
-    m_bFxSquareRoot = read.m_bFxSquareRoot;
-    m_bFxAbsoluteValue = read.m_bFxAbsoluteValue;
-    m_bFxGreatestInteger = read.m_bFxGreatestInteger;
-    m_bUseTranslations = read.m_bUseTranslations;
-    m_bUseDilations = read.m_bUseDilations;
-    m_bUseReflections = read.m_bUseReflections;
-    m_bProvideGraph = read.m_bProvideGraph;
-    m_nNumTransformations = read.m_nNumTransformations;
-    m_nComplexity = read.m_nComplexity;
-    pushOptions();
-}
-
-bool MTransformationsOfGraphsGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    Values& o = *m_options;
-    o.m_bFxSquared = m_bFxSquared;
-    o.m_bFxCubed = m_bFxCubed;
-    o.m_bFxReciprocal = m_bFxReciprocal;
-    o.m_bFxSquareRoot = m_bFxSquareRoot;
-    o.m_bFxAbsoluteValue = m_bFxAbsoluteValue;
-    o.m_bFxGreatestInteger = m_bFxGreatestInteger;
-    o.m_bUseTranslations = m_bUseTranslations;
-    o.m_bUseDilations = m_bUseDilations;
-    o.m_bUseReflections = m_bUseReflections;
-    o.m_bProvideGraph = m_bProvideGraph;
-    o.m_nNumTransformations = m_nNumTransformations;
-    o.m_nComplexity = m_nComplexity;
-    return true;
-}
-
 bool MTransformationsOfGraphsGenerator::pullOptions()
 {
-    Values& o = *m_options;
     // The panel's controls give no other level or form; values set on the
     // panel's members directly are refused as a damaged record is.
-    if (!o.inRange())
+    if (!m_options->inRange())
         return false;
-    o.repairKinds();
-    pullStandardOptions();
-    m_bFxSquared = o.m_bFxSquared;
-    m_bFxCubed = o.m_bFxCubed;
-    m_bFxReciprocal = o.m_bFxReciprocal;
-    m_bFxSquareRoot = o.m_bFxSquareRoot;
-    m_bFxAbsoluteValue = o.m_bFxAbsoluteValue;
-    m_bFxGreatestInteger = o.m_bFxGreatestInteger;
-    m_bUseTranslations = o.m_bUseTranslations;
-    m_bUseDilations = o.m_bUseDilations;
-    m_bUseReflections = o.m_bUseReflections;
-    m_bProvideGraph = o.m_bProvideGraph;
-    m_nNumTransformations = o.m_nNumTransformations;
-    m_nComplexity = o.m_nComplexity;
-    takeSpacing();
-    return true;
-}
-
-bool MTransformationsOfGraphsGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MTransformationsOfGraphsGenerator::takeSpacing()
-{
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
+    m_options->repairKinds();
+    return MDeclaredSpacedModernGenerator::pullOptions();
 }
 
 void MTransformationsOfGraphsGenerator::setProblem(int parent, int a, int b, int c, int d, int bDenominator,

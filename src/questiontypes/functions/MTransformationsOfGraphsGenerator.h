@@ -2,8 +2,8 @@
 
 #include "graphs/MGeometryGraph.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
 #include "model/MPreferences.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/functions/MTransformationsOfGraphsOptions.h"
 
 #include <array>
@@ -25,12 +25,16 @@ class MSimplePolyLine;
 // make wrong answers) is in MTransformationsOfGraphsModel.cpp; the question
 // forms here. The builders read the live options, never the set's saved
 // copies.
-class MTransformationsOfGraphsGenerator : public MModernGenerator<MTransformationsOfGraphsOptions>
+class MTransformationsOfGraphsGenerator
+    : public MDeclaredSpacedModernGenerator<MTransformationsOfGraphsGenerator, MTransformationsOfGraphsOptions,
+                                            MTransformationsOfGraphsOptionFields>,
+      public MTransformationsOfGraphsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MTransformationsOfGraphsGenerator)
 
 public:
     using Options = MTransformationsOfGraphsOptions;
+    using Fields = MTransformationsOfGraphsOptionFields;
 
     static constexpr int kTypeCode = 539;
     static constexpr int32_t kOptionsSchema = 1;
@@ -58,15 +62,11 @@ public:
     MTransformationsOfGraphsGenerator();
     ~MTransformationsOfGraphsGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; ten bytes
-    // (the six parents, the three kinds, the blank graph); int32 level;
-    // int32 form. Loading refuses a newer schema, and a flag, level or form
-    // out of range, changing nothing; a record with no kind on gets
-    // translations.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
+    // A loaded record with no kind on gets translations.
+    void fieldsLoaded(Fields& fields) { fields.repairKinds(); }
+    // Live options with no kind on are repaired in place, as the panel
+    // would, before they are taken.
     bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
 
     // --- The random model (MTransformationsOfGraphsModel.cpp) ---
 
@@ -103,21 +103,7 @@ public:
     void setProblem(int parent, int a, int b, int c, int d, int bDenominator = 1, int aDenominator = 1);
     std::array<bool, 3> workingKinds() const { return {m_bWorkTranslations, m_bWorkDilations, m_bWorkReflections}; }
 
-    bool m_bFxSquared = true;
-    bool m_bFxCubed = true;
-    bool m_bFxReciprocal = true;
-    bool m_bFxSquareRoot = true;
-    bool m_bFxAbsoluteValue = true;
-    bool m_bFxGreatestInteger = false;
-    bool m_bUseTranslations = true;
-    bool m_bUseDilations = true;
-    bool m_bUseReflections = true;
-    bool m_bProvideGraph = false;
-    int m_nNumTransformations = 1;
-    int m_nComplexity = Options::TwoEquationsDescribe;
-
 protected:
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;

@@ -24,7 +24,7 @@ const char* const kContext = "MTransformationsOfGraphsOptions";
 const char* const kTitle = "Transformations of Graphs";
 const char* const kFormGroup = "auto:groupBox_Complexity#0";
 
-const std::array<const char*, Panel::kFormCount> kFormButtons = {
+constexpr std::array<const char*, Panel::kFormCount> kFormButtons = {
     "givenTwoGraphsDescribe", "givenTwoGraphsWriteEquations", "givenTwoEquationsDescribe",
     "givenEquationSketchGraph", "givenGraphWriteEquation",     "givenDescriptionWriteEquation"};
 const std::array<const char*, Panel::kFormCount> kFormTexts = {
@@ -35,7 +35,7 @@ const std::array<const char*, Panel::kFormCount> kFormTexts = {
     "Given a graph, identify the parent function and write an equation",
     "Given a parent function and a description, write an equation"};
 
-const std::array<const char*, 6> kParentBoxes = {"fxSquared",    "fxCubed",         "fxReciprocal",
+constexpr std::array<const char*, 6> kParentBoxes = {"fxSquared",    "fxCubed",         "fxReciprocal",
                                                  "fxSquareRoot", "fxAbsoluteValue", "fxGreatestInteger"};
 const std::array<const char*, 6> kParentTexts = {"x\u00B2", "x\u00B3", "1/x", "Square root", "|x|", "int(x)"};
 const std::array<bool Panel::*, 6> kParentMembers = {&Panel::m_bFxSquared,      &Panel::m_bFxCubed,
@@ -46,13 +46,13 @@ struct Box
 {
     const char* name;
     const char* text;
-    bool Panel::*member;
 };
-const std::array<Box, 4> kOtherBoxes = {{
-    {"useTranslations", "Translations", &Panel::m_bUseTranslations},
-    {"useDilations", "Dilations", &Panel::m_bUseDilations},
-    {"useReflections", "Reflections", &Panel::m_bUseReflections},
-    {"provideGraph", "Provide a blank graph", &Panel::m_bProvideGraph},
+// The three kinds, then the blank graph.
+constexpr std::array<Box, 4> kOtherBoxes = {{
+    {"useTranslations", "Translations"},
+    {"useDilations", "Dilations"},
+    {"useReflections", "Reflections"},
+    {"provideGraph", "Provide a blank graph"},
 }};
 
 const std::array<const char*, Panel::kLevelCount> kLevelNames = {"One", "Few", "Many", "Max"};
@@ -99,6 +99,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace transformspanel
 
 namespace tpanel = transformspanel;
+
+constexpr optionfields::Table<MTransformationsOfGraphsOptionFields, MTransformationsOfGraphsOptionFields::kFieldCount> MTransformationsOfGraphsOptionFields::kFields = {{
+    {&MTransformationsOfGraphsOptionFields::m_bFxSquared, tpanel::kParentBoxes[0]},
+    {&MTransformationsOfGraphsOptionFields::m_bFxCubed, tpanel::kParentBoxes[1]},
+    {&MTransformationsOfGraphsOptionFields::m_bFxReciprocal, tpanel::kParentBoxes[2]},
+    {&MTransformationsOfGraphsOptionFields::m_bFxSquareRoot, tpanel::kParentBoxes[3]},
+    {&MTransformationsOfGraphsOptionFields::m_bFxAbsoluteValue, tpanel::kParentBoxes[4]},
+    {&MTransformationsOfGraphsOptionFields::m_bFxGreatestInteger, tpanel::kParentBoxes[5]},
+    {&MTransformationsOfGraphsOptionFields::m_bUseTranslations, tpanel::kOtherBoxes[0].name},
+    {&MTransformationsOfGraphsOptionFields::m_bUseDilations, tpanel::kOtherBoxes[1].name},
+    {&MTransformationsOfGraphsOptionFields::m_bUseReflections, tpanel::kOtherBoxes[2].name},
+    {&MTransformationsOfGraphsOptionFields::m_bProvideGraph, tpanel::kOtherBoxes[3].name},
+    {&MTransformationsOfGraphsOptionFields::m_nNumTransformations, 0, MTransformationsOfGraphsOptionFields::kLevelCount - 1, "numTransformations", optionfields::Shown::Slider},
+    {&MTransformationsOfGraphsOptionFields::m_nComplexity, 0, MTransformationsOfGraphsOptionFields::kFormCount - 1, tpanel::kFormButtons[0], optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MTransformationsOfGraphsOptionFields::kFields));
 
 MTransformationsOfGraphsOptions::MTransformationsOfGraphsOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -242,12 +258,7 @@ void MTransformationsOfGraphsOptions::retranslateUi(QWidget* panel)
 void MTransformationsOfGraphsOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (size_t n = 0; n < tpanel::kParentBoxes.size(); ++n)
-        exchangeCheckBool(dx, record(tpanel::kParentBoxes[n]), this->*tpanel::kParentMembers[n]);
-    for (const tpanel::Box& box : tpanel::kOtherBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeSliderValue(dx, record("numTransformations"), m_nNumTransformations);
-    exchangeRadioIndex(dx, record(tpanel::kFormButtons[0]), m_nComplexity);
+    optionfields::exchange<MTransformationsOfGraphsOptions, MTransformationsOfGraphsOptionFields>(dx, *this);
 }
 
 void MTransformationsOfGraphsOptions::optionsChanged()

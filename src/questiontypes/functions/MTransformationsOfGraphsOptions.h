@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -14,7 +15,7 @@ class OvWidget;
 // a plain record: which parent functions may be drawn, which kinds of
 // transformation, how many at once, whether a sketch gets a blank plane,
 // and the question form.
-struct MTransformationsOfGraphsOptionValues : public virtual MStandardOptionValues
+struct MTransformationsOfGraphsOptionFields
 {
     // m_nComplexity, in the order of the radio buttons.
     enum Form {
@@ -62,6 +63,16 @@ struct MTransformationsOfGraphsOptionValues : public virtual MStandardOptionValu
         return m_nComplexity >= 0 && m_nComplexity < kFormCount && m_nNumTransformations >= 0 &&
                m_nNumTransformations < kLevelCount;
     }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 12;
+    static const optionfields::Table<MTransformationsOfGraphsOptionFields, kFieldCount> kFields;
+};
+
+// The live options: the fields and the question-type choice.
+struct MTransformationsOfGraphsOptionValues : public virtual MStandardOptionValues,
+                                              public MTransformationsOfGraphsOptionFields
+{
 };
 
 // The options panel of the transformations-of-graphs type: the number of

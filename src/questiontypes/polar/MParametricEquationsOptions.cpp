@@ -201,21 +201,21 @@ namespace pepanel = parametricequationspanel;
 
 constexpr optionfields::Table<MParametricEquationsOptionFields, MParametricEquationsOptionFields::kFieldCount>
     MParametricEquationsOptionFields::kFields = {{
-    optionfields::bitFlag(&MParametricEquationsOptionFields::useParabolas, "typeNoTrig"),
-    optionfields::bitFlag(&MParametricEquationsOptionFields::useParabolasOverIntervals, "typeParabolasIntervals"),
-    optionfields::bitFlag(&MParametricEquationsOptionFields::useParabolasRestricted, "typeParabolasRestricted"),
-    optionfields::bitFlag(&MParametricEquationsOptionFields::useCircles, "typeCircles"),
-    optionfields::bitFlag(&MParametricEquationsOptionFields::useEllipses, "typeSinCos"),
-    optionfields::bitFlag(&MParametricEquationsOptionFields::useHyperbolas, "typeSecTan"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::useParabolas, "typeNoTrig"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::useParabolasOverIntervals, "typeParabolasIntervals"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::useParabolasRestricted, "typeParabolasRestricted"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::useCircles, "typeCircles"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::useEllipses, "typeSinCos"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::useHyperbolas, "typeSecTan"),
     {&MParametricEquationsOptionFields::complexity, 0, kComplexityCount - 1, "givenParametricSketchCurve",
      optionfields::Shown::RadioIndex},
     {&MParametricEquationsOptionFields::shiftMode, 0, kModeCount - 1, "radioButtonShiftNo",
      optionfields::Shown::RadioIndex},
     {&MParametricEquationsOptionFields::parameterMode, 0, kModeCount - 1, "radioButtonParameterEasy",
      optionfields::Shown::RadioIndex},
-    optionfields::bitFlag(&MParametricEquationsOptionFields::provideBlankGraph, "provideGraph"),
-    optionfields::bitFlag(&MParametricEquationsOptionFields::indicateDirection, "checkBoxIndicateD"),
-    optionfields::bitFlag(&MParametricEquationsOptionFields::showParameterValues, "checkBoxIndicateT"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::provideBlankGraph, "provideGraph"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::indicateDirection, "checkBoxIndicateD"),
+    optionfields::exactFlag(&MParametricEquationsOptionFields::showParameterValues, "checkBoxIndicateT"),
 }};
 static_assert(optionfields::wellFormed(MParametricEquationsOptionFields::kFields));
 

@@ -141,19 +141,19 @@ namespace ppanel = projectilepanel;
 
 constexpr optionfields::Table<MParametricWordProblemsOptionFields, MParametricWordProblemsOptionFields::kFieldCount>
     MParametricWordProblemsOptionFields::kFields = {{
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askParametricEquations, "checkBoxFindParametricEquations"),
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askTimeInAir, "checkBoxDetermineTimeInAir"),
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askDistance, "checkBoxDetermineDistanceTraveled"),
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askTimeToMaxHeight, "checkBoxDetermineTimeUntilMaxHeight"),
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askMaxHeight, "checkBoxDetermineMaxHeight"),
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::askSketch, "checkBoxSketchCurve"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::askParametricEquations, "checkBoxFindParametricEquations"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::askTimeInAir, "checkBoxDetermineTimeInAir"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::askDistance, "checkBoxDetermineDistanceTraveled"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::askTimeToMaxHeight, "checkBoxDetermineTimeUntilMaxHeight"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::askMaxHeight, "checkBoxDetermineMaxHeight"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::askSketch, "checkBoxSketchCurve"),
     {&MParametricWordProblemsOptionFields::launchAngleMode, 0, kModeCount - 1, "radioButtonAngleEasy",
      optionfields::Shown::RadioIndex},
     {&MParametricWordProblemsOptionFields::initialHeightMode, 0, kModeCount - 1, "radioButtonInitialHeightZero",
      optionfields::Shown::RadioIndex},
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::provideBlankGraph, "provideGraph"),
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::indicateDirection, "checkBoxIndicateD"),
-    optionfields::bitFlag(&MParametricWordProblemsOptionFields::showParameterValues, "checkBoxIndicateT"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::provideBlankGraph, "provideGraph"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::indicateDirection, "checkBoxIndicateD"),
+    optionfields::exactFlag(&MParametricWordProblemsOptionFields::showParameterValues, "checkBoxIndicateT"),
 }};
 static_assert(optionfields::wellFormed(MParametricWordProblemsOptionFields::kFields));
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MDividePolyZPCOptions.h"
 
 #include <array>
@@ -19,7 +19,9 @@ class MMathList;
 // The set's saved fields are its MDividePolyZPCOptionFields; the builders
 // read the live options (the panel's fields once the set has its panel),
 // never the saved copies, so that samples follow the controls.
-class MDividePolyZPCGenerator : public MModernGenerator<MDividePolyZPCOptions>, public MDividePolyZPCOptionFields
+class MDividePolyZPCGenerator
+    : public MDeclaredSpacedModernGenerator<MDividePolyZPCGenerator, MDividePolyZPCOptions, MDividePolyZPCOptionFields>,
+      public MDividePolyZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MDividePolyZPCGenerator)
 
@@ -48,15 +50,9 @@ public:
     MDividePolyZPCGenerator();
     ~MDividePolyZPCGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; the fourteen
-    // flags as bytes; int32 number size, answer form, problem kind.
-    // Loading refuses a newer schema, and a flag, answer form or problem
-    // kind outside 0..1, changing nothing; it checks a degree so that some
-    // divisor degree is below some dividend degree when none is.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // A loaded record gets a degree checked so that some divisor degree is
+    // below some dividend degree when none is, as the panel would.
+    void fieldsLoaded(Fields& fields) { fields.keepDegreesWorkable(); }
 
     // The coefficient bound n of a number-size position: 2 to 10, 12, 15
     // for positions 0 to 10; 5 for any other.
@@ -72,8 +68,6 @@ public:
     int divisorDegree() const { return m_nDivisorDegree; }
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     // Never asked for: the wrong answers are prepared candidates and the

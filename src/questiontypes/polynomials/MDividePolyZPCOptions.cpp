@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MDividePolyZPCGenerator.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polynomials/PolynomialPanelRules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QSlider>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <limits>
 
 // --- The degree rule, on the plain fields ---------------------------------------------------
 
@@ -89,23 +92,22 @@ struct Box
 {
     const char* name;
     const char* text;
-    Flag member;
 };
 const std::array<Box, 14> kBoxes = {{
-    {"dividendDegree2", "2", &Fields::m_bDividendDegree2},
-    {"dividendDegree3", "3", &Fields::m_bDividendDegree3},
-    {"dividendDegree4", "4", &Fields::m_bDividendDegree4},
-    {"dividendDegree5", "5", &Fields::m_bDividendDegree5},
-    {"dividendDegree6", "6", &Fields::m_bDividendDegree6},
-    {"dividendDegree7", "7", &Fields::m_bDividendDegree7},
-    {"divisorDegree1", "1", &Fields::m_bDivisorDegree1},
-    {"divisorDegree2", "2", &Fields::m_bDivisorDegree2},
-    {"divisorDegree3", "3", &Fields::m_bDivisorDegree3},
-    {"divisorDegree4", "4", &Fields::m_bDivisorDegree4},
-    {"divisorLeadCoefIsOne", "Divisor has leading coefficient of one", &Fields::m_bDivisorLeadCoefIsOne},
-    {"divisorNoMissingPowers", "Divisor has no missing powers", &Fields::m_bDivisorNoMissingPowers},
-    {"dividendNoMissingPowers", "Dividend has no missing powers", &Fields::m_bDividendNoMissingPowers},
-    {"allStandardForm", "All expressions in standard form", &Fields::m_bAllStandardForm},
+    {"dividendDegree2", "2"},
+    {"dividendDegree3", "3"},
+    {"dividendDegree4", "4"},
+    {"dividendDegree5", "5"},
+    {"dividendDegree6", "6"},
+    {"dividendDegree7", "7"},
+    {"divisorDegree1", "1"},
+    {"divisorDegree2", "2"},
+    {"divisorDegree3", "3"},
+    {"divisorDegree4", "4"},
+    {"divisorLeadCoefIsOne", "Divisor has leading coefficient of one"},
+    {"divisorNoMissingPowers", "Divisor has no missing powers"},
+    {"dividendNoMissingPowers", "Dividend has no missing powers"},
+    {"allStandardForm", "All expressions in standard form"},
 }};
 // Where the degree boxes and the four form boxes start in kBoxes.
 constexpr size_t kFirstDividendBox = 0;
@@ -150,11 +152,7 @@ const char* const kComplexityText = "Complexity";
 
 const char* nameOf(Flag member)
 {
-    for (const Box& box : kBoxes) {
-        if (box.member == member)
-            return box.name;
-    }
-    return nullptr;
+    return optionfields::controlOfFlag(Fields::kFields, member);
 }
 
 // A box that one option forces: while `forced` holds it is checked, its
@@ -212,6 +210,30 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace dividepolypanel
 
 namespace dppanel = dividepolypanel;
+
+constexpr optionfields::Table<MDividePolyZPCOptionFields, MDividePolyZPCOptionFields::kFieldCount> MDividePolyZPCOptionFields::kFields = {{
+    {&MDividePolyZPCOptionFields::m_bDividendDegree2, "dividendDegree2"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree3, "dividendDegree3"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree4, "dividendDegree4"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree5, "dividendDegree5"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree6, "dividendDegree6"},
+    {&MDividePolyZPCOptionFields::m_bDividendDegree7, "dividendDegree7"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree1, "divisorDegree1"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree2, "divisorDegree2"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree3, "divisorDegree3"},
+    {&MDividePolyZPCOptionFields::m_bDivisorDegree4, "divisorDegree4"},
+    {&MDividePolyZPCOptionFields::m_bDivisorLeadCoefIsOne, "divisorLeadCoefIsOne"},
+    {&MDividePolyZPCOptionFields::m_bDivisorNoMissingPowers, "divisorNoMissingPowers"},
+    {&MDividePolyZPCOptionFields::m_bDividendNoMissingPowers, "dividendNoMissingPowers"},
+    {&MDividePolyZPCOptionFields::m_bAllStandardForm, "allStandardForm"},
+    {&MDividePolyZPCOptionFields::m_nNumberSize, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "numRange",
+     optionfields::Shown::Slider},
+    {&MDividePolyZPCOptionFields::m_nAnswerForm, MDividePolyZPCOptionFields::FractionForm, MDividePolyZPCOptionFields::PolynomialForm, "fractionForm",
+     optionfields::Shown::RadioIndex},
+    {&MDividePolyZPCOptionFields::m_nProblemKind, MDividePolyZPCOptionFields::StateIfFactor, MDividePolyZPCOptionFields::Divide, "stateIfFactor",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MDividePolyZPCOptionFields::kFields));
 
 MDividePolyZPCOptions::MDividePolyZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -388,19 +410,14 @@ void MDividePolyZPCOptions::retranslateUi(QWidget* panel)
 void MDividePolyZPCOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const dppanel::Box& box : dppanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeSliderValue(dx, record("numRange"), m_nNumberSize);
-    exchangeRadioIndex(dx, record(dppanel::kAnswerFormRadios.front().name), m_nAnswerForm);
-    exchangeRadioIndex(dx, record(dppanel::kProblemKindRadios.front().name), m_nProblemKind);
+    optionfields::exchange<MDividePolyZPCOptions, MDividePolyZPCOptionFields>(dx, *this);
 }
 
 void MDividePolyZPCOptions::updateControlStates()
 {
     updateData(true);
     record("rangeLabel")->setText(QString::number(MDividePolyZPCGenerator::numberSize(m_nNumberSize)));
-    for (Flag member : keepDegreesWorkable())
-        record(dppanel::nameOf(member))->setChecked(true);
+    polynomialpanelrules::showChangedFlags<MDividePolyZPCOptionFields>(*this, keepDegreesWorkable());
     for (const dppanel::ForcedBox& rule : dppanel::kForcedBoxes) {
         OvWidget* box = record(dppanel::nameOf(rule.member));
         const bool forced = rule.forced(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -56,6 +57,11 @@ struct MDividePolyZPCOptionFields
     // below the largest checked dividend degree, dividend degree d + 1 is
     // checked. Returns the flags it set.
     std::vector<Flag> keepDegreesWorkable();
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    // A number size off the slider is kept and builds with the middle bound.
+    static constexpr int kFieldCount = 17;
+    static const optionfields::Table<MDividePolyZPCOptionFields, kFieldCount> kFields;
 };
 
 // The options of polynomial division as the panel holds them: the saved

@@ -131,69 +131,6 @@ MGraphPolyFunctionsZPCGenerator::MGraphPolyFunctionsZPCGenerator()
 
 MGraphPolyFunctionsZPCGenerator::~MGraphPolyFunctionsZPCGenerator() = default;
 
-void MGraphPolyFunctionsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : flags())
-            ar.writeInt(this->*flag ? 1 : 0);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    std::array<int32_t, 12> values = {};
-    for (int32_t& value : values)
-        value = ar.readInt();
-    // Only a damaged file holds other values; the set keeps its options.
-    const auto isFlag = [](int32_t value) { return value == 0 || value == 1; };
-    if (!isFlag(multipleChoice) || !std::all_of(values.begin(), values.end(), isFlag))
-        throw MArchiveValueOutOfRange();
-    Fields loaded;
-    for (size_t i = 0; i < values.size(); ++i)
-        loaded.*flags()[i] = values[i] != 0;
-    // The panel never writes a record without a degree or a part: the
-    // degree draw and the wrong choices would have nothing to draw from.
-    loaded.keepWorkable();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MGraphPolyFunctionsZPCGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MGraphPolyFunctionsZPCGenerator::pullOptions()
-{
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    takeSpacing();
-    return true;
-}
-
-bool MGraphPolyFunctionsZPCGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MGraphPolyFunctionsZPCGenerator::takeSpacing()
-{
-    // A run builds its questions on copies of the set and then gives each
-    // the set's spacing: multiple choice taken is the compact spacing at once.
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-}
-
 CString MGraphPolyFunctionsZPCGenerator::descriptionText() const
 {
     const Values& o = *m_options;
@@ -344,22 +281,6 @@ void MGraphPolyFunctionsZPCGenerator::buildQuestion(bool keepParameters)
         m_answerSpace = kSpacePerTextPart * m_nTextPartCount;
     else
         m_answerSpace = std::max(kGraphSpace, 400 * m_nTextPartCount);
-}
-
-std::unique_ptr<MGeometryGraph> MGraphPolyFunctionsZPCGenerator::makePlane(int twips)
-{
-    return std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, double(twips), double(twips), 1, 1, 1,
-                                            1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-}
-
-std::unique_ptr<MGeometryGraph> MGraphPolyFunctionsZPCGenerator::answerPlane()
-{
-    const MPreferences& preferences = currentPreferences();
-    if (!m_emptyAnswerPlane || !m_emptyAnswerPlaneUnder || !(*m_emptyAnswerPlaneUnder == preferences)) {
-        m_emptyAnswerPlane = makePlane(kAnswerPlaneTwips);
-        m_emptyAnswerPlaneUnder = preferences;
-    }
-    return std::make_unique<MGeometryGraph>(*m_emptyAnswerPlane);
 }
 
 void MGraphPolyFunctionsZPCGenerator::drawCurve(MGeometryGraph& plane, const MExpression& p) const

@@ -2,9 +2,10 @@
 
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
 #include "model/MPreferences.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
+#include "questiontypes/polynomials/PolynomialGraphPlanes.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +27,11 @@ class MMathList;
 // The set's saved fields are its MGraphPolyFunctionsZPCOptionFields; the
 // builders read the live options (the panel's fields once the set has its
 // panel), never the saved copies.
-class MGraphPolyFunctionsZPCGenerator : public MModernGenerator<MGraphPolyFunctionsZPCOptions>,
-                                        public MGraphPolyFunctionsZPCOptionFields
+class MGraphPolyFunctionsZPCGenerator
+    : public MDeclaredSpacedModernGenerator<MGraphPolyFunctionsZPCGenerator, MGraphPolyFunctionsZPCOptions,
+                                            MGraphPolyFunctionsZPCOptionFields>,
+      public MGraphPolyFunctionsZPCOptionFields,
+      public PolynomialGraphPlanes
 {
     DECLARE_RUNTIME_CLASS(MGraphPolyFunctionsZPCGenerator)
 
@@ -37,10 +41,8 @@ public:
 
     static constexpr int kTypeCode = 5011;
     static constexpr int32_t kOptionsSchema = 1;
-    // Every plane spans -kWindow..kWindow on both axes, and a factored
-    // polynomial is kept only when its curve passes through that square in
-    // one piece.
-    static constexpr int kWindow = 8;
+    // A factored polynomial is kept only when its curve passes through the
+    // planes' square (PolynomialGraphPlanes) in one piece.
     // A factored polynomial's expanded coefficients stay within this.
     static constexpr int kCoefficientBound = 20;
     // Factored polynomials tried, and degrees drawn, before a build gives up
@@ -49,16 +51,8 @@ public:
     static constexpr int kMaxDegreeDraws = 200;
     // New polynomials drawn for one wrong graph until one differs.
     static constexpr int kMaxOtherPolynomialDraws = 20;
-    // Plane sizes in twips: the graph answer, the blank work plane and its
-    // answer curve, the graph given in the prompt.
-    static constexpr int kAnswerPlaneTwips = 1872;
-    static constexpr int kWorkPlaneTwips = 2880;
-    static constexpr int kGivenPlaneTwips = 2160;
-    // Spacing after a question: with the blank plane; per written part
-    // without the graph; with the graph but no plane.
-    static constexpr int kBlankPlaneSpace = 480;
+    // Spacing after a question per written part without the graph.
     static constexpr int kSpacePerTextPart = 700;
-    static constexpr int kGraphSpace = 2400;
     // A multiple-choice question lists its choices under it and needs no
     // room to work in.
     static constexpr int kCompactAnswerSpace = 250;
@@ -66,14 +60,9 @@ public:
     MGraphPolyFunctionsZPCGenerator();
     ~MGraphPolyFunctionsZPCGenerator() override;
 
-    // Base record; int32 schema 1; the multiple-choice flag and the twelve
-    // flags as int32 in field order. Loading refuses a newer schema and a
-    // flag outside 0..1, changing nothing; a record with no degree or no
-    // part asked is repaired as the panel would (keepWorkable).
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // A loaded record with no degree or no part asked is repaired as the
+    // panel would.
+    void fieldsLoaded(Fields& fields) { fields.keepWorkable(); }
 
     // The description and the directions the live options give.
     CString descriptionText() const;
@@ -130,8 +119,6 @@ public:
     uint64_t acceptedDraws() const { return m_nAcceptedDraws; }
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;
@@ -152,11 +139,6 @@ protected:
     {
         return drawStaysInView(draw) && draw.largestCoefficient() <= kCoefficientBound;
     }
-    // A plane of the type's window and the size.
-    static std::unique_ptr<MGeometryGraph> makePlane(int twips);
-    // A copy of the empty answer plane, made once per set and preferences:
-    // a graph question draws one for its answer and every wrong choice.
-    std::unique_ptr<MGeometryGraph> answerPlane();
     void drawCurve(MGeometryGraph& plane, const MExpression& p) const;
 
     MExpression m_polynomial;
@@ -168,8 +150,6 @@ protected:
     std::string m_answerMeaning;
     int m_nTextPartCount = 0;
     int m_nPartCount = 0;
-    std::unique_ptr<MGeometryGraph> m_emptyAnswerPlane;
-    std::optional<MPreferences> m_emptyAnswerPlaneUnder;
     uint64_t m_nRejectedDraws = 0;
     uint64_t m_nAcceptedDraws = 0;
 };

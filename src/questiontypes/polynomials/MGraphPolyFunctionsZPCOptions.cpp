@@ -5,6 +5,7 @@
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCGenerator.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polynomials/PolynomialPanelRules.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -21,11 +22,7 @@
 
 const std::array<MGraphPolyFunctionsZPCOptionFields::Flag, 12>& MGraphPolyFunctionsZPCOptionFields::flags()
 {
-    using F = MGraphPolyFunctionsZPCOptionFields;
-    static const std::array<Flag, 12> list = {
-        &F::m_bDegree2,       &F::m_bDegree3,        &F::m_bDegree4,         &F::m_bDegree5,
-        &F::m_bProvideBlankGraph, &F::m_bSketchGraph, &F::m_bStateTurns,     &F::m_bFindZeros,
-        &F::m_bStateCrosses,  &F::m_bStateBounces,   &F::m_bDescribeEndBehavior, &F::m_bGivenSketch};
+    static const std::array<Flag, 12> list = optionfields::flagMembers(kFields);
     return list;
 }
 
@@ -86,27 +83,20 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-// The check boxes in field order (the order of the exchange), with their
-// texts.
-struct Box
-{
-    const char* name;
-    const char* text;
-    Flag member;
-};
-const std::array<Box, 12> kBoxes = {{
-    {"IDC_DEGREE2", "2", &Fields::m_bDegree2},
-    {"IDC_DEGREE3", "3", &Fields::m_bDegree3},
-    {"IDC_DEGREE4", "4", &Fields::m_bDegree4},
-    {"IDC_DEGREE5", "5", &Fields::m_bDegree5},
-    {"IDC_GIVEGRAPH", "Provide a blank graph", &Fields::m_bProvideBlankGraph},
-    {"IDC_GRAPH", "Graph the function", &Fields::m_bSketchGraph},
-    {"IDC_TURNS", "State the maximum number of turns the graph could have", &Fields::m_bStateTurns},
-    {"IDC_FINDZEROS", "List the real zeros", &Fields::m_bFindZeros},
-    {"stateCrosses", "List x-intercepts where graph crosses x-axis", &Fields::m_bStateCrosses},
-    {"stateBounces", "List x-intercepts where graph doesn't cross x-axis", &Fields::m_bStateBounces},
-    {"describeEndBehavior", "Describe the end behavior using limits", &Fields::m_bDescribeEndBehavior},
-    {"givenSketch", "Provide a graph of the function", &Fields::m_bGivenSketch},
+// The check boxes in field order, with their texts.
+const std::array<panelframe::Control, 12> kBoxes = {{
+    {"IDC_DEGREE2", "2"},
+    {"IDC_DEGREE3", "3"},
+    {"IDC_DEGREE4", "4"},
+    {"IDC_DEGREE5", "5"},
+    {"IDC_GIVEGRAPH", "Provide a blank graph"},
+    {"IDC_GRAPH", "Graph the function"},
+    {"IDC_TURNS", "State the maximum number of turns the graph could have"},
+    {"IDC_FINDZEROS", "List the real zeros"},
+    {"stateCrosses", "List x-intercepts where graph crosses x-axis"},
+    {"stateBounces", "List x-intercepts where graph doesn't cross x-axis"},
+    {"describeEndBehavior", "Describe the end behavior using limits"},
+    {"givenSketch", "Provide a graph of the function"},
 }};
 // The degree grid, two columns filled row by row: 2 4 / 3 5.
 constexpr std::array<size_t, 4> kDegreeGridOrder = {0, 2, 1, 3};
@@ -114,25 +104,11 @@ constexpr std::array<size_t, 4> kDegreeGridOrder = {0, 2, 1, 3};
 constexpr std::array<size_t, 2> kPlaneBoxes = {4, 11};
 constexpr std::array<size_t, 6> kPartBoxes = {5, 6, 7, 8, 9, 10};
 
-struct Text
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Text, 3> kTexts = {{
+const std::array<panelframe::Control, 3> kTexts = {{
     {"groupBox_Options", "Options"},
     {"groupBox_Degrees_to_use", "Degrees to use"},
     {"groupBox_Complexity", "Complexity"},
 }};
-
-const char* nameOf(Flag member)
-{
-    for (const Box& box : kBoxes) {
-        if (box.member == member)
-            return box.name;
-    }
-    return nullptr;
-}
 
 // Every option a preset sets: all of them but the question type.
 using Preset = std::array<bool, 12>;
@@ -154,6 +130,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pgpanel = polygraphspanel;
 
+constexpr optionfields::Table<MGraphPolyFunctionsZPCOptionFields, MGraphPolyFunctionsZPCOptionFields::kFieldCount> MGraphPolyFunctionsZPCOptionFields::kFields = {{
+    {&MGraphPolyFunctionsZPCOptionFields::m_bDegree2, "IDC_DEGREE2", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bDegree3, "IDC_DEGREE3", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bDegree4, "IDC_DEGREE4", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bDegree5, "IDC_DEGREE5", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bProvideBlankGraph, "IDC_GIVEGRAPH", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bSketchGraph, "IDC_GRAPH", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bStateTurns, "IDC_TURNS", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bFindZeros, "IDC_FINDZEROS", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bStateCrosses, "stateCrosses", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bStateBounces, "stateBounces", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bDescribeEndBehavior, "describeEndBehavior", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphPolyFunctionsZPCOptionFields::m_bGivenSketch, "givenSketch", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+}};
+static_assert(optionfields::wellFormed(MGraphPolyFunctionsZPCOptionFields::kFields));
+
 MGraphPolyFunctionsZPCOptions::MGraphPolyFunctionsZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -169,7 +161,7 @@ void MGraphPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, pgpanel::kContext, pgpanel::kTitle);
     form.m_objectName = QLatin1String(pgpanel::kContext);
     const auto box = [](OvWidget* parent, size_t index, int row, int column) {
-        const pgpanel::Box& b = pgpanel::kBoxes[index];
+        const panelframe::Control& b = pgpanel::kBoxes[index];
         OvWidget* record = addOvChild(parent, new OvCheckBox(QLatin1String(b.name)), pgpanel::tr(b.text));
         record->m_gridRow = row;
         record->m_gridColumn = column;
@@ -238,24 +230,20 @@ void MGraphPolyFunctionsZPCOptions::setupUi(QWidget* panel)
 void MGraphPolyFunctionsZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, pgpanel::kContext, pgpanel::kTitle);
-    for (const pgpanel::Text& text : pgpanel::kTexts)
-        panelframe::setText(panel, text.name, pgpanel::tr(text.text));
-    for (const pgpanel::Box& box : pgpanel::kBoxes)
-        panelframe::setText(panel, box.name, pgpanel::tr(box.text));
+    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kTexts);
+    panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kBoxes);
 }
 
 void MGraphPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const pgpanel::Box& box : pgpanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
+    optionfields::exchange<MGraphPolyFunctionsZPCOptions, MGraphPolyFunctionsZPCOptionFields>(dx, *this);
 }
 
 void MGraphPolyFunctionsZPCOptions::updateControlStates()
 {
     updateData(true);
-    for (Flag member : keepWorkable())
-        record(pgpanel::nameOf(member))->setChecked(true);
+    polynomialpanelrules::showChangedFlags<MGraphPolyFunctionsZPCOptionFields>(*this, keepWorkable());
     OvWidget* blank = record("IDC_GIVEGRAPH");
     OvWidget* given = record("givenSketch");
     if (!m_bSketchGraph) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -52,6 +53,11 @@ struct MGraphPolyFunctionsZPCOptionFields
     // wrong choices can end: with no degree checked degree 2 is, with no
     // part asked the graph is. Returns the flags it set.
     std::vector<Flag> keepWorkable();
+
+    // The saved flags in saved order, each an int32 of exactly 0 or 1,
+    // defined beside the panel's controls; flags() is read off it.
+    static constexpr int kFieldCount = 12;
+    static const optionfields::Table<MGraphPolyFunctionsZPCOptionFields, kFieldCount> kFields;
 };
 
 // The options of polynomial graphs as the panel holds them.

@@ -429,57 +429,6 @@ MGraphRationalZPCGenerator::MGraphRationalZPCGenerator()
 
 MGraphRationalZPCGenerator::~MGraphRationalZPCGenerator() = default;
 
-void MGraphRationalZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (Flag flag : flags())
-            ar.writeInt(this->*flag ? 1 : 0);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    std::array<int32_t, kFlagCount> values = {};
-    for (int32_t& value : values)
-        value = ar.readInt();
-    // Only a damaged file holds other values; the set keeps its options.
-    const auto isFlag = [](int32_t value) { return value == 0 || value == 1; };
-    if (!isFlag(multipleChoice) || !std::all_of(values.begin(), values.end(), isFlag))
-        throw MArchiveValueOutOfRange();
-    Fields loaded;
-    for (size_t i = 0; i < values.size(); ++i)
-        loaded.*flags()[i] = values[i] != 0;
-    // The panel never writes a record that asks nothing: the wrong choices
-    // would have nothing to differ in.
-    loaded.keepWorkable();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MGraphRationalZPCGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MGraphRationalZPCGenerator::pullOptions()
-{
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
-}
-
-bool MGraphRationalZPCGenerator::setAnswerFormat(int format)
-{
-    return MModernGenerator::setAnswerFormat(format);
-}
-
 // --- Texts ------------------------------------------------------------------------------------
 
 QString MGraphRationalZPCGenerator::featureNames() const
@@ -734,22 +683,6 @@ bool MGraphRationalZPCGenerator::buildFeatureList(const Rational& f, MMathList& 
     }
     out = MMathList(MMathObject(rows));
     return true;
-}
-
-std::unique_ptr<MGeometryGraph> MGraphRationalZPCGenerator::makePlane(int twips)
-{
-    return std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, double(twips), double(twips), 1, 1, 1,
-                                            1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-}
-
-std::unique_ptr<MGeometryGraph> MGraphRationalZPCGenerator::answerPlane()
-{
-    const MPreferences& preferences = currentPreferences();
-    if (!m_emptyAnswerPlane || !m_emptyAnswerPlaneUnder || !(*m_emptyAnswerPlaneUnder == preferences)) {
-        m_emptyAnswerPlane = makePlane(kAnswerPlaneTwips);
-        m_emptyAnswerPlaneUnder = preferences;
-    }
-    return std::make_unique<MGeometryGraph>(*m_emptyAnswerPlane);
 }
 
 void MGraphRationalZPCGenerator::plotWithFeatures(MGeometryGraph& graph, const Rational& f, int plotSize,

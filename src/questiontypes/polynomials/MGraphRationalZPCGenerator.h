@@ -1,9 +1,10 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MModernGenerator.h"
 #include "model/MPreferences.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
+#include "questiontypes/polynomials/PolynomialGraphPlanes.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +28,11 @@ class MSolutionSet;
 //
 // The set's saved fields are its MGraphRationalZPCOptionFields; the builders
 // read the live options (the panel's fields once the set has its panel).
-class MGraphRationalZPCGenerator : public MModernGenerator<MGraphRationalZPCOptions>,
-                                   public MGraphRationalZPCOptionFields
+class MGraphRationalZPCGenerator
+    : public MDeclaredModernGenerator<MGraphRationalZPCGenerator, MGraphRationalZPCOptions,
+                                      MGraphRationalZPCOptionFields>,
+      public MGraphRationalZPCOptionFields,
+      public PolynomialGraphPlanes
 {
     DECLARE_RUNTIME_CLASS(MGraphRationalZPCGenerator)
 
@@ -38,23 +42,14 @@ public:
 
     static constexpr int kTypeCode = 5018;
     static constexpr int32_t kOptionsSchema = 1;
-    // Integer roots come from -kRootBound..kRootBound; every plane spans
-    // -kWindow..kWindow on both axes.
+    // Integer roots come from -kRootBound..kRootBound.
     static constexpr int kRootBound = 4;
-    static constexpr int kWindow = 8;
     // A drawn function stays within this at x = -kWindow, x = kWindow and
     // between two vertical asymptotes.
     static constexpr double kValueBound = 4.0;
-    // Plane sizes in twips: the graph answer, the blank work plane and its
-    // answer overlay, the graph given in the prompt.
-    static constexpr int kAnswerPlaneTwips = 1872;
-    static constexpr int kWorkPlaneTwips = 2880;
-    static constexpr int kGivenPlaneTwips = 2160;
-    // Spacing after a question: per unit of feature weight, at least this
-    // with the graph and no plane, and beside the blank plane.
+    // Spacing after a question per unit of feature weight; with the graph
+    // and no plane it is at least kGraphSpace.
     static constexpr int kSpacePerWeight = 400;
-    static constexpr int kGraphSpace = 2400;
-    static constexpr int kBlankPlaneSpace = 480;
     // Budgets of the draw loops: functions drawn until one stays in view,
     // roots drawn until one fits the sets, factor-count draws; a build that
     // runs out asks for a restart, and the base gives up after its own
@@ -101,15 +96,9 @@ public:
     MGraphRationalZPCGenerator();
     ~MGraphRationalZPCGenerator() override;
 
-    // Base record; int32 schema 1; the multiple-choice flag and the eleven
-    // flags as int32 in field order. Loading refuses a newer schema and a
-    // value outside 0..1, changing nothing; a record that asks neither the
-    // graph nor a feature, or pairs the planes wrongly, is repaired as the
-    // panel would (keepWorkable).
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // A loaded record that asks neither the graph nor a feature, or pairs
+    // the planes wrongly, is repaired as the panel would.
+    void fieldsLoaded(Fields& fields) { fields.keepWorkable(); }
 
     // The function of the last question built.
     const Rational& function() const { return m_function; }
@@ -165,12 +154,7 @@ protected:
     void answerWithFeatures(const Rational& f, const MMathList& features, MMathList& out);
     void plotWithFeatures(MGeometryGraph& graph, const Rational& f, int plotSize, const MMathList* features);
     void addReciprocalChoices();
-    static std::unique_ptr<MGeometryGraph> makePlane(int twips);
-    // A copy of the empty answer plane, made once per set and preferences.
-    std::unique_ptr<MGeometryGraph> answerPlane();
 
     Rational m_function;
     int m_nFeatureWeight = 0;
-    std::unique_ptr<MGeometryGraph> m_emptyAnswerPlane;
-    std::optional<MPreferences> m_emptyAnswerPlaneUnder;
 };

@@ -4,6 +4,7 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/polynomials/PolynomialPanelRules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,11 +22,7 @@ using RationalGraphFields = MGraphRationalZPCOptionFields;
 
 const std::array<RationalGraphFields::Flag, RationalGraphFields::kFlagCount>& RationalGraphFields::flags()
 {
-    using F = RationalGraphFields;
-    static const std::array<Flag, kFlagCount> list = {
-        &F::m_bGeneral,       &F::m_bGraph,  &F::m_bDiscontinuities,         &F::m_bHoles,
-        &F::m_bHorizontalAsymptote, &F::m_bIntercepts, &F::m_bDomain, &F::m_bVerticalAsymptoteLimits,
-        &F::m_bEndBehaviorAsymptote, &F::m_bProvideBlankGraph, &F::m_bGraphOfFunction};
+    static const std::array<Flag, kFlagCount> list = optionfields::flagMembers(kFields);
     return list;
 }
 
@@ -78,47 +75,27 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-// The check boxes with their texts and fields: the two plane boxes, then
+// The check boxes with their texts: the two plane boxes, then
 // the graph and the seven features.
-struct Box
-{
-    const char* name;
-    const char* text;
-    Flag member;
-};
-const std::array<Box, 10> kBoxes = {{
-    {"IDC_PROVIDEGRAPH", "Provide a blank graph", &Fields::m_bProvideBlankGraph},
-    {"checkBoxGraphFunction", "Provide a graph of the function", &Fields::m_bGraphOfFunction},
-    {"IDC_GRAPH", "Graph", &Fields::m_bGraph},
-    {"IDC_DISCONTINUITY", "State all points of discontinuity", &Fields::m_bDiscontinuities},
-    {"IDC_HOLES", "Name all holes", &Fields::m_bHoles},
-    {"IDC_HORIZONTALASYMPTOTE", "Name any horizontal asymptote", &Fields::m_bHorizontalAsymptote},
-    {"IDC_XINTERCEPTS", "State the x-intercept and y-intercepts", &Fields::m_bIntercepts},
-    {"IDC_DOMAIN", "State the domain", &Fields::m_bDomain},
-    {"checkBoxVerticalAsymptoteLimit", "Describe vertical asymptotes using limits", &Fields::m_bVerticalAsymptoteLimits},
-    {"checkBoxEndAsymptote", "Find end behavior asymptote", &Fields::m_bEndBehaviorAsymptote},
+const std::array<panelframe::Control, 10> kBoxes = {{
+    {"IDC_PROVIDEGRAPH", "Provide a blank graph"},
+    {"checkBoxGraphFunction", "Provide a graph of the function"},
+    {"IDC_GRAPH", "Graph"},
+    {"IDC_DISCONTINUITY", "State all points of discontinuity"},
+    {"IDC_HOLES", "Name all holes"},
+    {"IDC_HORIZONTALASYMPTOTE", "Name any horizontal asymptote"},
+    {"IDC_XINTERCEPTS", "State the x-intercept and y-intercepts"},
+    {"IDC_DOMAIN", "State the domain"},
+    {"checkBoxVerticalAsymptoteLimit", "Describe vertical asymptotes using limits"},
+    {"checkBoxEndAsymptote", "Find end behavior asymptote"},
 }};
 constexpr size_t kPlaneBoxCount = 2;
 
-struct Radio
-{
-    const char* name;
-    const char* text;
-};
-const std::array<Radio, 2> kComplexityRadios = {{
+const std::array<panelframe::Control, 2> kComplexityRadios = {{
     {"IDC_SIMPLE", "Rational functions of the form f(x) = a / (x - h) + k"},
     {"IDC_GENERAL", "General rational functions"},
 }};
 const char* const kComplexityGroup = "buttonGroup22";
-
-const char* nameOf(Flag member)
-{
-    for (const Box& box : kBoxes) {
-        if (box.member == member)
-            return box.name;
-    }
-    return nullptr;
-}
 
 // What the presets set; the rest (quantity, format, the two plane boxes)
 // keeps its values.
@@ -147,6 +124,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace rgpanel = rationalgraphspanel;
 
+constexpr optionfields::Table<MGraphRationalZPCOptionFields, MGraphRationalZPCOptionFields::kFieldCount> MGraphRationalZPCOptionFields::kFields = {{
+    // Simple (the first button) or general functions.
+    {&MGraphRationalZPCOptionFields::m_bGeneral, "IDC_SIMPLE", optionfields::Shown::RadioIndex, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bGraph, "IDC_GRAPH", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bDiscontinuities, "IDC_DISCONTINUITY", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bHoles, "IDC_HOLES", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bHorizontalAsymptote, "IDC_HORIZONTALASYMPTOTE", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bIntercepts, "IDC_XINTERCEPTS", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bDomain, "IDC_DOMAIN", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bVerticalAsymptoteLimits, "checkBoxVerticalAsymptoteLimit", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bEndBehaviorAsymptote, "checkBoxEndAsymptote", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bProvideBlankGraph, "IDC_PROVIDEGRAPH", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+    {&MGraphRationalZPCOptionFields::m_bGraphOfFunction, "checkBoxGraphFunction", optionfields::Shown::CheckBool, optionfields::Stored::ExactInt32},
+}};
+static_assert(optionfields::wellFormed(MGraphRationalZPCOptionFields::kFields));
+
 MGraphRationalZPCOptions::MGraphRationalZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -161,7 +154,7 @@ void MGraphRationalZPCOptions::buildOvForm(OvForm& form)
     using panelframe::addOvChild;
     const panelframe::OvPanes frame = panelframe::buildOvFrame(form, rgpanel::kContext, rgpanel::kTitle);
     const auto box = [](OvWidget* parent, size_t index) {
-        const rgpanel::Box& b = rgpanel::kBoxes[index];
+        const panelframe::Control& b = rgpanel::kBoxes[index];
         return addOvChild(parent, new OvCheckBox(QLatin1String(b.name)), rgpanel::tr(b.text));
     };
 
@@ -172,7 +165,7 @@ void MGraphRationalZPCOptions::buildOvForm(OvForm& form)
     OvWidget* complexity =
         addOvChild(frame.left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), rgpanel::tr("Complexity"));
     for (size_t i = 0; i < rgpanel::kComplexityRadios.size(); ++i) {
-        const rgpanel::Radio& radio = rgpanel::kComplexityRadios[i];
+        const panelframe::Control& radio = rgpanel::kComplexityRadios[i];
         OvWidget* button =
             panelframe::addOvRadio(form, complexity, radio.name, rgpanel::kComplexityGroup, rgpanel::tr(radio.text));
         button->m_checked = i == 0;
@@ -200,7 +193,7 @@ void MGraphRationalZPCOptions::setupUi(QWidget* panel)
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
     auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout_2");
     auto* group = named(new QButtonGroup(panel), rgpanel::kComplexityGroup);
-    for (const rgpanel::Radio& radio : rgpanel::kComplexityRadios) {
+    for (const panelframe::Control& radio : rgpanel::kComplexityRadios) {
         auto* button = named(new QRadioButton(complexity), radio.name);
         group->addButton(button);
         complexityLayout->addWidget(button);
@@ -228,27 +221,20 @@ void MGraphRationalZPCOptions::retranslateUi(QWidget* panel)
     panelframe::retranslateFrame(panel, rgpanel::kContext, rgpanel::kTitle);
     panelframe::setText(panel, "groupBox_Options", rgpanel::tr("Options"));
     panelframe::setText(panel, "groupBox_Complexity", rgpanel::tr("Complexity"));
-    for (const rgpanel::Box& box : rgpanel::kBoxes)
-        panelframe::setText(panel, box.name, rgpanel::tr(box.text));
-    for (const rgpanel::Radio& radio : rgpanel::kComplexityRadios)
-        panelframe::setText(panel, radio.name, rgpanel::tr(radio.text));
+    panelframe::setTexts(panel, rgpanel::kContext, rgpanel::kBoxes);
+    panelframe::setTexts(panel, rgpanel::kContext, rgpanel::kComplexityRadios);
 }
 
 void MGraphRationalZPCOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    int general = m_bGeneral ? 1 : 0;
-    exchangeRadioIndex(dx, record("IDC_SIMPLE"), general);
-    m_bGeneral = general != 0;
-    for (const rgpanel::Box& box : rgpanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
+    optionfields::exchange<MGraphRationalZPCOptions, MGraphRationalZPCOptionFields>(dx, *this);
 }
 
 void MGraphRationalZPCOptions::updateControlStates()
 {
     updateData(true);
-    for (Flag member : keepWorkable())
-        record(rgpanel::nameOf(member))->setChecked(this->*member);
+    polynomialpanelrules::showChangedFlags<MGraphRationalZPCOptionFields>(*this, keepWorkable());
     record("IDC_PROVIDEGRAPH")->setEnabled(m_bGraph);
     record("checkBoxGraphFunction")->setEnabled(!m_bGraph);
     updateData(true);

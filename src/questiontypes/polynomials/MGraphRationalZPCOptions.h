@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -42,6 +43,11 @@ struct MGraphRationalZPCOptionFields
     // only with the graph and the function's graph only without it. Returns
     // the flags it changed.
     std::vector<Flag> keepWorkable();
+
+    // The saved flags in saved order, each an int32 of exactly 0 or 1,
+    // defined beside the panel's controls; flags() is read off it.
+    static constexpr int kFieldCount = kFlagCount;
+    static const optionfields::Table<MGraphRationalZPCOptionFields, kFieldCount> kFields;
 };
 
 // The options of rational graphs as the panel holds them.

@@ -47,6 +47,61 @@ bool inRange(int32_t value, int count)
     return value >= 0 && value < count;
 }
 
+// How the statements a question asks for are named, each with one %1 for
+// the word for a zero: in the directions' sentence or in the description.
+struct StatementWords
+{
+    const char* complexCount;
+    const char* realAndImaginaryCounts;
+    const char* realCounts;
+    const char* imaginaryCounts;
+    const char* signCounts;
+    const char* possibleRational;
+    const char* zeroBound;
+};
+constexpr StatementWords kDirectionWords = {
+    "the number of complex %1s",
+    "the possible number of real and imaginary %1s",
+    "the possible number of real %1s",
+    "the possible number of imaginary %1s",
+    "the possible number of positive and negative %1s",
+    "the possible rational %1s",
+    "an interval in which all real %1s lie",
+};
+constexpr StatementWords kDescriptionWords = {
+    "# Complex %1s",
+    "# Real/Imag. %1s",
+    "# Real %1s",
+    "# Imag. %1s",
+    "# of +/- %1s",
+    "Possible Rational %1s",
+    "An Interval in Which All Real %1s Lie",
+};
+
+// The statements the options ask for, in the order the texts name them;
+// real and imaginary counts asked together are one statement.
+template <class Options>
+QStringList statements(const Options& o, const StatementWords& words, const QString& zero)
+{
+    QStringList named;
+    const auto add = [&](const char* text) { named << QString::fromLatin1(text).arg(zero); };
+    if (o.m_stateComplexCount)
+        add(words.complexCount);
+    if (o.m_stateRealCounts && o.m_stateImaginaryCounts)
+        add(words.realAndImaginaryCounts);
+    else if (o.m_stateRealCounts)
+        add(words.realCounts);
+    else if (o.m_stateImaginaryCounts)
+        add(words.imaginaryCounts);
+    if (o.m_stateSignCounts)
+        add(words.signCounts);
+    if (o.m_statePossibleRational)
+        add(words.possibleRational);
+    if (o.m_stateZeroBound)
+        add(words.zeroBound);
+    return named;
+}
+
 } // namespace polyfns
 
 namespace pf = polyfns;
@@ -199,21 +254,7 @@ CString MPolynomialFunctionsZPCGenerator::directionsText() const
     const bool equation = o.m_poseAs == PoseEquation;
     const QString object = equation ? QStringLiteral("equation") : QStringLiteral("function");
     const QString z = equation ? QStringLiteral("root") : QStringLiteral("zero");
-    QStringList phrases;
-    if (o.m_stateComplexCount)
-        phrases << QStringLiteral("the number of complex %1s").arg(z);
-    if (o.m_stateRealCounts && o.m_stateImaginaryCounts)
-        phrases << QStringLiteral("the possible number of real and imaginary %1s").arg(z);
-    else if (o.m_stateRealCounts)
-        phrases << QStringLiteral("the possible number of real %1s").arg(z);
-    else if (o.m_stateImaginaryCounts)
-        phrases << QStringLiteral("the possible number of imaginary %1s").arg(z);
-    if (o.m_stateSignCounts)
-        phrases << QStringLiteral("the possible number of positive and negative %1s").arg(z);
-    if (o.m_statePossibleRational)
-        phrases << QStringLiteral("the possible rational %1s").arg(z);
-    if (o.m_stateZeroBound)
-        phrases << QStringLiteral("an interval in which all real %1s lie").arg(z);
+    const QStringList phrases = pf::statements(o, pf::kDirectionWords, z);
     QString s;
     if (!phrases.isEmpty()) {
         s = QStringLiteral("State ") + phrases.join(QStringLiteral(", ")) + QStringLiteral(" for each ") + object
@@ -254,21 +295,7 @@ CString MPolynomialFunctionsZPCGenerator::descriptionText() const
     const bool equation = o.m_poseAs == PoseEquation;
     const QString capObject = equation ? QStringLiteral("Equation") : QStringLiteral("Function");
     const QString capZ = equation ? QStringLiteral("Root") : QStringLiteral("Zero");
-    QStringList labels;
-    if (o.m_stateComplexCount)
-        labels << QStringLiteral("# Complex %1s").arg(capZ);
-    if (o.m_stateRealCounts && o.m_stateImaginaryCounts)
-        labels << QStringLiteral("# Real/Imag. %1s").arg(capZ);
-    else if (o.m_stateRealCounts)
-        labels << QStringLiteral("# Real %1s").arg(capZ);
-    else if (o.m_stateImaginaryCounts)
-        labels << QStringLiteral("# Imag. %1s").arg(capZ);
-    if (o.m_stateSignCounts)
-        labels << QStringLiteral("# of +/- %1s").arg(capZ);
-    if (o.m_statePossibleRational)
-        labels << QStringLiteral("Possible Rational %1s").arg(capZ);
-    if (o.m_stateZeroBound)
-        labels << QStringLiteral("An Interval in Which All Real %1s Lie").arg(capZ);
+    QStringList labels = pf::statements(o, pf::kDescriptionWords, capZ);
     QString m;
     if (o.m_factorCompletely)
         m = QStringLiteral("Factoring");

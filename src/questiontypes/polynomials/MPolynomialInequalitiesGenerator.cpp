@@ -81,75 +81,6 @@ MPolynomialInequalitiesGenerator::MPolynomialInequalitiesGenerator()
 
 MPolynomialInequalitiesGenerator::~MPolynomialInequalitiesGenerator() = default;
 
-void MPolynomialInequalitiesGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    const auto flags = [](Fields& f) {
-        return std::array<bool*, 7>{&f.m_degreeQuadratic,      &f.m_degreeCubic,
-                                    &f.m_degreeQuartic,        &f.m_degreeQuintic,
-                                    &f.m_allowFractions,       &f.m_allowNegativeCoefficients,
-                                    &f.m_allowMultiplicities};
-    };
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        for (bool* flag : flags(*this))
-            ar.writeBool(*flag);
-        ar.writeInt(m_complexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    for (bool* flag : flags(loaded))
-        *flag = ar.readBool();
-    loaded.m_complexity = ar.readInt();
-    // Only a damaged file holds other values: the complexity picks the form
-    // of the prompt. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MPolynomialInequalitiesGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MPolynomialInequalitiesGenerator::pullOptions()
-{
-    // The panel's radio group gives no other complexity; a value set on the
-    // panel's member directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    takeSpacing();
-    return true;
-}
-
-bool MPolynomialInequalitiesGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MPolynomialInequalitiesGenerator::takeSpacing()
-{
-    // A run builds its questions on copies of the set and then gives each
-    // the set's spacing: multiple choice taken is the compact spacing at once.
-    if (m_multipleChoice)
-        setSpaceAfter(kMultipleChoiceSpace);
-}
-
 void MPolynomialInequalitiesGenerator::setDefaultDirections()
 {
     setStandardDirections(CString(pineq::kDirections));
@@ -257,7 +188,7 @@ void MPolynomialInequalitiesGenerator::buildQuestion(bool)
     const bool holdsAtLeft = inequality.holdsAt(pineq::number(kLeftOfZeros), pineq::x());
     intervalNotation(m_answer, relation, holdsAtLeft);
 
-    m_answerSpace = o.m_questionType != 0 ? kMultipleChoiceSpace : kFreeResponseSpace;
+    m_answerSpace = o.m_questionType != 0 ? kCompactAnswerSpace : kFreeResponseSpace;
 
     MExpression first;
     MExpression second;

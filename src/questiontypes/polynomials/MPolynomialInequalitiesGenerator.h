@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/display/MSolutionSet.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
 
 #include <cstdint>
@@ -18,8 +18,10 @@ class MMathList;
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MPolynomialInequalitiesGenerator : public MModernGenerator<MPolynomialInequalitiesOptions>,
-                                         public MPolynomialInequalitiesOptionFields
+class MPolynomialInequalitiesGenerator
+    : public MDeclaredSpacedModernGenerator<MPolynomialInequalitiesGenerator, MPolynomialInequalitiesOptions,
+                                            MPolynomialInequalitiesOptionFields>,
+      public MPolynomialInequalitiesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MPolynomialInequalitiesGenerator)
 
@@ -29,7 +31,7 @@ public:
 
     static constexpr int kTypeCode = 5016;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpace = 300;
+    static constexpr int kCompactAnswerSpace = 300;
     static constexpr int kFreeResponseSpace = 1000;
     // Factors drawn for one polynomial before the build gives up: without
     // repeated zeros a draw that hits a zero already taken is drawn again.
@@ -39,15 +41,6 @@ public:
 
     MPolynomialInequalitiesGenerator();
     ~MPolynomialInequalitiesGenerator() override;
-
-    // Base record; int32 schema 1; int32 multiple-choice flag; seven bytes
-    // (the four degrees, fractions, negative coefficients, multiplicities);
-    // int32 complexity. Loading refuses a newer schema and a multiple-choice
-    // flag or complexity outside its range, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
 
     // The solution set of the current zeros for a relation in interval
     // notation; `holdsAtLeft` whether the inequality holds left of every
@@ -61,8 +54,6 @@ public:
     int degree() const { return m_degree; }
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;

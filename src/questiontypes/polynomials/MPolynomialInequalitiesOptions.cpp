@@ -38,7 +38,6 @@ namespace polynomialinequalitiespanel {
 
 using Panel = MPolynomialInequalitiesOptions;
 using Fields = MPolynomialInequalitiesOptionFields;
-using Flag = Fields::Flag;
 
 const char* const kContext = "MPolynomialInequalitiesOptions";
 const char* const kTitle = "Polynomial Inequalities";
@@ -55,16 +54,15 @@ struct Box
 {
     const char* name;
     const char* text;
-    Flag member;
 };
 const std::array<Box, 7> kBoxes = {{
-    {"checkBoxQuadratic", "Quadratic", &Fields::m_degreeQuadratic},
-    {"checkBoxCubic", "Cubic", &Fields::m_degreeCubic},
-    {"checkBoxQuartic", "Quartic", &Fields::m_degreeQuartic},
-    {"checkBoxQuintic", "Quintic", &Fields::m_degreeQuintic},
-    {"checkBoxAllowFractions", "Allow coefficients of x > 1", &Fields::m_allowFractions},
-    {"checkBoxAllowNegativeCoefficients", "Allow negative coefficients of x", &Fields::m_allowNegativeCoefficients},
-    {"checkBoxAllowMultiplicities", "Allow multiplicities > 1", &Fields::m_allowMultiplicities},
+    {"checkBoxQuadratic", "Quadratic"},
+    {"checkBoxCubic", "Cubic"},
+    {"checkBoxQuartic", "Quartic"},
+    {"checkBoxQuintic", "Quintic"},
+    {"checkBoxAllowFractions", "Allow coefficients of x > 1"},
+    {"checkBoxAllowNegativeCoefficients", "Allow negative coefficients of x"},
+    {"checkBoxAllowMultiplicities", "Allow multiplicities > 1"},
 }};
 constexpr size_t kDegreeBoxes = 4;
 
@@ -131,6 +129,20 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace polynomialinequalitiespanel
 
 namespace pipanel = polynomialinequalitiespanel;
+
+constexpr optionfields::Table<MPolynomialInequalitiesOptionFields, MPolynomialInequalitiesOptionFields::kFieldCount>
+    MPolynomialInequalitiesOptionFields::kFields = {{
+    {&MPolynomialInequalitiesOptionFields::m_degreeQuadratic, "checkBoxQuadratic"},
+    {&MPolynomialInequalitiesOptionFields::m_degreeCubic, "checkBoxCubic"},
+    {&MPolynomialInequalitiesOptionFields::m_degreeQuartic, "checkBoxQuartic"},
+    {&MPolynomialInequalitiesOptionFields::m_degreeQuintic, "checkBoxQuintic"},
+    {&MPolynomialInequalitiesOptionFields::m_allowFractions, "checkBoxAllowFractions"},
+    {&MPolynomialInequalitiesOptionFields::m_allowNegativeCoefficients, "checkBoxAllowNegativeCoefficients"},
+    {&MPolynomialInequalitiesOptionFields::m_allowMultiplicities, "checkBoxAllowMultiplicities"},
+    {&MPolynomialInequalitiesOptionFields::m_complexity, 0, MPolynomialInequalitiesOptionFields::kComplexityCount - 1,
+     "radioButtonGivenFactored", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MPolynomialInequalitiesOptionFields::kFields));
 
 MPolynomialInequalitiesOptions::MPolynomialInequalitiesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -219,9 +231,7 @@ void MPolynomialInequalitiesOptions::retranslateUi(QWidget* panel)
 void MPolynomialInequalitiesOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const pipanel::Box& box : pipanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(pipanel::kComplexityRadios.front().name), m_complexity);
+    optionfields::exchange<MPolynomialInequalitiesOptions, MPolynomialInequalitiesOptionFields>(dx, *this);
 }
 
 void MPolynomialInequalitiesOptions::optionsChanged()

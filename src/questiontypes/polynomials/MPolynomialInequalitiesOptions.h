@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -33,6 +34,10 @@ struct MPolynomialInequalitiesOptionFields
     // The complexity one of the radio buttons; a record that fails this is
     // damaged.
     bool inRange() const { return m_complexity >= 0 && m_complexity < kComplexityCount; }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 8;
+    static const optionfields::Table<MPolynomialInequalitiesOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

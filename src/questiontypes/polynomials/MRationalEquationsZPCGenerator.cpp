@@ -298,53 +298,6 @@ MRationalEquationsZPCGenerator::MRationalEquationsZPCGenerator()
 
 MRationalEquationsZPCGenerator::~MRationalEquationsZPCGenerator() = default;
 
-std::array<int, MRationalEquationsZPCGenerator::kOptionCount> MRationalEquationsZPCGenerator::optionValues() const
-{
-    return {m_saved.m_bMultipleChoice, m_saved.m_nNumberSize, m_saved.m_bQuadratic, m_saved.m_bBinomialDenominators,
-            m_saved.m_bAllowNoDenominator};
-}
-
-bool MRationalEquationsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    // The number size is not checked: numberBound gives any position
-    // outside the slider a bound of its own. The flags choose tables and
-    // radio buttons, so they must be 0 or 1.
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i != 1 && values[i] != 0 && values[i] != 1)
-            return false;
-    }
-    return true;
-}
-
-bool MRationalEquationsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_saved.optionMembers(), values);
-    return true;
-}
-
-void MRationalEquationsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MRationalEquationsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.m_bMultipleChoice);
-}
-
-bool MRationalEquationsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MRationalEquationsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MRationalEquationsZPCGenerator::numberBound(int sizeIndex)
 {
     if (sizeIndex < 0 || sizeIndex >= RationalEquationsValues::kSizeIndexCount)

@@ -3,8 +3,7 @@
 #include "math/display/MEquation.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/polynomials/MRationalEquationsZPCOptions.h"
 
 #include <array>
@@ -27,16 +26,14 @@ class MExpQuestion;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MRationalEquationsZPCGenerator : public MGenerator
+class MRationalEquationsZPCGenerator
+    : public MDeclaredOptionsGenerator<MRationalEquationsZPCGenerator, MRationalEquationsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MRationalEquationsZPCGenerator)
 
 public:
-    using OptionValues = MRationalEquationsZPCOptionValues;
-
     static constexpr int kTypeCode = 5010;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
 
     // Bounds of the loops that draw until something suits: whole questions,
@@ -51,25 +48,8 @@ public:
     MRationalEquationsZPCGenerator();
     ~MRationalEquationsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the five option ints in their
-    // order: multiple choice, number size, quadratic, binomial
-    // denominators, allow no denominator. Loading refuses a newer schema
-    // and a flag outside 0..1, changing nothing; a number size outside the
-    // slider is kept and gives the bound 13.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-
-    MRationalEquationsZPCOptions* options() { return static_cast<MRationalEquationsZPCOptions*>(optionsPanel()); }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The largest number N of a slider position: 3, 4, 5, 6, 8, 10, 12, 14,
     // 20, 50, 100 for 0 to 10, and 13 for any other.
@@ -106,9 +86,6 @@ public:
     // An integer polynomial, lowest power first.
     using Polynomial = std::vector<int64_t>;
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // c1·v + c2 with c1 = 1 with `monicPercent` per cent chance, else 1 to N,
@@ -133,9 +110,6 @@ private:
     bool solutionsSuit(const MSolutionSet& solutions) const;
     // Offers one wrong solution set; true when the question takes it.
     bool offerWrongSet(MExpQuestion& question, int index, const MSolutionSet& wrong);
-
-    MQueryOptionsRecord<MRationalEquationsZPCOptions> m_options{*this};
-    OptionValues m_saved;
 
     // Working members, rebuilt by every build and never saved.
     int m_bound = 6;

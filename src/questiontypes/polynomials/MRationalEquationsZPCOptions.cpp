@@ -19,6 +19,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -90,10 +91,18 @@ QString rationalEquationsText(const char* name)
 
 } // namespace
 
-std::array<int*, MRationalEquationsZPCOptionValues::kOptionCount> MRationalEquationsZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nNumberSize, &m_bQuadratic, &m_bBinomialDenominators, &m_bAllowNoDenominator};
-}
+// The flags choose tables and radio buttons, so they must be 0 or 1. The
+// number size is not bounded: numberBound gives any position outside the
+// slider a bound of its own.
+constexpr optionfields::Table<MRationalEquationsZPCOptionValues, MRationalEquationsZPCOptionValues::kOptionCount> MRationalEquationsZPCOptionValues::kFields = {{
+    {&MRationalEquationsZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MRationalEquationsZPCOptionValues::m_nNumberSize, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "numRange",
+     optionfields::Shown::Slider},
+    {&MRationalEquationsZPCOptionValues::m_bQuadratic, 0, 1, "IDC_LINEAR", optionfields::Shown::RadioIndex},
+    {&MRationalEquationsZPCOptionValues::m_bBinomialDenominators, 0, 1, "IDC_MONOMIALS", optionfields::Shown::RadioIndex},
+    {&MRationalEquationsZPCOptionValues::m_bAllowNoDenominator, 0, 1, "IDC_NODENOM", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MRationalEquationsZPCOptionValues::kFields));
 
 MRationalEquationsZPCOptions::MRationalEquationsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -210,11 +219,7 @@ void MRationalEquationsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nNumberSize);
-    exchangeRadioIndex(dx, record("IDC_LINEAR"), m_bQuadratic);
-    exchangeRadioIndex(dx, record("IDC_MONOMIALS"), m_bBinomialDenominators);
-    exchangeCheckInt(dx, record("IDC_NODENOM"), m_bAllowNoDenominator);
+    optionfields::exchange(dx, *this);
 }
 
 void MRationalEquationsZPCOptions::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -16,7 +17,9 @@ struct MRationalEquationsZPCOptionValues
     // Slider positions of the number size.
     static constexpr int kSizeIndexCount = 11;
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The options in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MRationalEquationsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int m_bMultipleChoice = 0;

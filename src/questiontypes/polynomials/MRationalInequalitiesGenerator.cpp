@@ -108,69 +108,6 @@ MRationalInequalitiesGenerator::MRationalInequalitiesGenerator()
 
 MRationalInequalitiesGenerator::~MRationalInequalitiesGenerator() = default;
 
-void MRationalInequalitiesGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeBool(m_allowFractions);
-        ar.writeBool(m_allowMultiplicities);
-        ar.writeInt(m_complexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    Fields loaded;
-    loaded.m_allowFractions = ar.readBool();
-    loaded.m_allowMultiplicities = ar.readBool();
-    loaded.m_complexity = ar.readInt();
-    // Only a damaged file holds other values: the complexity indexes the
-    // table of forms. The set keeps its options.
-    if (multipleChoice < 0 || multipleChoice > 1 || !loaded.inRange())
-        throw MArchiveValueOutOfRange();
-    m_multipleChoice = multipleChoice;
-    static_cast<Fields&>(*this) = loaded;
-    pushOptions();
-}
-
-bool MRationalInequalitiesGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MRationalInequalitiesGenerator::pullOptions()
-{
-    // The panel's radio group gives no other complexity; a value set on the
-    // panel's member directly is refused as a damaged record is.
-    if (!m_options->inRange())
-        return false;
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    takeSpacing();
-    return true;
-}
-
-bool MRationalInequalitiesGenerator::setAnswerFormat(int format)
-{
-    if (!MModernGenerator::setAnswerFormat(format))
-        return false;
-    takeSpacing();
-    return true;
-}
-
-void MRationalInequalitiesGenerator::takeSpacing()
-{
-    // A run builds its questions on copies of the set and then gives each
-    // the set's spacing: multiple choice taken is the compact spacing at once.
-    if (m_multipleChoice)
-        setSpaceAfter(kMultipleChoiceSpace);
-}
-
 void MRationalInequalitiesGenerator::setDefaultDirections()
 {
     setStandardDirections(CString(rineq::kDirections));
@@ -366,7 +303,7 @@ void MRationalInequalitiesGenerator::buildQuestion(bool)
     const bool holdsAtLeft = inequality.holdsAt(rineq::number(kLeftOfZeros), rineq::x());
     intervalNotation(m_answer, relation, holdsAtLeft);
 
-    m_answerSpace = o.m_questionType != 0 ? kMultipleChoiceSpace : kFreeResponseSpace;
+    m_answerSpace = o.m_questionType != 0 ? kCompactAnswerSpace : kFreeResponseSpace;
 
     MExpression first;
     MExpression second;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/display/MSolutionSet.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
 
 #include <cstdint>
@@ -20,8 +20,10 @@ class MMathList;
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MRationalInequalitiesGenerator : public MModernGenerator<MRationalInequalitiesOptions>,
-                                       public MRationalInequalitiesOptionFields
+class MRationalInequalitiesGenerator
+    : public MDeclaredSpacedModernGenerator<MRationalInequalitiesGenerator, MRationalInequalitiesOptions,
+                                            MRationalInequalitiesOptionFields>,
+      public MRationalInequalitiesOptionFields
 {
     DECLARE_RUNTIME_CLASS(MRationalInequalitiesGenerator)
 
@@ -31,7 +33,7 @@ public:
 
     static constexpr int kTypeCode = 5017;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpace = 300;
+    static constexpr int kCompactAnswerSpace = 300;
     static constexpr int kFreeResponseSpace = 1000;
     // Passes of the zero draw, and draws of the combined form's numerator,
     // before the build gives up.
@@ -56,15 +58,6 @@ public:
     MRationalInequalitiesGenerator();
     ~MRationalInequalitiesGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; bytes
-    // fractions, multiplicities; int32 complexity. Loading refuses a newer
-    // schema and a multiple-choice flag or complexity outside its range,
-    // changing nothing.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
-
     // The solution set of the current critical values for a relation in
     // interval notation, the denominator's zeros left out; `holdsAtLeft`
     // whether the inequality holds left of every critical value. False,
@@ -80,8 +73,6 @@ public:
     int form() const { return m_form; }
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;

@@ -23,8 +23,8 @@ using Fields = MRationalInequalitiesOptionFields;
 const char* const kContext = "MRationalInequalitiesOptions";
 const char* const kTitle = "Rational Inequalities";
 const char* const kComplexityGroup = "auto:groupBox_Complexity#0";
-const char* const kFractionsBox = "checkBoxAllowFractions";
-const char* const kMultiplicitiesBox = "checkBoxAllowMultiplicities";
+constexpr const char* kFractionsBox = "checkBoxAllowFractions";
+constexpr const char* kMultiplicitiesBox = "checkBoxAllowMultiplicities";
 
 QString tr(const char* text)
 {
@@ -35,11 +35,10 @@ struct Box
 {
     const char* name;
     const char* text;
-    bool Fields::*member;
 };
 const std::array<Box, 2> kBoxes = {{
-    {kFractionsBox, "Allow zeros at fractions", &Fields::m_allowFractions},
-    {kMultiplicitiesBox, "Allow multiplicities > 1", &Fields::m_allowMultiplicities},
+    {kFractionsBox, "Allow zeros at fractions"},
+    {kMultiplicitiesBox, "Allow multiplicities > 1"},
 }};
 
 struct Radio
@@ -86,6 +85,15 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace rationalinequalitiespanel
 
 namespace ripanel = rationalinequalitiespanel;
+
+constexpr optionfields::Table<MRationalInequalitiesOptionFields, MRationalInequalitiesOptionFields::kFieldCount>
+    MRationalInequalitiesOptionFields::kFields = {{
+    {&MRationalInequalitiesOptionFields::m_allowFractions, ripanel::kFractionsBox},
+    {&MRationalInequalitiesOptionFields::m_allowMultiplicities, ripanel::kMultiplicitiesBox},
+    {&MRationalInequalitiesOptionFields::m_complexity, 0, MRationalInequalitiesOptionFields::kComplexityCount - 1,
+     "radioButtonTwoZerosFactored", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MRationalInequalitiesOptionFields::kFields));
 
 MRationalInequalitiesOptions::MRationalInequalitiesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -150,9 +158,7 @@ void MRationalInequalitiesOptions::retranslateUi(QWidget* panel)
 void MRationalInequalitiesOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const ripanel::Box& box : ripanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeRadioIndex(dx, record(ripanel::kComplexityRadios.front().name), m_complexity);
+    optionfields::exchange<MRationalInequalitiesOptions, MRationalInequalitiesOptionFields>(dx, *this);
 }
 
 void MRationalInequalitiesOptions::optionsChanged()

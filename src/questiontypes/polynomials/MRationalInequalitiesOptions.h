@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 class OvForm;
@@ -35,6 +36,10 @@ struct MRationalInequalitiesOptionFields
     {
         return complexity != TwoZeros && complexity != TwoZerosCombineTerms && complexity != ThreeZerosCombineTerms;
     }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr int kFieldCount = 3;
+    static const optionfields::Table<MRationalInequalitiesOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

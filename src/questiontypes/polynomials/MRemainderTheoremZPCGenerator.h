@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/values/MIntPolynomial.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polynomials/MRemainderTheoremZPCOptions.h"
 
 #include <QList>
@@ -19,8 +19,10 @@ class MMathList;
 // The builders read the live options (the panel's fields once the set has
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
-class MRemainderTheoremZPCGenerator : public MModernGenerator<MRemainderTheoremZPCOptions>,
-                                      public MRemainderTheoremZPCOptionFields
+class MRemainderTheoremZPCGenerator
+    : public MDeclaredSpacedModernGenerator<MRemainderTheoremZPCGenerator, MRemainderTheoremZPCOptions,
+                                            MRemainderTheoremZPCOptionFields>,
+      public MRemainderTheoremZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MRemainderTheoremZPCGenerator)
 
@@ -61,15 +63,9 @@ public:
     MRemainderTheoremZPCGenerator();
     ~MRemainderTheoremZPCGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; nine bytes
-    // (degrees 2 to 7, no missing powers, standard form, zero as a bound);
-    // int32 number size, complexity. Loading refuses a newer schema, and a
-    // multiple-choice flag, flag byte or complexity outside its range,
-    // changing nothing; a record with no degree checked gets degree 2.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
-    bool setAnswerFormat(int format) override;
+    // A record taken with no degree checked, loaded or pulled, gets degree
+    // 2, as the panel would.
+    void fieldsTaken(Fields& fields) { fields.keepSomeDegree(); }
 
     // The number bound of a number-size position: 2 to 10, 12, 15 for
     // positions 0 to 10; 5 for any other.
@@ -90,8 +86,6 @@ public:
     int nearUpperEnd() const { return m_nearUpperEnd; }
 
 protected:
-    // Multiple choice taken gives the set the compact spacing.
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;

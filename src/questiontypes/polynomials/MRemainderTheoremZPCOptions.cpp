@@ -19,17 +19,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 // --- The plain fields -----------------------------------------------------------------------
 
 const std::array<MRemainderTheoremZPCOptionFields::Flag, 9>& MRemainderTheoremZPCOptionFields::flags()
 {
-    using F = MRemainderTheoremZPCOptionFields;
-    static const std::array<Flag, 9> all = {&F::m_dividendDegree2,         &F::m_dividendDegree3,
-                                            &F::m_dividendDegree4,         &F::m_dividendDegree5,
-                                            &F::m_dividendDegree6,         &F::m_dividendDegree7,
-                                            &F::m_dividendNoMissingPowers, &F::m_allStandardForm,
-                                            &F::m_allowZero};
+    static const std::array<Flag, 9> all = [] {
+        std::array<Flag, 9> flags{};
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = kFields[i].flag;
+        return flags;
+    }();
     return all;
 }
 
@@ -77,18 +78,17 @@ struct Box
 {
     const char* name;
     const char* text;
-    Flag member;
 };
 const std::array<Box, 9> kBoxes = {{
-    {"dividendDegree2", "2", &Fields::m_dividendDegree2},
-    {"dividendDegree3", "3", &Fields::m_dividendDegree3},
-    {"dividendDegree4", "4", &Fields::m_dividendDegree4},
-    {"dividendDegree5", "5", &Fields::m_dividendDegree5},
-    {"dividendDegree6", "6", &Fields::m_dividendDegree6},
-    {"dividendDegree7", "7", &Fields::m_dividendDegree7},
-    {"dividendNoMissingPowers", "Dividend has no missing powers", &Fields::m_dividendNoMissingPowers},
-    {"allStandardForm", "All expressions in standard form", &Fields::m_allStandardForm},
-    {"allowZero", "Can test zero as bound", &Fields::m_allowZero},
+    {"dividendDegree2", "2"},
+    {"dividendDegree3", "3"},
+    {"dividendDegree4", "4"},
+    {"dividendDegree5", "5"},
+    {"dividendDegree6", "6"},
+    {"dividendDegree7", "7"},
+    {"dividendNoMissingPowers", "Dividend has no missing powers"},
+    {"allStandardForm", "All expressions in standard form"},
+    {"allowZero", "Can test zero as bound"},
 }};
 constexpr size_t kFirstRuleBox = 6;
 // The degree grid, two columns filled row by row: 2 5 / 3 6 / 4 7.
@@ -162,6 +162,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 } // namespace remaindertheorempanel
 
 namespace rtpanel = remaindertheorempanel;
+
+constexpr optionfields::Table<MRemainderTheoremZPCOptionFields, MRemainderTheoremZPCOptionFields::kFieldCount> MRemainderTheoremZPCOptionFields::kFields = {{
+    {&MRemainderTheoremZPCOptionFields::m_dividendDegree2, "dividendDegree2", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_dividendDegree3, "dividendDegree3", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_dividendDegree4, "dividendDegree4", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_dividendDegree5, "dividendDegree5", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_dividendDegree6, "dividendDegree6", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_dividendDegree7, "dividendDegree7", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_dividendNoMissingPowers, "dividendNoMissingPowers", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_allStandardForm, "allStandardForm", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_allowZero, "allowZero", optionfields::Shown::CheckBool, optionfields::Stored::ExactByte},
+    {&MRemainderTheoremZPCOptionFields::m_numRange, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "numRange",
+     optionfields::Shown::Slider},
+    {&MRemainderTheoremZPCOptionFields::m_complexity, 0, MRemainderTheoremZPCOptionFields::kComplexityCount - 1, "evaluate", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MRemainderTheoremZPCOptionFields::kFields));
 
 MRemainderTheoremZPCOptions::MRemainderTheoremZPCOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
@@ -271,10 +287,7 @@ void MRemainderTheoremZPCOptions::retranslateUi(QWidget* panel)
 void MRemainderTheoremZPCOptions::exchangeData(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeData(dx);
-    for (const rtpanel::Box& box : rtpanel::kBoxes)
-        exchangeCheckBool(dx, record(box.name), this->*box.member);
-    exchangeSliderValue(dx, record("numRange"), m_numRange);
-    exchangeRadioIndex(dx, record(rtpanel::kComplexityRadios.front().name), m_complexity);
+    optionfields::exchange<MRemainderTheoremZPCOptions, MRemainderTheoremZPCOptionFields>(dx, *this);
 }
 
 void MRemainderTheoremZPCOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -44,6 +45,12 @@ struct MRemainderTheoremZPCOptionFields
     // The complexity one of the radio buttons; a record that fails this is
     // damaged.
     bool inRange() const { return m_complexity >= 0 && m_complexity < kComplexityCount; }
+
+    // The saved fields in saved order, defined beside the panel's controls;
+    // flags() is read off it. The flags are bytes of exactly 0 or 1; a
+    // number size off the slider is kept and builds with the middle bound.
+    static constexpr int kFieldCount = 11;
+    static const optionfields::Table<MRemainderTheoremZPCOptionFields, kFieldCount> kFields;
 };
 
 // The live options: the fields and the question-type choice.

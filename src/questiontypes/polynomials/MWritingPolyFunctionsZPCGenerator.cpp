@@ -27,9 +27,6 @@ constexpr int kSimplify = MExpression::CommandSimplify;
 constexpr int kDivideOut = MExpression::CommandDivideOut;
 constexpr int kVariable = 'x';
 
-// The largest value of each saved option, in saved order: the flags and the
-// kind 1, conjugates given 2.
-constexpr std::array<int, Values::kOptionCount> kOptionMaximum = {1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
 // The chance of listing a conjugate for each conjugates-given value, and
 // for a value no panel gives.
 constexpr std::array<int, 3> kGivenChances = {0, 25, 100};
@@ -222,58 +219,9 @@ MWritingPolyFunctionsZPCGenerator::MWritingPolyFunctionsZPCGenerator()
 
 MWritingPolyFunctionsZPCGenerator::~MWritingPolyFunctionsZPCGenerator() = default;
 
-std::array<int, MWritingPolyFunctionsZPCGenerator::kOptionCount> MWritingPolyFunctionsZPCGenerator::optionValues() const
-{
-    const OptionValues& o = m_saved;
-    return {o.multipleChoice,  o.realCoefficients,       o.questionKind,
-            o.integerZeros,    o.fractionZeros,          o.irrationalZeros,
-            o.imaginaryZeros,  o.rationalMultiplicities, o.nonRationalMultiplicities,
-            o.conjugatesGiven};
-}
-
-bool MWritingPolyFunctionsZPCGenerator::optionsAreValid(const std::array<int, kOptionCount>& values)
-{
-    // Every value picks a radio button or a table entry, so only a damaged
-    // record holds another.
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > wp::kOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
-
-bool MWritingPolyFunctionsZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    sequencegenerators::assignOptions(m_saved.optionMembers(), values);
-    return true;
-}
-
-void MWritingPolyFunctionsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MWritingPolyFunctionsZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.multipleChoice);
-}
-
-bool MWritingPolyFunctionsZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MWritingPolyFunctionsZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
-
 int MWritingPolyFunctionsZPCGenerator::takenSpacing() const
 {
-    return m_saved.multipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
+    return m_fields.multipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
 }
 
 int MWritingPolyFunctionsZPCGenerator::givenChance(int conjugatesGiven)

@@ -3,8 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/polynomials/MWritingPolyFunctionsZPCOptions.h"
 
 #include <array>
@@ -26,16 +25,14 @@ class MExpQuestion;
 // The options live twice: as the set's saved ints and as its live options
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
-class MWritingPolyFunctionsZPCGenerator : public MGenerator
+class MWritingPolyFunctionsZPCGenerator
+    : public MDeclaredOptionsGenerator<MWritingPolyFunctionsZPCGenerator, MWritingPolyFunctionsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MWritingPolyFunctionsZPCGenerator)
 
 public:
-    using OptionValues = MWritingPolyFunctionsZPCOptionValues;
-
     static constexpr int kTypeCode = 5014;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = OptionValues::kOptionCount;
     static constexpr int kChoiceCount = 5;
     static constexpr int kMultipleChoiceSpacing = 200;
     static constexpr int kFreeResponseSpacing = 1000;
@@ -58,30 +55,10 @@ public:
     MWritingPolyFunctionsZPCGenerator();
     ~MWritingPolyFunctionsZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and the ten option ints in their
-    // saved order: multiple choice, real coefficients, question kind, the
-    // four zero kinds, the two multiplicity flags, conjugates given.
-    // Loading refuses a newer schema, a flag or kind outside 0..1 and a
-    // conjugates-given value outside 0..2, changing nothing.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
     // The spacing after each question of the set's own options.
     int takenSpacing() const;
-
-    MWritingPolyFunctionsZPCOptions* options()
-    {
-        return static_cast<MWritingPolyFunctionsZPCOptions*>(optionsPanel());
-    }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const;
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static bool optionsAreValid(const std::array<int, kOptionCount>& values);
 
     // The per cent chance that a conjugate is listed for a conjugates-given
     // value: 0, 25, 100; a value no panel gives counts as "sometimes".
@@ -145,9 +122,6 @@ public:
     void setMaxZeroDrawsForTesting(int draws) { m_maxZeroDraws = draws; }
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     // Draws of a zero not yet drawn; false after m_maxZeroDraws.
@@ -168,9 +142,6 @@ private:
     bool offerChoice(MExpQuestion& question, int& next, const Choice& choice);
     // The integral polynomial shown in the live form, as a choice.
     Choice polynomialChoice(const MIntPolynomial& integral) const;
-
-    MQueryOptionsRecord<MWritingPolyFunctionsZPCOptions> m_options{*this};
-    OptionValues m_saved;
 
     // Working members, rebuilt by every build and never saved.
     std::array<Zero, kMaxGivenZeros> m_givenZeros{};

@@ -135,12 +135,21 @@ constexpr std::array<ClearedWhenDisabled, 2> kClearedWhenDisabled = {{
 
 namespace wpo = writingpolyoptions;
 
-std::array<int*, MWritingPolyFunctionsZPCOptionValues::kOptionCount> MWritingPolyFunctionsZPCOptionValues::optionMembers()
-{
-    return {&multipleChoice,  &realCoefficients, &questionKind,           &integerZeros,
-            &fractionZeros,   &irrationalZeros,  &imaginaryZeros,         &rationalMultiplicities,
-            &nonRationalMultiplicities, &conjugatesGiven};
-}
+// Every value picks a radio button or a check box, so only a damaged record
+// holds another.
+constexpr optionfields::Table<MWritingPolyFunctionsZPCOptionValues, MWritingPolyFunctionsZPCOptionValues::kOptionCount> MWritingPolyFunctionsZPCOptionValues::kFields = {{
+    {&MWritingPolyFunctionsZPCOptionValues::multipleChoice, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MWritingPolyFunctionsZPCOptionValues::realCoefficients, 0, 1, "IDC_INTEGRALCOEF", optionfields::Shown::RadioIndex},
+    {&MWritingPolyFunctionsZPCOptionValues::questionKind, 0, 1, "IDC_FIND", optionfields::Shown::RadioIndex},
+    {&MWritingPolyFunctionsZPCOptionValues::integerZeros, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
+    {&MWritingPolyFunctionsZPCOptionValues::fractionZeros, 0, 1, "IDC_FRACTIONS", optionfields::Shown::CheckInt},
+    {&MWritingPolyFunctionsZPCOptionValues::irrationalZeros, 0, 1, "IDC_IRRATIONAL", optionfields::Shown::CheckInt},
+    {&MWritingPolyFunctionsZPCOptionValues::imaginaryZeros, 0, 1, "IDC_IMAGINARY", optionfields::Shown::CheckInt},
+    {&MWritingPolyFunctionsZPCOptionValues::rationalMultiplicities, 0, 1, "IDC_MULTIPLICITIES", optionfields::Shown::CheckInt},
+    {&MWritingPolyFunctionsZPCOptionValues::nonRationalMultiplicities, 0, 1, "IDC_NONRATIONALMULT", optionfields::Shown::CheckInt},
+    {&MWritingPolyFunctionsZPCOptionValues::conjugatesGiven, 0, 2, "IDC_NEVER", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MWritingPolyFunctionsZPCOptionValues::kFields));
 
 MWritingPolyFunctionsZPCOptions::MWritingPolyFunctionsZPCOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -289,16 +298,7 @@ void MWritingPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)
 {
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), multipleChoice);
-    exchangeRadioIndex(dx, record("IDC_INTEGRALCOEF"), realCoefficients);
-    exchangeRadioIndex(dx, record("IDC_FIND"), questionKind);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), integerZeros);
-    exchangeCheckInt(dx, record("IDC_FRACTIONS"), fractionZeros);
-    exchangeCheckInt(dx, record("IDC_IRRATIONAL"), irrationalZeros);
-    exchangeCheckInt(dx, record("IDC_IMAGINARY"), imaginaryZeros);
-    exchangeCheckInt(dx, record("IDC_MULTIPLICITIES"), rationalMultiplicities);
-    exchangeCheckInt(dx, record("IDC_NONRATIONALMULT"), nonRationalMultiplicities);
-    exchangeRadioIndex(dx, record("IDC_NEVER"), conjugatesGiven);
+    optionfields::exchange(dx, *this);
 }
 
 void MWritingPolyFunctionsZPCOptions::updateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -25,8 +26,10 @@ struct MWritingPolyFunctionsZPCOptionValues
         ConjugatesAlways = 2,
     };
 
-    // The ten options in their saved order, which puts conjugatesGiven last.
-    std::array<int*, kOptionCount> optionMembers();
+    // The ten options in their saved order, which puts conjugatesGiven last,
+    // defined beside the panel's controls.
+    static const optionfields::Table<MWritingPolyFunctionsZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int multipleChoice = 0;

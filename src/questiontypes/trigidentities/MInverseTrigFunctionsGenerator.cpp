@@ -122,12 +122,6 @@ MInverseTrigFunctionsGenerator::MInverseTrigFunctionsGenerator()
 
 MInverseTrigFunctionsGenerator::~MInverseTrigFunctionsGenerator() = default;
 
-void MInverseTrigFunctionsGenerator::optionsTaken()
-{
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-}
-
 void MInverseTrigFunctionsGenerator::setDefaultDirections()
 {
     const Values& o = *m_options;

@@ -29,8 +29,8 @@ struct MSolveRange;
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
 class MInverseTrigFunctionsGenerator
-    : public MDeclaredModernGenerator<MInverseTrigFunctionsGenerator, MInverseTrigFunctionsOptions,
-                                      MInverseTrigFunctionsOptionFields>,
+    : public MDeclaredSpacedModernGenerator<MInverseTrigFunctionsGenerator, MInverseTrigFunctionsOptions,
+                                            MInverseTrigFunctionsOptionFields>,
       public MInverseTrigFunctionsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MInverseTrigFunctionsGenerator)
@@ -60,8 +60,6 @@ public:
     // blank graph, domain and range of the two graph kinds; int32 function
     // order, complexity; byte avoid composing inverses.
 
-    // Multiple choice taken gives the set the compact spacing.
-    void optionsTaken();
 
     // An exact argument of the inverse function: for sine and cosine one of
     // 0, 1/2, √2/2, √3/2, 1; tangent and cotangent 0, √3/3, 1, √3; cosecant

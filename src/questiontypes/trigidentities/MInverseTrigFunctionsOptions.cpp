@@ -97,17 +97,17 @@ namespace itpanel = inversetrigpanel;
 // buttons: a record with another byte or value is damaged.
 constexpr optionfields::Table<MInverseTrigFunctionsOptionFields, MInverseTrigFunctionsOptionFields::kFieldCount>
     MInverseTrigFunctionsOptionFields::kFields = {{
-    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::includeInverseReciprocalFx,
+    optionfields::exactFlag(&MInverseTrigFunctionsOptionFields::includeInverseReciprocalFx,
                             "includeInverseReciprocalFx"),
-    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::provideBlankGraph, "provideBlankGraph"),
-    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::stateDomainRangeSimple, "stateDomainRangeSimple"),
-    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::stateDomainRangeComposition,
+    optionfields::exactFlag(&MInverseTrigFunctionsOptionFields::provideBlankGraph, "provideBlankGraph"),
+    optionfields::exactFlag(&MInverseTrigFunctionsOptionFields::stateDomainRangeSimple, "stateDomainRangeSimple"),
+    optionfields::exactFlag(&MInverseTrigFunctionsOptionFields::stateDomainRangeComposition,
                             "stateDomainRangeComposition"),
     {&MInverseTrigFunctionsOptionFields::functionOrder, 0, kFunctionOrderCount - 1, "inverseInside",
      optionfields::Shown::RadioIndex},
     {&MInverseTrigFunctionsOptionFields::complexity, 0, kComplexityCount - 1, "evalSimple",
      optionfields::Shown::RadioIndex},
-    optionfields::bitFlag(&MInverseTrigFunctionsOptionFields::avoidComposingInverses, "avoidComposingInverses"),
+    optionfields::exactFlag(&MInverseTrigFunctionsOptionFields::avoidComposingInverses, "avoidComposingInverses"),
 }};
 static_assert(optionfields::wellFormed(MInverseTrigFunctionsOptionFields::kFields));
 

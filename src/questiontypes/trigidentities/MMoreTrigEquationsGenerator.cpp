@@ -91,12 +91,6 @@ MMoreTrigEquationsGenerator::MMoreTrigEquationsGenerator()
 
 MMoreTrigEquationsGenerator::~MMoreTrigEquationsGenerator() = default;
 
-void MMoreTrigEquationsGenerator::optionsTaken()
-{
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-}
-
 int MMoreTrigEquationsGenerator::directionsVariantOf(const Fields& options)
 {
     const bool theta = options.useDoubleAngle || options.useHalfAngle;

@@ -17,9 +17,9 @@
 // The builders read the live options (the panel's fields), never the set's
 // saved copies, so that samples follow the controls.
 class MMoreTrigEquationsGenerator : public MTrigEquationsGeneratorBase,
-                                    public MDeclaredModernGenerator<MMoreTrigEquationsGenerator,
-                                                                    MMoreTrigEquationsOptions,
-                                                                    MMoreTrigEquationsOptionFields>,
+                                    public MDeclaredSpacedModernGenerator<MMoreTrigEquationsGenerator,
+                                                                          MMoreTrigEquationsOptions,
+                                                                          MMoreTrigEquationsOptionFields>,
                                     public MMoreTrigEquationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MMoreTrigEquationsGenerator)
@@ -50,8 +50,6 @@ public:
     // families (non-zero is true), then the unit. A record that enables no
     // family, loaded or pulled, gets double angles, as the panel does.
     void fieldsTaken(Fields& fields) { fields.enableSomeFamily(); }
-    // Multiple choice taken gives the set the compact spacing at once.
-    void optionsTaken();
 
     // The directions variant of a choice of families; a choice without any
     // is taken as the panel takes it, double angles only.

@@ -106,12 +106,6 @@ MSumDifferenceIdentitiesZPCGenerator::MSumDifferenceIdentitiesZPCGenerator()
 
 MSumDifferenceIdentitiesZPCGenerator::~MSumDifferenceIdentitiesZPCGenerator() = default;
 
-void MSumDifferenceIdentitiesZPCGenerator::optionsTaken()
-{
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-}
-
 bool MSumDifferenceIdentitiesZPCGenerator::isSpecial(int degrees)
 {
     return isSpecialAngle(degrees);

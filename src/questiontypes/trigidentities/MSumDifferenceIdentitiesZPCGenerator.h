@@ -24,8 +24,8 @@
 // set has its panel), never the set's saved copies, so that samples follow
 // the controls.
 class MSumDifferenceIdentitiesZPCGenerator
-    : public MDeclaredModernGenerator<MSumDifferenceIdentitiesZPCGenerator, MSumDifferenceIdentitiesZPCOptions,
-                                      MSumDifferenceIdentitiesZPCOptionFields>,
+    : public MDeclaredSpacedModernGenerator<MSumDifferenceIdentitiesZPCGenerator, MSumDifferenceIdentitiesZPCOptions,
+                                            MSumDifferenceIdentitiesZPCOptionFields>,
       public MSumDifferenceIdentitiesZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MSumDifferenceIdentitiesZPCGenerator)
@@ -58,8 +58,6 @@ public:
     // tangent; int32 units, question kind. A record asking no function,
     // loaded or pulled, asks sine, as the panel would.
     void fieldsTaken(Fields& fields) { fields.keepSomeFunction(); }
-    // Multiple choice taken gives the set the compact spacing.
-    void optionsTaken();
 
     // The expanded formula of f(A + B) (sign +1) or f(A - B) (any other
     // sign), unsimplified: sin A cos B + cos A sin B and the like; the

@@ -44,12 +44,6 @@ MTrigEquationsGenerator::MTrigEquationsGenerator()
 
 MTrigEquationsGenerator::~MTrigEquationsGenerator() = default;
 
-void MTrigEquationsGenerator::optionsTaken()
-{
-    if (m_multipleChoice)
-        setSpaceAfter(kCompactAnswerSpace);
-}
-
 int MTrigEquationsGenerator::ratioFunctionCode(const Fields& options)
 {
     if (options.basicRatios && options.reciprocalRatios)

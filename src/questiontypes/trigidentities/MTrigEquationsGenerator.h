@@ -18,8 +18,8 @@
 // its panel), never the set's saved copies, so that samples follow the
 // controls.
 class MTrigEquationsGenerator : public MTrigEquationsGeneratorBase,
-                                public MDeclaredModernGenerator<MTrigEquationsGenerator, MTrigEquationsOptions,
-                                                                MTrigEquationsOptionFields>,
+                                public MDeclaredSpacedModernGenerator<MTrigEquationsGenerator, MTrigEquationsOptions,
+                                                                      MTrigEquationsOptionFields>,
                                 public MTrigEquationsOptionFields
 {
     DECLARE_RUNTIME_CLASS(MTrigEquationsGenerator)
@@ -49,8 +49,6 @@ public:
     // enables no ratio the sine, cosine and tangent, as the builders read
     // such options.
 
-    // Multiple choice taken gives the set the compact spacing at once.
-    void optionsTaken();
 
     // The function code of the ratio options: -1 both, -3 only the
     // reciprocal ratios, else -2.
