@@ -532,13 +532,11 @@ TEST(MGeneratorThreadControllerTest, ARunLeavesTheGlobalPoolToItsOtherUsers)
     SignalLog log(controller);
     controller.start();
     QSemaphore ran;
-    QElapsedTimer clock;
-    clock.start();
     for (int i = 0; i < 2; ++i)
         QThreadPool::globalInstance()->start([&ran] { ran.release(); });
     ASSERT_TRUE(ran.tryAcquire(2, 5000));
-    // Well within one question's build.
-    EXPECT_LT(clock.elapsed(), 15);
+    // The other users' tasks ran while the run was still under way, not
+    // after it (no wall-clock bound: a busy machine stretches any).
     EXPECT_LT(controller.completed(), 40);
     controller.cancel();
     ASSERT_TRUE(log.waitForFinished());
