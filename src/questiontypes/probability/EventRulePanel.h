@@ -13,6 +13,33 @@
 #include <array>
 #include <cstddef>
 
+namespace eventquestions {
+
+// The saved fields of either type: the shared ones, then its four flags,
+// shown by the rule boxes and then the further boxes of its texts, in
+// their order.
+template <class Values>
+constexpr optionfields::Table<Values, kOptionCount> fieldTable(const PanelTexts& texts,
+                                                               const std::array<int Values::*, 4>& flags)
+{
+    using optionfields::Shown;
+    const auto box = [&texts](std::size_t i) {
+        return i < texts.rules.size() ? texts.rules[i].name : texts.extras[i - texts.rules.size()].name;
+    };
+    return {{
+        {&Values::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&Values::m_bDecimals, 0, 1, "radioButtonFormatFractions", Shown::RadioIndex},
+        {&Values::m_bSymbols, 0, 1, "radioButtonNotationWords", Shown::RadioIndex},
+        {&Values::m_nComplexity, 0, kComplexityCount - 1, texts.complexity[0].name, Shown::RadioIndex},
+        {flags[0], 0, 1, box(0), Shown::CheckInt},
+        {flags[1], 0, 1, box(1), Shown::CheckInt},
+        {flags[2], 0, 1, box(2), Shown::CheckInt},
+        {flags[3], 0, 1, box(3), Shown::CheckInt},
+    }};
+}
+
+} // namespace eventquestions
+
 // The panel the two types about two events share (numbers, notation, a box
 // of rules, a box of further rules, the complexity), over the type's
 // declared fields: its exchange follows the table, its presets are rows of

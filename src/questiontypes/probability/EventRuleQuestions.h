@@ -45,6 +45,21 @@ constexpr int kMaxWrongAnswerBuilds = 200;
 // offers: every flag 0 or 1 (any non-zero value set), the complexity 0..2.
 // A complexity outside them would select no problem at all.
 std::array<int, kOptionCount> clampedOptions(std::array<int, kOptionCount> values);
+// The fields both types' records begin with, in saved order; each type's
+// record adds its four rule flags.
+struct EventFields
+{
+    // 0 free response, 1 multiple choice.
+    int m_bMultipleChoice = 0;
+    // 0 exact fractions, 1 decimal numbers.
+    int m_bDecimals = 0;
+    // 0 the words and, or, not; 1 the set symbols.
+    int m_bSymbols = 0;
+    // 0 decides the relation; 1 finds a probability of events in it; 2 of
+    // events that are not.
+    int m_nComplexity = 0;
+};
+
 // The complexity the builders use, whatever the live options hold.
 int complexityOf(int value);
 

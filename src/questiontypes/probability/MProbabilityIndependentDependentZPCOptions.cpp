@@ -6,15 +6,15 @@ namespace independencepanel {
 
 using Panel = MProbabilityIndependentDependentZPCOptions;
 
-const std::array<panelframe::Control, 2> kRules = {{
+constexpr std::array<panelframe::Control, 2> kRules = {{
     {"checkBoxMultiplication", "P(A and B) = P(A)P(B)"},
     {"checkBoxConditional", "P(A|B) = P(A)"},
 }};
-const std::array<panelframe::Control, 2> kExtras = {{
+constexpr std::array<panelframe::Control, 2> kExtras = {{
     {"checkBoxAllowComplement", "P(not A) = 1 - P(A)"},
     {"checkBoxAllowUnion", "P(A or B) = P(A) + P(B) - P(A and B)"},
 }};
-const std::array<panelframe::Control, 3> kComplexity = {{
+constexpr std::array<panelframe::Control, 3> kComplexity = {{
     {"radioButtonDetermineIndependent", "Determine if two events are independent"},
     {"radioButtonFindProbabilityIndependent", "Find the missing probability for two independent events"},
     {"radioButtonFindProbabilityAny", "Find the missing probability for two dependent events"},
@@ -23,19 +23,6 @@ const std::array<panelframe::Control, 3> kComplexity = {{
 } // namespace independencepanel
 
 using IndependenceValues = MProbabilityIndependentDependentZPCOptionValues;
-using optionfields::Shown;
-
-constexpr optionfields::Table<IndependenceValues, IndependenceValues::kOptionCount> IndependenceValues::kFields = {{
-    {&IndependenceValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
-    {&IndependenceValues::m_bDecimals, 0, 1, "radioButtonFormatFractions", Shown::RadioIndex},
-    {&IndependenceValues::m_bSymbols, 0, 1, "radioButtonNotationWords", Shown::RadioIndex},
-    {&IndependenceValues::m_nComplexity, 0, 2, "radioButtonDetermineIndependent", Shown::RadioIndex},
-    {&IndependenceValues::m_bMultiplicationRule, 0, 1, "checkBoxMultiplication", Shown::CheckInt},
-    {&IndependenceValues::m_bConditionalRule, 0, 1, "checkBoxConditional", Shown::CheckInt},
-    {&IndependenceValues::m_bAllowComplement, 0, 1, "checkBoxAllowComplement", Shown::CheckInt},
-    {&IndependenceValues::m_bAllowUnion, 0, 1, "checkBoxAllowUnion", Shown::CheckInt},
-}};
-static_assert(optionfields::wellFormed(IndependenceValues::kFields));
 
 constexpr eventquestions::PanelTexts MProbabilityIndependentDependentZPCOptions::kTexts{
     "MProbabilityIndependentDependentZPCOptions", "Probability of Independent and Dependent Events",
@@ -44,9 +31,18 @@ constexpr eventquestions::PanelTexts MProbabilityIndependentDependentZPCOptions:
     independencepanel::kExtras,
     independencepanel::kComplexity};
 
+constexpr optionfields::Table<IndependenceValues, IndependenceValues::kOptionCount> IndependenceValues::kFields =
+    eventquestions::fieldTable<IndependenceValues>(
+        MProbabilityIndependentDependentZPCOptions::kTexts,
+        {&IndependenceValues::m_bMultiplicationRule,
+         &IndependenceValues::m_bConditionalRule,
+         &IndependenceValues::m_bAllowComplement,
+         &IndependenceValues::m_bAllowUnion});
+static_assert(optionfields::wellFormed(IndependenceValues::kFields));
+
 namespace independencepanel {
 const MFormHooksSetter kHooksSetter(Panel::kTexts.context, panelframe::formHooks<Panel>(),
-                                    &panelframe::createQtForm<Panel>, &freeQtFormObject);
+                                                    &panelframe::createQtForm<Panel>, &freeQtFormObject);
 } // namespace independencepanel
 
 // Easy decides, medium finds for independent events, hard for dependent

@@ -4,23 +4,14 @@
 #include "questiontypes/probability/EventRulePanel.h"
 
 // The options of the independent and dependent events type as a plain
-// record, in saved order.
-struct MProbabilityIndependentDependentZPCOptionValues
+// record, in saved order: the shared fields, then its rule flags.
+struct MProbabilityIndependentDependentZPCOptionValues : eventquestions::EventFields
 {
     static constexpr int kOptionCount = 8;
 
     // The saved fields in saved order, defined beside the panel's controls.
     static const optionfields::Table<MProbabilityIndependentDependentZPCOptionValues, kOptionCount> kFields;
 
-    // 0 free response, 1 multiple choice.
-    int m_bMultipleChoice = 0;
-    // 0 exact fractions, 1 decimal numbers.
-    int m_bDecimals = 0;
-    // 0 the words and, or, not; 1 the set symbols.
-    int m_bSymbols = 0;
-    // 0 decide independence; 1 find a probability of independent events;
-    // 2 of dependent events.
-    int m_nComplexity = 0;
     // P(A and B) = P(A)P(B).
     int m_bMultiplicationRule = 1;
     // P(A|B) = P(A).

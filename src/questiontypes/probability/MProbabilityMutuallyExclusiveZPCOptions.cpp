@@ -6,15 +6,15 @@ namespace mutexpanel {
 
 using Panel = MProbabilityMutuallyExclusiveZPCOptions;
 
-const std::array<panelframe::Control, 3> kRules = {{
+constexpr std::array<panelframe::Control, 3> kRules = {{
     {"checkBoxAdd", "P(A or B) = P(A) + P(B)"},
     {"checkBoxAnd", "P(A and B) = 0"},
     {"checkBoxConditional", "P(A|B) = 0"},
 }};
-const std::array<panelframe::Control, 1> kExtras = {{
+constexpr std::array<panelframe::Control, 1> kExtras = {{
     {"checkBoxAllowComplement", "P(not A) = 1 - P(A)"},
 }};
-const std::array<panelframe::Control, 3> kComplexity = {{
+constexpr std::array<panelframe::Control, 3> kComplexity = {{
     {"radioButtonDetermineMutex", "Determine if two events are mutually exclusive"},
     {"radioButtonFindProbabilityMutex", "Find the missing probability for two mutually exclusive events"},
     {"radioButtonFindProbabilityNonMutex", "Find the missing probability for two non-mutually exclusive events"},
@@ -23,27 +23,23 @@ const std::array<panelframe::Control, 3> kComplexity = {{
 } // namespace mutexpanel
 
 using ExclusionValues = MProbabilityMutuallyExclusiveZPCOptionValues;
-using optionfields::Shown;
-
-constexpr optionfields::Table<ExclusionValues, ExclusionValues::kOptionCount> ExclusionValues::kFields = {{
-    {&ExclusionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
-    {&ExclusionValues::m_bDecimals, 0, 1, "radioButtonFormatFractions", Shown::RadioIndex},
-    {&ExclusionValues::m_bSymbols, 0, 1, "radioButtonNotationWords", Shown::RadioIndex},
-    {&ExclusionValues::m_nComplexity, 0, 2, "radioButtonDetermineMutex", Shown::RadioIndex},
-    {&ExclusionValues::m_bAdditionRule, 0, 1, "checkBoxAdd", Shown::CheckInt},
-    {&ExclusionValues::m_bAndRule, 0, 1, "checkBoxAnd", Shown::CheckInt},
-    {&ExclusionValues::m_bConditionalRule, 0, 1, "checkBoxConditional", Shown::CheckInt},
-    {&ExclusionValues::m_bAllowComplement, 0, 1, "checkBoxAllowComplement", Shown::CheckInt},
-}};
-static_assert(optionfields::wellFormed(ExclusionValues::kFields));
 
 constexpr eventquestions::PanelTexts MProbabilityMutuallyExclusiveZPCOptions::kTexts{
     "MProbabilityMutuallyExclusiveZPCOptions", "Probability of Mutually Exclusive Events",
     "Rules for mutually exclusive events", mutexpanel::kRules, mutexpanel::kExtras, mutexpanel::kComplexity};
 
+constexpr optionfields::Table<ExclusionValues, ExclusionValues::kOptionCount> ExclusionValues::kFields =
+    eventquestions::fieldTable<ExclusionValues>(
+        MProbabilityMutuallyExclusiveZPCOptions::kTexts,
+        {&ExclusionValues::m_bAdditionRule,
+         &ExclusionValues::m_bAndRule,
+         &ExclusionValues::m_bConditionalRule,
+         &ExclusionValues::m_bAllowComplement});
+static_assert(optionfields::wellFormed(ExclusionValues::kFields));
+
 namespace mutexpanel {
 const MFormHooksSetter kHooksSetter(Panel::kTexts.context, panelframe::formHooks<Panel>(),
-                                    &panelframe::createQtForm<Panel>, &freeQtFormObject);
+                                                 &panelframe::createQtForm<Panel>, &freeQtFormObject);
 } // namespace mutexpanel
 
 // Easy decides, medium finds for mutually exclusive events, hard for
