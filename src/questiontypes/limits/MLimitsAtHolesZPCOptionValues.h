@@ -1,27 +1,21 @@
 #pragma once
 
-#include "core/CString.h"
+#include "questiontypes/limits/LimitPanelRecords.h"
 
 #include <array>
 
 // The options of the removable-discontinuity limits type as a plain
 // record: the fields its panel shows and its builders read. The ints are
 // listed in their saved order; the bound text is saved after the first
-// two.
-struct MLimitsAtHolesZPCOptionValues
+// two. The fields every limit record holds come from its base.
+struct MLimitsAtHolesZPCOptionValues : limitrecords::PointLimitFields<MLimitsAtHolesZPCOptionValues>
 {
     static constexpr int kIntCount = 13;
 
     std::array<int*, kIntCount> intMembers();
-    std::array<const int*, kIntCount> intMembers() const;
-    bool operator==(const MLimitsAtHolesZPCOptionValues& other) const;
+    using PointLimitFields::intMembers;
 
-    int m_bMultipleChoice = 0;
-    int m_nReserved = 0;
-    CString m_strCoefficientLimit = CString("5");
-    int m_bHalfPoints = 0;
     int m_bTrigHashSignature = 0;
-    int m_bBlankGraph = 0;
     int m_bPiecewise = 0;
     int m_bQuotientFactor = 1;
     int m_bQuotientRationalize = 0;
@@ -31,5 +25,4 @@ struct MLimitsAtHolesZPCOptionValues
     // loaded record asks for them.
     int m_bTrigMedium = 0;
     int m_bTrigHard = 0;
-    int m_bFunctionGraph = 0;
 };

@@ -58,16 +58,6 @@ std::array<int*, MLimitsAtHolesZPCOptionValues::kIntCount> MLimitsAtHolesZPCOpti
             &m_bTrigEasy,           &m_bTrigMedium,       &m_bTrigHard,   &m_bFunctionGraph};
 }
 
-std::array<const int*, MLimitsAtHolesZPCOptionValues::kIntCount> MLimitsAtHolesZPCOptionValues::intMembers() const
-{
-    return limitrecords::readOnlyInts(*this);
-}
-
-bool MLimitsAtHolesZPCOptionValues::operator==(const MLimitsAtHolesZPCOptionValues& other) const
-{
-    return limitrecords::sameRecord(*this, other);
-}
-
 const limitkindspanel::Layout MLimitsAtHolesZPCOptions::kLayout = {
     lhpanel::kContext,
     lhpanel::kTitle,

@@ -64,16 +64,6 @@ std::array<int*, MLimitsAtKinksJumpsZPCOptionValues::kIntCount> MLimitsAtKinksJu
             &m_bAbsoluteValue,  &m_bGreatestInteger, &m_bPiecewise,  &m_bExponential, &m_bFunctionGraph};
 }
 
-std::array<const int*, MLimitsAtKinksJumpsZPCOptionValues::kIntCount> MLimitsAtKinksJumpsZPCOptionValues::intMembers() const
-{
-    return limitrecords::readOnlyInts(*this);
-}
-
-bool MLimitsAtKinksJumpsZPCOptionValues::operator==(const MLimitsAtKinksJumpsZPCOptionValues& other) const
-{
-    return limitrecords::sameRecord(*this, other);
-}
-
 const discontinuitylimitpanel::Layout MLimitsAtKinksJumpsZPCOptions::kLayout{
     lkjpanel::kContext, lkjpanel::kTitle, lkjpanel::kFunctionBoxes, lkjpanel::kSideRadios,
     "buttonGroup9", lkjpanel::kBreakRadios, "buttonGroup10", 10, 40,

@@ -53,16 +53,6 @@ MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers()
             &m_nDistractors,    &m_bRational,    &m_bTrigonometric, &m_bFunctionGraph};
 }
 
-std::array<const int*, MLimitsAtVerticalAsymptotesZPCOptionValues::kIntCount> MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers() const
-{
-    return limitrecords::readOnlyInts(*this);
-}
-
-bool MLimitsAtVerticalAsymptotesZPCOptionValues::operator==(const MLimitsAtVerticalAsymptotesZPCOptionValues& other) const
-{
-    return limitrecords::sameRecord(*this, other);
-}
-
 const discontinuitylimitpanel::Layout MLimitsAtVerticalAsymptotesZPCOptions::kLayout{
     lvapanel::kContext, lvapanel::kTitle, lvapanel::kFunctionBoxes, lvapanel::kSideRadios,
     "buttonGroup11", lvapanel::kDistractorRadios, "buttonGroup12", 5, 5,

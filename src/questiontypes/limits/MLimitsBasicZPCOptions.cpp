@@ -54,16 +54,6 @@ std::array<int*, MLimitsBasicZPCOptionValues::kIntCount> MLimitsBasicZPCOptionVa
             &m_bPolynomial,     &m_bComposite, &m_bQuotientDirect, &m_bTrig,       &m_bFunctionGraph};
 }
 
-std::array<const int*, MLimitsBasicZPCOptionValues::kIntCount> MLimitsBasicZPCOptionValues::intMembers() const
-{
-    return limitrecords::readOnlyInts(*this);
-}
-
-bool MLimitsBasicZPCOptionValues::operator==(const MLimitsBasicZPCOptionValues& other) const
-{
-    return limitrecords::sameRecord(*this, other);
-}
-
 const limitkindspanel::Layout MLimitsBasicZPCOptions::kLayout = {
     lbpanel::kContext,
     lbpanel::kTitle,
