@@ -6,9 +6,8 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/limits/DiscontinuityLimitPanel.h"
+#include "questiontypes/limits/LimitOptionsPanel.h"
 #include "questiontypes/limits/LimitPanelRecords.h"
-
-#include <QCoreApplication>
 
 #include <array>
 #include <cstddef>
@@ -60,15 +59,15 @@ struct Rules
 // function's graph, the presets and the form, all from Panel's kLayout
 // and kRules. Panel builds its form with buildPanel() in its constructor.
 template <class Panel, class FieldValues>
-class DiscontinuityLimitOptionsPanel : public MQueryOptions, public FieldValues, public panelframe::FormPanel<Panel>
+class DiscontinuityLimitOptionsPanel : public LimitOptionsPanel<Panel, FieldValues>
 {
 public:
     using Values = FieldValues;
 
     void exchangeData(MDataExchange& dx) override
     {
-        MQueryOptions::exchangeData(dx);
-        exchangeTextInt(dx, this->record("quantity"), m_quantity);
+        this->MQueryOptions::exchangeData(dx);
+        exchangeTextInt(dx, this->record("quantity"), this->m_quantity);
         discontinuitylimitpanel::exchangeCommon(dx, this->form(), Panel::kLayout,
                                                 {this->m_bMultipleChoice, this->m_bBlankGraph, this->m_bFunctionGraph,
                                                  this->m_nSides, this->*Panel::kRules.second});
@@ -79,7 +78,7 @@ public:
     void optionsChanged() override
     {
         const auto& rules = Panel::kRules;
-        updateData(true);
+        this->updateData(true);
         if (!rules.disabledBoxes.empty()) {
             const bool disabled = this->*rules.second == rules.disablingValue;
             for (const discontinuitylimitpanel::BoxField<Values>& box : rules.disabledBoxes) {
@@ -88,7 +87,7 @@ public:
                     control->setChecked(false);
                 control->setEnabled(!disabled);
             }
-            updateData(true);
+            this->updateData(true);
         }
         bool anyBox = false;
         for (const discontinuitylimitpanel::BoxField<Values>& box : rules.boxes)
@@ -96,37 +95,27 @@ public:
         if (!anyBox)
             this->record(rules.fallbackBox)->setChecked(true);
         limitrecords::applyFunctionGraphRule(this->record("IDC_CHECK_FUNCTION"), this->m_bBlankGraph);
-        updateData(true);
-        updateExamples();
+        this->updateData(true);
+        this->updateExamples();
     }
-
-    void setEasyOptions() override { applyPreset(0); }
-    void setMediumOptions() override { applyPreset(1); }
-    void setHardOptions() override { applyPreset(2); }
 
     static void setupUi(QWidget* panel) { discontinuitylimitpanel::setupUi(panel, Panel::kLayout); }
     static void retranslateUi(QWidget* panel) { discontinuitylimitpanel::retranslateUi(panel, Panel::kLayout); }
 
 protected:
     explicit DiscontinuityLimitOptionsPanel(QWidget* parent)
-        : MQueryOptions(parent)
+        : LimitOptionsPanel<Panel, FieldValues>(parent)
     {
     }
 
-    // The bound as the panel's language writes it, the form records and
-    // the frame's widgets, for the panel's own constructor.
-    void buildPanel()
-    {
-        this->m_strCoefficientLimit =
-            CString::fromQString(QCoreApplication::translate(Panel::kRules.boundContext, "5"));
-        this->makeForm(this, &buildOvForm);
-        setupStandardWidgets();
-    }
+    // The bound, the form records and the frame's widgets, for the panel's
+    // own constructor.
+    void buildPanel() { this->buildForm(Panel::kRules.boundContext, &buildOvForm); }
 
 private:
     static void buildOvForm(OvForm& form) { discontinuitylimitpanel::buildOvForm(form, Panel::kLayout); }
 
-    void applyPreset(std::size_t level)
+    void applyPreset(std::size_t level) override
     {
         const Values defaults;
         this->m_strCoefficientLimit = defaults.m_strCoefficientLimit;

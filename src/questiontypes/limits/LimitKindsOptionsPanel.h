@@ -6,9 +6,8 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/limits/LimitKindsPanel.h"
+#include "questiontypes/limits/LimitOptionsPanel.h"
 #include "questiontypes/limits/LimitPanelRecords.h"
-
-#include <QCoreApplication>
 
 #include <cstddef>
 #include <span>
@@ -39,15 +38,15 @@ struct Rules
 // presets and the form, all from Panel's kLayout and kRules. Panel builds
 // its form with buildPanel() in its constructor.
 template <class Panel, class FieldValues>
-class LimitKindsOptionsPanel : public MQueryOptions, public FieldValues, public panelframe::FormPanel<Panel>
+class LimitKindsOptionsPanel : public LimitOptionsPanel<Panel, FieldValues>
 {
 public:
     using Values = FieldValues;
 
     void exchangeData(MDataExchange& dx) override
     {
-        MQueryOptions::exchangeData(dx);
-        exchangeTextInt(dx, this->record("quantity"), m_quantity);
+        this->MQueryOptions::exchangeData(dx);
+        exchangeTextInt(dx, this->record("quantity"), this->m_quantity);
         exchangeRadioIndex(dx, this->record("freeResponse"), this->m_bMultipleChoice);
         exchangeCheckInt(dx, this->record(limitkindspanel::kBlankGraphBox), this->m_bBlankGraph);
         exchangeCheckInt(dx, this->record(Panel::kLayout.functionBox), this->m_bFunctionGraph);
@@ -66,43 +65,34 @@ public:
 
     void optionsChanged() override
     {
-        updateData(true);
+        this->updateData(true);
         bool anyKind = false;
         for (int Values::*member : Panel::kRules.kindMembers)
             anyKind = anyKind || this->*member != 0;
         if (!anyKind)
             this->record(Panel::kRules.fallbackBox)->setChecked(true);
         limitrecords::applyFunctionGraphRule(this->record(Panel::kLayout.functionBox), this->m_bBlankGraph);
-        updateData(true);
-        updateExamples();
+        this->updateData(true);
+        this->updateExamples();
     }
-
-    void setEasyOptions() override { applyPreset(0); }
-    void setMediumOptions() override { applyPreset(1); }
-    void setHardOptions() override { applyPreset(2); }
 
     static void setupUi(QWidget* panel) { limitkindspanel::setupUi(panel, Panel::kLayout); }
     static void retranslateUi(QWidget* panel) { limitkindspanel::retranslateUi(panel, Panel::kLayout); }
 
 protected:
     explicit LimitKindsOptionsPanel(QWidget* parent)
-        : MQueryOptions(parent)
+        : LimitOptionsPanel<Panel, FieldValues>(parent)
     {
     }
 
-    // The bound as the panel's language writes it, the form records and
-    // the frame's widgets, for the panel's own constructor.
-    void buildPanel()
-    {
-        this->m_strCoefficientLimit = CString::fromQString(QCoreApplication::translate(Panel::kLayout.context, "5"));
-        this->makeForm(this, &buildOvForm);
-        setupStandardWidgets();
-    }
+    // The bound, the form records and the frame's widgets, for the panel's
+    // own constructor.
+    void buildPanel() { this->buildForm(Panel::kLayout.context, &buildOvForm); }
 
 private:
     static void buildOvForm(OvForm& form) { limitkindspanel::buildOvForm(form, Panel::kLayout); }
 
-    void applyPreset(std::size_t preset)
+    void applyPreset(std::size_t preset) override
     {
         const auto& rules = Panel::kRules;
         this->m_strCoefficientLimit = CString("5");
