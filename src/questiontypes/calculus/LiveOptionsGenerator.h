@@ -85,7 +85,15 @@ protected:
             setSpaceAfter(kMultipleChoiceSpacing);
     }
 
-    static int& multipleChoiceOf(Values& values) { return *calculusrecords::recordInts(values)[0]; }
+    static int& multipleChoiceOf(Values& values)
+    {
+        // A record whose ints follow its bound text lists only those
+        // (trailingInts); its flag comes first, before the text.
+        if constexpr (requires { values.trailingInts(); })
+            return values.m_nQuestionType;
+        else
+            return *calculusrecords::recordInts(values)[0];
+    }
 
     MQueryOptionsRecord<Panel> m_options{*this};
     Values m_saved;

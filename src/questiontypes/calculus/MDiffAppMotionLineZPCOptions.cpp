@@ -80,6 +80,7 @@ struct PresetRow
 constexpr PresetRow kEasy = {1, 0, 0, Values::VelocityFunction};
 constexpr PresetRow kMedium = {0, 1, 0, Values::VelocityFunction};
 constexpr PresetRow kHard = {0, 1, 0, Values::VelocityAtTime};
+constexpr std::array<const PresetRow*, 3> kPresets = {&kEasy, &kMedium, &kHard};
 
 void applyPreset(Values& panel, const PresetRow& row)
 {
@@ -90,6 +91,11 @@ void applyPreset(Values& panel, const PresetRow& row)
 }
 
 constexpr int kComplexitySpacing = 3;
+
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
 
 } // namespace motionpanel
 
@@ -110,17 +116,24 @@ bool MDiffAppMotionLineZPCOptionValues::operator==(const MDiffAppMotionLineZPCOp
     return calculusrecords::sameInts(*this, other);
 }
 
+const calculuspanel::Form<MDiffAppMotionLineZPCOptionValues> MDiffAppMotionLineZPCOptions::kForm = {
+    &motionpanel::setupUi,
+    &motionpanel::retranslateUi,
+    &motionpanel::buildOvForm,
+    [](MDiffAppMotionLineZPCOptionValues& values, int level) {
+        motionpanel::applyPreset(values, *motionpanel::kPresets[level]);
+    },
+};
+
 MDiffAppMotionLineZPCOptions::MDiffAppMotionLineZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
-    using namespace motionpanel;
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MDiffAppMotionLineZPCOptions::~MDiffAppMotionLineZPCOptions() = default;
 
-void MDiffAppMotionLineZPCOptions::buildOvForm(OvForm& form)
+void motionpanel::buildOvForm(OvForm& form)
 {
     using namespace motionpanel;
     using panelframe::addOvChild;
@@ -143,7 +156,7 @@ void MDiffAppMotionLineZPCOptions::buildOvForm(OvForm& form)
     panelframe::buildOvRightPane(frame);
 }
 
-void MDiffAppMotionLineZPCOptions::setupUi(QWidget* panel)
+void motionpanel::setupUi(QWidget* panel)
 {
     using namespace motionpanel;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(997, 517));
@@ -186,7 +199,7 @@ void MDiffAppMotionLineZPCOptions::setupUi(QWidget* panel)
     QMetaObject::connectSlotsByName(panel);
 }
 
-void MDiffAppMotionLineZPCOptions::retranslateUi(QWidget* panel)
+void motionpanel::retranslateUi(QWidget* panel)
 {
     using namespace motionpanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
@@ -223,22 +236,4 @@ void MDiffAppMotionLineZPCOptions::optionsChanged()
         record(kQuadraticBox)->setChecked(true);
     updateData(true);
     updateExamples();
-}
-
-void MDiffAppMotionLineZPCOptions::setEasyOptions()
-{
-    using namespace motionpanel;
-    applyPreset(*this, kEasy);
-}
-
-void MDiffAppMotionLineZPCOptions::setMediumOptions()
-{
-    using namespace motionpanel;
-    applyPreset(*this, kMedium);
-}
-
-void MDiffAppMotionLineZPCOptions::setHardOptions()
-{
-    using namespace motionpanel;
-    applyPreset(*this, kHard);
 }

@@ -1,62 +1,21 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
-
-#include <array>
-
-class OvForm;
-
-// The options of the motion-along-a-line type as a plain record: the
-// fields its panel shows and its builders read (see MQueryOptionsRecord),
-// in their saved order.
-struct MDiffAppMotionLineZPCOptionValues
-{
-    // What is asked (m_nComplexity).
-    enum Complexity : int {
-        VelocityFunction = 0, // v(t)
-        VelocityAtTime = 1,   // v(d) at a given whole-number time
-    };
-    static constexpr int kIntCount = 7;
-
-    std::array<int*, kIntCount> savedMembers();
-    std::array<const int*, kIntCount> savedMembers() const;
-    bool operator==(const MDiffAppMotionLineZPCOptionValues& other) const;
-
-    int m_nQuestionType = 0;
-    int m_bBlankGraphs = 0;
-    int m_bGraphOfFunction = 0;
-    int m_bQuadratic = 1;
-    int m_bCubic = 0;
-    int m_bQuartic = 0;
-    int m_nComplexity = VelocityFunction;
-};
+#include "questiontypes/calculus/CalculusOptionsPanel.h"
+#include "questiontypes/calculus/MDiffAppMotionLineZPCOptionValues.h"
 
 // The options panel of the motion type: the degrees of the position
 // function, the planes given with each question and what is asked.
-class MDiffAppMotionLineZPCOptions : public MQueryOptions, public MDiffAppMotionLineZPCOptionValues,
-                                     public panelframe::FormPanel<MDiffAppMotionLineZPCOptions>
+class MDiffAppMotionLineZPCOptions
+    : public CalculusOptionsPanel<MDiffAppMotionLineZPCOptions, MDiffAppMotionLineZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MDiffAppMotionLineZPCOptionValues;
+    static const calculuspanel::Form<MDiffAppMotionLineZPCOptionValues> kForm;
 
     explicit MDiffAppMotionLineZPCOptions(QWidget* parent = nullptr);
     ~MDiffAppMotionLineZPCOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // Builds the Qt form on a panel and sets its texts.
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
     void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
 };

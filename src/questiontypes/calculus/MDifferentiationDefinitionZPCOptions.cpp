@@ -70,12 +70,18 @@ using PresetRow = std::array<int, Values::kKindCount>;
 constexpr PresetRow kEasy = {1, 0, 0, 0, 0};
 constexpr PresetRow kMedium = {0, 1, 0, 0, 0};
 constexpr PresetRow kHard = {0, 0, 1, 1, 1};
+constexpr std::array<const PresetRow*, 3> kPresets = {&kEasy, &kMedium, &kHard};
 
 void applyPreset(Values& panel, const PresetRow& row)
 {
     for (size_t i = 0; i < kKindBoxes.size(); ++i)
         panel.*kKindBoxes[i].member = row[i];
 }
+
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
 
 } // namespace definitionpanel
 
@@ -103,17 +109,24 @@ bool MDifferentiationDefinitionZPCOptionValues::operator==(const MDifferentiatio
     return calculusrecords::sameInts(*this, other);
 }
 
+const calculuspanel::Form<MDifferentiationDefinitionZPCOptionValues> MDifferentiationDefinitionZPCOptions::kForm = {
+    &definitionpanel::setupUi,
+    &definitionpanel::retranslateUi,
+    &definitionpanel::buildOvForm,
+    [](MDifferentiationDefinitionZPCOptionValues& values, int level) {
+        definitionpanel::applyPreset(values, *definitionpanel::kPresets[level]);
+    },
+};
+
 MDifferentiationDefinitionZPCOptions::MDifferentiationDefinitionZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
-    using namespace definitionpanel;
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MDifferentiationDefinitionZPCOptions::~MDifferentiationDefinitionZPCOptions() = default;
 
-void MDifferentiationDefinitionZPCOptions::buildOvForm(OvForm& form)
+void definitionpanel::buildOvForm(OvForm& form)
 {
     using namespace definitionpanel;
     using panelframe::addOvChild;
@@ -135,7 +148,7 @@ void MDifferentiationDefinitionZPCOptions::buildOvForm(OvForm& form)
     panelframe::buildOvRightPane(frame);
 }
 
-void MDifferentiationDefinitionZPCOptions::setupUi(QWidget* panel)
+void definitionpanel::setupUi(QWidget* panel)
 {
     using namespace definitionpanel;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(897, 617));
@@ -166,7 +179,7 @@ void MDifferentiationDefinitionZPCOptions::setupUi(QWidget* panel)
     QMetaObject::connectSlotsByName(panel);
 }
 
-void MDifferentiationDefinitionZPCOptions::retranslateUi(QWidget* panel)
+void definitionpanel::retranslateUi(QWidget* panel)
 {
     using namespace definitionpanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
@@ -201,22 +214,4 @@ void MDifferentiationDefinitionZPCOptions::optionsChanged()
         updateData(true);
     }
     updateExamples();
-}
-
-void MDifferentiationDefinitionZPCOptions::setEasyOptions()
-{
-    using namespace definitionpanel;
-    applyPreset(*this, kEasy);
-}
-
-void MDifferentiationDefinitionZPCOptions::setMediumOptions()
-{
-    using namespace definitionpanel;
-    applyPreset(*this, kMedium);
-}
-
-void MDifferentiationDefinitionZPCOptions::setHardOptions()
-{
-    using namespace definitionpanel;
-    applyPreset(*this, kHard);
 }

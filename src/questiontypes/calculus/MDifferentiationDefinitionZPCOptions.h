@@ -1,76 +1,21 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
-
-#include <array>
-
-class OvForm;
-
-// The options of the derivative-by-the-definition type as a plain record:
-// the fields its panel shows and its builders read (see
-// MQueryOptionsRecord), in their saved order.
-struct MDifferentiationDefinitionZPCOptionValues
-{
-    // How the derivative is written (m_nNotationFormat).
-    enum Notation : int {
-        Leibniz = 0,  // y = ..., dy/dx = ...
-        Lagrange = 1, // f(x) = ..., f'(x) = ...
-        Either = 2,   // drawn per question
-    };
-    // The kinds of function, in the order of their flags.
-    enum Kind : int {
-        KindLinear = 0,
-        KindSquare = 1,        // a·x² + c
-        KindFullQuadratic = 2, // a·x² + b·x + c
-        KindRoot = 3,          // √(a·x + b)
-        KindQuotient = 4,      // m / (p·x + q)
-    };
-    static constexpr int kIntCount = 8;
-    static constexpr int kKindCount = 5;
-
-    std::array<int*, kIntCount> savedMembers();
-    std::array<const int*, kIntCount> savedMembers() const;
-    std::array<const int*, kKindCount> kindFlags() const;
-    bool operator==(const MDifferentiationDefinitionZPCOptionValues& other) const;
-
-    int m_nQuestionType = 0;
-    int m_nNotationFormat = Leibniz;
-    // Non-zero: the directions say "the given variable" instead of x. No
-    // control sets it; it comes only with a stored set.
-    int m_bGivenVariable = 0;
-    int m_bLinear = 1;
-    int m_bSquare = 0;
-    int m_bFullQuadratic = 0;
-    int m_bRoot = 0;
-    int m_bQuotient = 0;
-};
+#include "questiontypes/calculus/CalculusOptionsPanel.h"
+#include "questiontypes/calculus/MDifferentiationDefinitionZPCOptionValues.h"
 
 // The options panel of the derivative-by-the-definition type: the notation
 // of the derivative and the kinds of function.
-class MDifferentiationDefinitionZPCOptions : public MQueryOptions,
-                                             public MDifferentiationDefinitionZPCOptionValues,
-                                             public panelframe::FormPanel<MDifferentiationDefinitionZPCOptions>
+class MDifferentiationDefinitionZPCOptions
+    : public CalculusOptionsPanel<MDifferentiationDefinitionZPCOptions, MDifferentiationDefinitionZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MDifferentiationDefinitionZPCOptionValues;
+    static const calculuspanel::Form<MDifferentiationDefinitionZPCOptionValues> kForm;
 
     explicit MDifferentiationDefinitionZPCOptions(QWidget* parent = nullptr);
     ~MDifferentiationDefinitionZPCOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
     void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
 };

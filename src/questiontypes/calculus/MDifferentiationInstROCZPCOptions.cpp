@@ -35,6 +35,14 @@ const rateofchangepanel::Layout kLayout = {
     "verticalLayout",
 };
 
+constexpr std::array<const rateofchangepanel::Preset*, 3> kPresets = {
+    &rateofchangepanel::kEasy, &rateofchangepanel::kMedium, &rateofchangepanel::kHard};
+
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
+
 } // namespace instrocpanel
 
 std::array<int*, MDifferentiationInstROCZPCOptionValues::kIntCount> MDifferentiationInstROCZPCOptionValues::savedMembers()
@@ -54,26 +62,34 @@ bool MDifferentiationInstROCZPCOptionValues::operator==(const MDifferentiationIn
     return calculusrecords::sameInts(*this, other);
 }
 
+const calculuspanel::Form<MDifferentiationInstROCZPCOptionValues> MDifferentiationInstROCZPCOptions::kForm = {
+    &instrocpanel::setupUi,
+    &instrocpanel::retranslateUi,
+    &instrocpanel::buildOvForm,
+    [](MDifferentiationInstROCZPCOptionValues& values, int level) {
+        rateofchangepanel::applyPreset(values.savedMembers(), *instrocpanel::kPresets[level]);
+    },
+};
+
 MDifferentiationInstROCZPCOptions::MDifferentiationInstROCZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MDifferentiationInstROCZPCOptions::~MDifferentiationInstROCZPCOptions() = default;
 
-void MDifferentiationInstROCZPCOptions::buildOvForm(OvForm& form)
+void instrocpanel::buildOvForm(OvForm& form)
 {
     rateofchangepanel::buildOvForm(form, instrocpanel::kLayout);
 }
 
-void MDifferentiationInstROCZPCOptions::setupUi(QWidget* panel)
+void instrocpanel::setupUi(QWidget* panel)
 {
     rateofchangepanel::setupUi(panel, instrocpanel::kLayout);
 }
 
-void MDifferentiationInstROCZPCOptions::retranslateUi(QWidget* panel)
+void instrocpanel::retranslateUi(QWidget* panel)
 {
     rateofchangepanel::retranslateUi(panel, instrocpanel::kLayout);
 }
@@ -91,19 +107,4 @@ void MDifferentiationInstROCZPCOptions::optionsChanged()
     rateofchangepanel::applyRules(form(), savedMembers());
     updateData(true);
     updateExamples();
-}
-
-void MDifferentiationInstROCZPCOptions::setEasyOptions()
-{
-    rateofchangepanel::applyPreset(savedMembers(), rateofchangepanel::kEasy);
-}
-
-void MDifferentiationInstROCZPCOptions::setMediumOptions()
-{
-    rateofchangepanel::applyPreset(savedMembers(), rateofchangepanel::kMedium);
-}
-
-void MDifferentiationInstROCZPCOptions::setHardOptions()
-{
-    rateofchangepanel::applyPreset(savedMembers(), rateofchangepanel::kHard);
 }

@@ -96,6 +96,7 @@ struct PresetRow
 constexpr PresetRow kEasy = {Values::OneTerm, 1, 0, 1, 1, 0};
 constexpr PresetRow kMedium = {Values::TwoTerms, 1, 0, 0, 1, 0};
 constexpr PresetRow kHard = {Values::TwoTerms, 0, 1, 0, 1, 0};
+constexpr std::array<const PresetRow*, 3> kPresets = {&kEasy, &kMedium, &kHard};
 constexpr std::array<int Values::*, 6> kHiddenKinds = {
     &Values::m_bNegativeExponents, &Values::m_bRadicals,           &Values::m_bReciprocalPowers,
     &Values::m_bLetterExponents,   &Values::m_bRadicalCoefficients, &Values::m_bLetterCoefficients,
@@ -128,6 +129,11 @@ QGroupBox* boxColumn(QWidget* owner, const char* boxName, const char* layoutName
     return group;
 }
 
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
+
 } // namespace powerrulepanel
 
 std::array<int*, MDifferentiationPowerRuleZPCOptionValues::kIntCount>
@@ -151,19 +157,27 @@ bool MDifferentiationPowerRuleZPCOptionValues::operator==(const MDifferentiation
            && m_strExponentMax == other.m_strExponentMax;
 }
 
+const calculuspanel::Form<MDifferentiationPowerRuleZPCOptionValues> MDifferentiationPowerRuleZPCOptions::kForm = {
+    &powerrulepanel::setupUi,
+    &powerrulepanel::retranslateUi,
+    &powerrulepanel::buildOvForm,
+    [](MDifferentiationPowerRuleZPCOptionValues& values, int level) {
+        powerrulepanel::applyPreset(values, *powerrulepanel::kPresets[level]);
+    },
+};
+
 MDifferentiationPowerRuleZPCOptions::MDifferentiationPowerRuleZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
     using namespace powerrulepanel;
     m_strCoefficientMax = CString::fromQString(tr_("9"));
     m_strExponentMax = CString::fromQString(tr_("9"));
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MDifferentiationPowerRuleZPCOptions::~MDifferentiationPowerRuleZPCOptions() = default;
 
-void MDifferentiationPowerRuleZPCOptions::buildOvForm(OvForm& form)
+void powerrulepanel::buildOvForm(OvForm& form)
 {
     using namespace powerrulepanel;
     using panelframe::addOvChild;
@@ -184,7 +198,7 @@ void MDifferentiationPowerRuleZPCOptions::buildOvForm(OvForm& form)
     panelframe::buildOvRightPane(frame);
 }
 
-void MDifferentiationPowerRuleZPCOptions::setupUi(QWidget* panel)
+void powerrulepanel::setupUi(QWidget* panel)
 {
     using namespace powerrulepanel;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(1016, 617));
@@ -207,7 +221,7 @@ void MDifferentiationPowerRuleZPCOptions::setupUi(QWidget* panel)
     QMetaObject::connectSlotsByName(panel);
 }
 
-void MDifferentiationPowerRuleZPCOptions::retranslateUi(QWidget* panel)
+void powerrulepanel::retranslateUi(QWidget* panel)
 {
     using namespace powerrulepanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
@@ -251,22 +265,4 @@ void MDifferentiationPowerRuleZPCOptions::optionsChanged()
     }
     updateData(true);
     updateExamples();
-}
-
-void MDifferentiationPowerRuleZPCOptions::setEasyOptions()
-{
-    using namespace powerrulepanel;
-    applyPreset(*this, kEasy);
-}
-
-void MDifferentiationPowerRuleZPCOptions::setMediumOptions()
-{
-    using namespace powerrulepanel;
-    applyPreset(*this, kMedium);
-}
-
-void MDifferentiationPowerRuleZPCOptions::setHardOptions()
-{
-    using namespace powerrulepanel;
-    applyPreset(*this, kHard);
 }

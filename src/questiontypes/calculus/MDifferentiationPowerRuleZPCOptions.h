@@ -1,97 +1,23 @@
 #pragma once
 
-#include "core/CString.h"
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
-
-#include <array>
-
-class OvForm;
-
-// The options of the power-rule type as a plain record: the fields its
-// panel shows and its builders read (see MQueryOptionsRecord), in their
-// saved order. Besides what the panel shows, the record carries term and
-// coefficient kinds, an answer form, a wording of the directions and the
-// two bounds that only a stored set changes; they travel through the
-// panel untouched.
-struct MDifferentiationPowerRuleZPCOptionValues
-{
-    // Number of terms (m_nComplexity).
-    enum Complexity : int {
-        OneTerm = 0,
-        TwoTerms = 1,
-        ThreeTerms = 2,
-        AnyTerms = 3, // one to three, drawn per question
-    };
-    // How the derivative is named (m_nNotationFormat).
-    enum Notation : int {
-        Leibniz = 0,  // y = ..., dy/dx = ...
-        Lagrange = 1, // f(x) = ..., f'(x) = ...
-        EitherNotation = 2,
-    };
-    // What the answer shows (m_nAnswerForm).
-    enum AnswerForm : int {
-        SimplifiedAnswer = 0,
-        RewrittenAnswer = 1,
-        BothAnswers = 2, // the rewritten form on a second line when it differs
-    };
-    // The ints after the question type and the two bounds.
-    static constexpr int kIntCount = 16;
-
-    // The ints in their saved order: the question type first, then (after
-    // the two bound texts) the fifteen others.
-    std::array<int*, kIntCount> intMembers();
-    std::array<const int*, kIntCount> intMembers() const;
-    bool operator==(const MDifferentiationPowerRuleZPCOptionValues& other) const;
-
-    int m_nQuestionType = 0;
-    CString m_strCoefficientMax = CString("9");
-    CString m_strExponentMax = CString("9");
-    int m_nComplexity = OneTerm;
-    int m_nNotationFormat = Leibniz;
-    int m_nAnswerForm = SimplifiedAnswer;
-    int m_bGivenVariable = 0;
-    int m_bIntegerExponents = 1;
-    int m_bNegativeExponents = 0;
-    int m_bRadicals = 0;
-    int m_bRationalExponents = 0;
-    int m_bReciprocalPowers = 0;
-    int m_bConstantTerm = 1;
-    int m_bLetterExponents = 0;
-    int m_bIntegerCoefficients = 1;
-    int m_bRationalCoefficients = 0;
-    int m_bRadicalCoefficients = 0;
-    int m_bLetterCoefficients = 0;
-};
+#include "questiontypes/calculus/CalculusOptionsPanel.h"
+#include "questiontypes/calculus/MDifferentiationPowerRuleZPCOptionValues.h"
 
 // The options panel of the power-rule type: the notation of the
 // derivative, the integer and rational coefficients, the integer and
 // rational exponents and constant terms, and the number of terms. Each
 // group of boxes keeps at least one ticked.
-class MDifferentiationPowerRuleZPCOptions : public MQueryOptions,
-                                            public MDifferentiationPowerRuleZPCOptionValues,
-                                            public panelframe::FormPanel<MDifferentiationPowerRuleZPCOptions>
+class MDifferentiationPowerRuleZPCOptions
+    : public CalculusOptionsPanel<MDifferentiationPowerRuleZPCOptions, MDifferentiationPowerRuleZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MDifferentiationPowerRuleZPCOptionValues;
+    static const calculuspanel::Form<MDifferentiationPowerRuleZPCOptionValues> kForm;
 
     explicit MDifferentiationPowerRuleZPCOptions(QWidget* parent = nullptr);
     ~MDifferentiationPowerRuleZPCOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // Builds the Qt form on a panel and sets its texts.
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
     void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
 };

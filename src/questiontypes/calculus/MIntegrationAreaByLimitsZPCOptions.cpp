@@ -114,6 +114,11 @@ QHBoxLayout* indentedRow(const char* name)
     return row;
 }
 
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
+
 } // namespace arealimitspanel
 
 std::array<int*, MIntegrationAreaByLimitsZPCOptionValues::kIntCount>
@@ -134,16 +139,22 @@ bool MIntegrationAreaByLimitsZPCOptionValues::operator==(const MIntegrationAreaB
     return calculusrecords::sameInts(*this, other);
 }
 
+const calculuspanel::Form<MIntegrationAreaByLimitsZPCOptionValues> MIntegrationAreaByLimitsZPCOptions::kForm = {
+    &arealimitspanel::setupUi,
+    &arealimitspanel::retranslateUi,
+    &arealimitspanel::buildOvForm,
+    [](MIntegrationAreaByLimitsZPCOptionValues& values, int level) { arealimitspanel::applyPreset(values, level); },
+};
+
 MIntegrationAreaByLimitsZPCOptions::MIntegrationAreaByLimitsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MIntegrationAreaByLimitsZPCOptions::~MIntegrationAreaByLimitsZPCOptions() = default;
 
-void MIntegrationAreaByLimitsZPCOptions::buildOvForm(OvForm& form)
+void arealimitspanel::buildOvForm(OvForm& form)
 {
     using namespace arealimitspanel;
     using panelframe::addOvChild;
@@ -176,7 +187,7 @@ void MIntegrationAreaByLimitsZPCOptions::buildOvForm(OvForm& form)
     panelframe::buildOvRightPane(frame);
 }
 
-void MIntegrationAreaByLimitsZPCOptions::setupUi(QWidget* panel)
+void arealimitspanel::setupUi(QWidget* panel)
 {
     using namespace arealimitspanel;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(1016, 635));
@@ -240,7 +251,7 @@ void MIntegrationAreaByLimitsZPCOptions::setupUi(QWidget* panel)
     QMetaObject::connectSlotsByName(panel);
 }
 
-void MIntegrationAreaByLimitsZPCOptions::retranslateUi(QWidget* panel)
+void arealimitspanel::retranslateUi(QWidget* panel)
 {
     using namespace arealimitspanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
@@ -305,19 +316,4 @@ void MIntegrationAreaByLimitsZPCOptions::optionsChanged()
     updateControlStates();
     updateData(true);
     updateExamples();
-}
-
-void MIntegrationAreaByLimitsZPCOptions::setEasyOptions()
-{
-    arealimitspanel::applyPreset(*this, 0);
-}
-
-void MIntegrationAreaByLimitsZPCOptions::setMediumOptions()
-{
-    arealimitspanel::applyPreset(*this, 1);
-}
-
-void MIntegrationAreaByLimitsZPCOptions::setHardOptions()
-{
-    arealimitspanel::applyPreset(*this, 2);
 }

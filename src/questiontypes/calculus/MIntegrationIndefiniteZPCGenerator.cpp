@@ -84,14 +84,6 @@ bool MIntegrationIndefiniteZPCGenerator::optionsAreValid(const Values& values)
            && inRange(values.m_nRewriteIntegrand, Values::RewriteNever, Values::RewriteAlways);
 }
 
-bool MIntegrationIndefiniteZPCGenerator::setOptionValues(const Values& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    return true;
-}
-
 void MIntegrationIndefiniteZPCGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
@@ -114,35 +106,6 @@ void MIntegrationIndefiniteZPCGenerator::serialize(CArchive& ar)
     if (!setOptionValues(loaded))
         throw MArchiveValueOutOfRange();
     pushOptions();
-}
-
-bool MIntegrationIndefiniteZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_nQuestionType = format == MQuestion::kMultipleChoice ? 1 : 0;
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    pushOptions();
-    return true;
-}
-
-bool MIntegrationIndefiniteZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MIntegrationIndefiniteZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    if (m_saved.m_nQuestionType)
-        setSpaceAfter(kMultipleChoiceSpacing);
-    return true;
 }
 
 bool MIntegrationIndefiniteZPCGenerator::tryBuild(Problem& problem) const

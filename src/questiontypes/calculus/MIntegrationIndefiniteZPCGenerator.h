@@ -1,8 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/LiveOptionsGenerator.h"
 #include "questiontypes/calculus/MIntegrationIndefiniteZPCOptions.h"
 
 #include <array>
@@ -15,7 +14,8 @@ class MMathList;
 // drawn first, term by term, and differentiated into the integrand; the
 // wrong choices are the answer differentiated again with the engine's
 // distractor codes, each followed by " + C".
-class MIntegrationIndefiniteZPCGenerator : public MDeferredChoicesGenerator
+class MIntegrationIndefiniteZPCGenerator
+    : public LiveOptionsGenerator<MIntegrationIndefiniteZPCGenerator, MIntegrationIndefiniteZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MIntegrationIndefiniteZPCGenerator)
 
@@ -24,7 +24,6 @@ public:
 
     static constexpr int kTypeCode = 529;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseMargin = 1000;
     // The bound text must be a whole number in this range. From 4 on,
     // three terms of any one kind have three different exponents to take
@@ -46,22 +45,12 @@ public:
     // Base record, int32 schema 1, the multiple-choice int, the bound text,
     // then eight ints.
     void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MIntegrationIndefiniteZPCOptions* options()
-    {
-        return static_cast<MIntegrationIndefiniteZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
     // False, changing nothing, when a value is out of its range: the bound
     // text a whole number from kLowestMaxValue to kHighestMaxValue, the
     // complexity 0 to 3, the rewriting 0 to 2, the other flags 0 or 1 (the
     // reserved int may hold anything).
-    bool setOptionValues(const Values& values);
     static bool optionsAreValid(const Values& values);
 
     // One integrand and its antiderivative.
@@ -92,15 +81,11 @@ public:
     const Effort& lastEffort() const { return m_lastEffort; }
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
 
 private:
     // One build attempt: the terms, their order and the rewriting; false
     // to start again.
     bool tryBuild(Problem& problem) const;
-    std::unique_ptr<MExpQuestion> buildQuestion();
-
-    MQueryOptionsRecord<MIntegrationIndefiniteZPCOptions> m_options{*this};
-    Values m_saved;
     Effort m_lastEffort;
 };

@@ -61,6 +61,7 @@ struct PresetRow
 constexpr PresetRow kEasy = {Values::OneTerm, 1, 0};
 constexpr PresetRow kMedium = {Values::TwoTerms, 1, 0};
 constexpr PresetRow kHard = {Values::TwoTerms, 0, 1};
+constexpr std::array<const PresetRow*, 3> kPresets = {&kEasy, &kMedium, &kHard};
 
 void applyPreset(Values& panel, const PresetRow& row)
 {
@@ -73,6 +74,11 @@ void applyPreset(Values& panel, const PresetRow& row)
     panel.m_bNegativeExponentsSimplified = 0;
     panel.m_nRewriteIntegrand = Values::RewriteNever;
 }
+
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
 
 } // namespace integralspanel
 
@@ -131,17 +137,24 @@ bool MIntegrationIndefiniteZPCOptionValues::noKindAllowed() const
            && !m_bNegativeExponentsSimplified;
 }
 
+const calculuspanel::Form<MIntegrationIndefiniteZPCOptionValues> MIntegrationIndefiniteZPCOptions::kForm = {
+    &integralspanel::setupUi,
+    &integralspanel::retranslateUi,
+    &integralspanel::buildOvForm,
+    [](MIntegrationIndefiniteZPCOptionValues& values, int level) {
+        integralspanel::applyPreset(values, *integralspanel::kPresets[level]);
+    },
+};
+
 MIntegrationIndefiniteZPCOptions::MIntegrationIndefiniteZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
-    using namespace integralspanel;
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MIntegrationIndefiniteZPCOptions::~MIntegrationIndefiniteZPCOptions() = default;
 
-void MIntegrationIndefiniteZPCOptions::buildOvForm(OvForm& form)
+void integralspanel::buildOvForm(OvForm& form)
 {
     using namespace integralspanel;
     using panelframe::addOvChild;
@@ -161,7 +174,7 @@ void MIntegrationIndefiniteZPCOptions::buildOvForm(OvForm& form)
     panelframe::buildOvRightPane(frame);
 }
 
-void MIntegrationIndefiniteZPCOptions::setupUi(QWidget* panel)
+void integralspanel::setupUi(QWidget* panel)
 {
     using namespace integralspanel;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(1016, 617));
@@ -195,7 +208,7 @@ void MIntegrationIndefiniteZPCOptions::setupUi(QWidget* panel)
     QMetaObject::connectSlotsByName(panel);
 }
 
-void MIntegrationIndefiniteZPCOptions::retranslateUi(QWidget* panel)
+void integralspanel::retranslateUi(QWidget* panel)
 {
     using namespace integralspanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
@@ -230,22 +243,4 @@ void MIntegrationIndefiniteZPCOptions::optionsChanged()
         updateData(true);
     }
     updateExamples();
-}
-
-void MIntegrationIndefiniteZPCOptions::setEasyOptions()
-{
-    using namespace integralspanel;
-    applyPreset(*this, kEasy);
-}
-
-void MIntegrationIndefiniteZPCOptions::setMediumOptions()
-{
-    using namespace integralspanel;
-    applyPreset(*this, kMedium);
-}
-
-void MIntegrationIndefiniteZPCOptions::setHardOptions()
-{
-    using namespace integralspanel;
-    applyPreset(*this, kHard);
 }

@@ -103,6 +103,11 @@ void applyPreset(Values& panel, size_t preset)
     panel.m_bQuadratic = kPresets[preset].quadratic;
 }
 
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
+
 } // namespace riemannpanel
 
 std::array<int*, MIntegrationRiemannZPCOptionValues::kIntCount> MIntegrationRiemannZPCOptionValues::intMembers()
@@ -122,16 +127,22 @@ bool MIntegrationRiemannZPCOptionValues::operator==(const MIntegrationRiemannZPC
     return calculusrecords::sameInts(*this, other);
 }
 
+const calculuspanel::Form<MIntegrationRiemannZPCOptionValues> MIntegrationRiemannZPCOptions::kForm = {
+    &riemannpanel::setupUi,
+    &riemannpanel::retranslateUi,
+    &riemannpanel::buildOvForm,
+    [](MIntegrationRiemannZPCOptionValues& values, int level) { riemannpanel::applyPreset(values, size_t(level)); },
+};
+
 MIntegrationRiemannZPCOptions::MIntegrationRiemannZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MIntegrationRiemannZPCOptions::~MIntegrationRiemannZPCOptions() = default;
 
-void MIntegrationRiemannZPCOptions::buildOvForm(OvForm& form)
+void riemannpanel::buildOvForm(OvForm& form)
 {
     using namespace riemannpanel;
     using panelframe::addOvChild;
@@ -157,7 +168,7 @@ void MIntegrationRiemannZPCOptions::buildOvForm(OvForm& form)
     panelframe::buildOvRightPane(frame);
 }
 
-void MIntegrationRiemannZPCOptions::setupUi(QWidget* panel)
+void riemannpanel::setupUi(QWidget* panel)
 {
     using namespace riemannpanel;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(1016, 617));
@@ -206,7 +217,7 @@ void MIntegrationRiemannZPCOptions::setupUi(QWidget* panel)
     QMetaObject::connectSlotsByName(panel);
 }
 
-void MIntegrationRiemannZPCOptions::retranslateUi(QWidget* panel)
+void riemannpanel::retranslateUi(QWidget* panel)
 {
     using namespace riemannpanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
@@ -244,19 +255,4 @@ void MIntegrationRiemannZPCOptions::optionsChanged()
     }
     updateData(true);
     updateExamples();
-}
-
-void MIntegrationRiemannZPCOptions::setEasyOptions()
-{
-    riemannpanel::applyPreset(*this, 0);
-}
-
-void MIntegrationRiemannZPCOptions::setMediumOptions()
-{
-    riemannpanel::applyPreset(*this, 1);
-}
-
-void MIntegrationRiemannZPCOptions::setHardOptions()
-{
-    riemannpanel::applyPreset(*this, 2);
 }

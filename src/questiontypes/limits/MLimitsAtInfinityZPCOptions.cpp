@@ -84,6 +84,7 @@ using PresetRow = std::array<int, Values::kKindCount>;
 constexpr PresetRow kEasy = {1, 0, 0, 0, 1, 1, 0, 0, 0};
 constexpr PresetRow kMedium = {0, 1, 0, 0, 0, 0, 0, 0, 0};
 constexpr PresetRow kHard = {0, 0, 1, 1, 0, 0, 1, 1, 1};
+constexpr std::array<const PresetRow*, 3> kPresets = {&kEasy, &kMedium, &kHard};
 
 void applyPreset(Values& panel, const PresetRow& row)
 {
@@ -93,6 +94,11 @@ void applyPreset(Values& panel, const PresetRow& row)
 }
 
 constexpr int kIndent = 20;
+
+// The form of the panel: its Qt widgets, their texts and its form records.
+void setupUi(QWidget* panel);
+void retranslateUi(QWidget* panel);
+void buildOvForm(OvForm& form);
 
 } // namespace limitsinfpanel
 
@@ -150,16 +156,24 @@ int MLimitsAtInfinityZPCOptionValues::randomKind() const
                             m_bTrigO, m_bTrigI);
 }
 
+const calculuspanel::Form<MLimitsAtInfinityZPCOptionValues> MLimitsAtInfinityZPCOptions::kForm = {
+    &limitsinfpanel::setupUi,
+    &limitsinfpanel::retranslateUi,
+    &limitsinfpanel::buildOvForm,
+    [](MLimitsAtInfinityZPCOptionValues& values, int level) {
+        limitsinfpanel::applyPreset(values, *limitsinfpanel::kPresets[level]);
+    },
+};
+
 MLimitsAtInfinityZPCOptions::MLimitsAtInfinityZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : CalculusOptionsPanel(parent)
 {
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MLimitsAtInfinityZPCOptions::~MLimitsAtInfinityZPCOptions() = default;
 
-void MLimitsAtInfinityZPCOptions::buildOvForm(OvForm& form)
+void limitsinfpanel::buildOvForm(OvForm& form)
 {
     using namespace limitsinfpanel;
     using panelframe::addOvChild;
@@ -179,7 +193,7 @@ void MLimitsAtInfinityZPCOptions::buildOvForm(OvForm& form)
     panelframe::buildOvRightPane(frame);
 }
 
-void MLimitsAtInfinityZPCOptions::setupUi(QWidget* panel)
+void limitsinfpanel::setupUi(QWidget* panel)
 {
     using namespace limitsinfpanel;
     const panelframe::Panes frame = panelframe::setupFrame(panel, kContext, QSize(1016, 567));
@@ -221,7 +235,7 @@ void MLimitsAtInfinityZPCOptions::setupUi(QWidget* panel)
     QMetaObject::connectSlotsByName(panel);
 }
 
-void MLimitsAtInfinityZPCOptions::retranslateUi(QWidget* panel)
+void limitsinfpanel::retranslateUi(QWidget* panel)
 {
     using namespace limitsinfpanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
@@ -263,22 +277,4 @@ void MLimitsAtInfinityZPCOptions::optionsChanged()
     }
     updateData(true);
     updateExamples();
-}
-
-void MLimitsAtInfinityZPCOptions::setEasyOptions()
-{
-    using namespace limitsinfpanel;
-    applyPreset(*this, kEasy);
-}
-
-void MLimitsAtInfinityZPCOptions::setMediumOptions()
-{
-    using namespace limitsinfpanel;
-    applyPreset(*this, kMedium);
-}
-
-void MLimitsAtInfinityZPCOptions::setHardOptions()
-{
-    using namespace limitsinfpanel;
-    applyPreset(*this, kHard);
 }

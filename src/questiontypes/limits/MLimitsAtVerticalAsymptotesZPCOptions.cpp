@@ -1,12 +1,7 @@
 #include "questiontypes/limits/MLimitsAtVerticalAsymptotesZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
-#include "model/OvForm.h"
-#include "questiontypes/limits/DiscontinuityLimitPanel.h"
 #include "questiontypes/limits/LimitPanelRecords.h"
-
-#include <QCoreApplication>
 
 namespace lvapanel {
 
@@ -16,9 +11,6 @@ using panelframe::Control;
 
 const char* const kContext = "MLimitsAtVerticalAsymptotesZPCOptions";
 const char* const kTitle = "Limits at Essential Discontinuities";
-
-const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions>(),
-                                    &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
 
 const Control kFunctionBoxes[] = {
     {"IDC_CHECK_RATIONAL", "Rational"},
@@ -35,32 +27,22 @@ const Control kDistractorRadios[] = {
     {"IDC_RADIO_SOME", "Either"},
 };
 
-const discontinuitylimitpanel::Layout kLayout{kContext,       kTitle,            kFunctionBoxes, kSideRadios,
-                                              "buttonGroup11", kDistractorRadios, "buttonGroup12", 5, 5};
-
-// The presets: sides, distractors and the function kinds; each also brings
-// the hidden coefficient limit and half points back to theirs.
-struct Preset
-{
-    int sides;
-    int distractors;
-    int rational;
-    int trigonometric;
+// The function boxes in the order of the data exchange.
+const discontinuitylimitpanel::BoxField<Values> kExchangedBoxes[] = {
+    {"IDC_CHECK_RATIONAL", &Values::m_bRational},
+    {"IDC_CHECK_TRIG", &Values::m_bTrigonometric},
 };
-constexpr Preset kEasy{Values::OneSided, Values::AsymptotesOnly, 1, 0};
-constexpr Preset kMedium{Values::EitherSides, Values::EitherPoints, 1, 0};
-constexpr Preset kHard{Values::EitherSides, Values::EitherPoints, 1, 1};
 
-void applyPreset(Values& panel, const Preset& preset)
-{
-    const Values defaults;
-    panel.m_strCoefficientLimit = defaults.m_strCoefficientLimit;
-    panel.m_bHalfPoints = 0;
-    panel.m_nSides = preset.sides;
-    panel.m_nDistractors = preset.distractors;
-    panel.m_bRational = preset.rational;
-    panel.m_bTrigonometric = preset.trigonometric;
-}
+// The presets: sides, distractors and the function kinds.
+const discontinuitylimitpanel::PresetRow<Values> kPresets[] = {
+    {&Values::m_nSides, {Values::OneSided, Values::EitherSides, Values::EitherSides}},
+    {&Values::m_nDistractors, {Values::AsymptotesOnly, Values::EitherPoints, Values::EitherPoints}},
+    {&Values::m_bRational, {1, 1, 1}},
+    {&Values::m_bTrigonometric, {0, 0, 1}},
+};
+
+const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions>(),
+                                    &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
 
 } // namespace lvapanel
 
@@ -71,82 +53,26 @@ MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers()
             &m_nDistractors,    &m_bRational,    &m_bTrigonometric, &m_bFunctionGraph};
 }
 
-std::array<const int*, MLimitsAtVerticalAsymptotesZPCOptionValues::kIntCount> MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers() const
-{
-    return limitrecords::readOnlyInts(*this);
-}
+const discontinuitylimitpanel::Layout MLimitsAtVerticalAsymptotesZPCOptions::kLayout{
+    lvapanel::kContext, lvapanel::kTitle, lvapanel::kFunctionBoxes, lvapanel::kSideRadios,
+    "buttonGroup11", lvapanel::kDistractorRadios, "buttonGroup12", 5, 5,
+};
 
-bool MLimitsAtVerticalAsymptotesZPCOptionValues::operator==(const MLimitsAtVerticalAsymptotesZPCOptionValues& other) const
-{
-    return limitrecords::sameRecord(*this, other);
-}
+const discontinuitylimitpanel::Rules<MLimitsAtVerticalAsymptotesZPCOptionValues>
+    MLimitsAtVerticalAsymptotesZPCOptions::kRules{
+    &MLimitsAtVerticalAsymptotesZPCOptionValues::m_nDistractors,
+    lvapanel::kExchangedBoxes,
+    "IDC_CHECK_RATIONAL",
+    {},
+    0,
+    lvapanel::kPresets,
+    "MLimitsAtVerticalAsymptotesZPCGenerator",
+};
 
 MLimitsAtVerticalAsymptotesZPCOptions::MLimitsAtVerticalAsymptotesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DiscontinuityLimitOptionsPanel(parent)
 {
-    using namespace lvapanel;
-    m_strCoefficientLimit =
-        CString::fromQString(QCoreApplication::translate("MLimitsAtVerticalAsymptotesZPCGenerator", "5"));
-    makeForm(this, &buildOvForm);
-    setupStandardWidgets();
+    buildPanel();
 }
 
 MLimitsAtVerticalAsymptotesZPCOptions::~MLimitsAtVerticalAsymptotesZPCOptions() = default;
-
-void MLimitsAtVerticalAsymptotesZPCOptions::buildOvForm(OvForm& form)
-{
-    using namespace lvapanel;
-    discontinuitylimitpanel::buildOvForm(form, kLayout);
-}
-
-void MLimitsAtVerticalAsymptotesZPCOptions::setupUi(QWidget* panel)
-{
-    using namespace lvapanel;
-    discontinuitylimitpanel::setupUi(panel, kLayout);
-}
-
-void MLimitsAtVerticalAsymptotesZPCOptions::retranslateUi(QWidget* panel)
-{
-    using namespace lvapanel;
-    discontinuitylimitpanel::retranslateUi(panel, kLayout);
-}
-
-void MLimitsAtVerticalAsymptotesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace lvapanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    discontinuitylimitpanel::exchangeCommon(dx, form(), kLayout,
-                                            {m_bMultipleChoice, m_bBlankGraph, m_bFunctionGraph, m_nSides, m_nDistractors});
-    exchangeCheckInt(dx, record("IDC_CHECK_RATIONAL"), m_bRational);
-    exchangeCheckInt(dx, record("IDC_CHECK_TRIG"), m_bTrigonometric);
-}
-
-void MLimitsAtVerticalAsymptotesZPCOptions::optionsChanged()
-{
-    using namespace lvapanel;
-    updateData(true);
-    if (!m_bRational && !m_bTrigonometric)
-        record("IDC_CHECK_RATIONAL")->setChecked(true);
-    limitrecords::applyFunctionGraphRule(record("IDC_CHECK_FUNCTION"), m_bBlankGraph);
-    updateData(true);
-    updateExamples();
-}
-
-void MLimitsAtVerticalAsymptotesZPCOptions::setEasyOptions()
-{
-    using namespace lvapanel;
-    applyPreset(*this, kEasy);
-}
-
-void MLimitsAtVerticalAsymptotesZPCOptions::setMediumOptions()
-{
-    using namespace lvapanel;
-    applyPreset(*this, kMedium);
-}
-
-void MLimitsAtVerticalAsymptotesZPCOptions::setHardOptions()
-{
-    using namespace lvapanel;
-    applyPreset(*this, kHard);
-}

@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 #include "math/display/MMathList.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
@@ -44,6 +45,21 @@ constexpr int kMaxWrongAnswerBuilds = 200;
 // offers: every flag 0 or 1 (any non-zero value set), the complexity 0..2.
 // A complexity outside them would select no problem at all.
 std::array<int, kOptionCount> clampedOptions(std::array<int, kOptionCount> values);
+// The fields both types' records begin with, in saved order; each type's
+// record adds its four rule flags.
+struct EventFields
+{
+    // 0 free response, 1 multiple choice.
+    int m_bMultipleChoice = 0;
+    // 0 exact fractions, 1 decimal numbers.
+    int m_bDecimals = 0;
+    // 0 the words and, or, not; 1 the set symbols.
+    int m_bSymbols = 0;
+    // 0 decides the relation; 1 finds a probability of events in it; 2 of
+    // events that are not.
+    int m_nComplexity = 0;
+};
+
 // The complexity the builders use, whatever the live options hold.
 int complexityOf(int value);
 
@@ -116,23 +132,25 @@ void retranslateOptions(QWidget* panel, const PanelTexts& texts);
 
 // With the last complexity the rules are unchecked and disabled; otherwise
 // they are enabled and, when none is left checked, the first is checked.
-// `members` are the panel's rule ints in the order of `rules`.
-template <class Panel, std::size_t N>
-void applyRuleBoxes(Panel& panel, std::span<const panelframe::Control> rules, const std::array<int*, N>& members)
+// Each rule's int is the field its box shows in the panel's table.
+template <class Panel>
+void applyRuleBoxes(Panel& panel, std::span<const panelframe::Control> rules)
 {
+    using Values = typename Panel::Values;
     const bool free = panel.m_nComplexity != kComplexityCount - 1;
     bool any = false;
-    for (std::size_t i = 0; i < N; ++i) {
-        OvWidget* box = panel.record(rules[i].name);
+    for (const panelframe::Control& rule : rules) {
+        int& member = panel.*optionfields::memberShownBy(Values::kFields, rule.name);
+        OvWidget* box = panel.record(rule.name);
         if (!free) {
-            *members[i] = 0;
+            member = 0;
             box->setChecked(false);
         }
         box->setEnabled(free);
-        any = any || *members[i] != 0;
+        any = any || member != 0;
     }
     if (free && !any) {
-        *members[0] = 1;
+        panel.*optionfields::memberShownBy(Values::kFields, rules[0].name) = 1;
         panel.record(rules[0].name)->setChecked(true);
     }
 }

@@ -1,79 +1,24 @@
 #include "questiontypes/probability/MProbabilityIndependentDependentZPCGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/RandomHelpers.h"
 #include "math/expression/MExpression.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/probability/MEventProbabilities.h"
-#include "questiontypes/sequences/SequenceGenerators.h"
 
 IMPLEMENT_RUNTIME_CLASS(MProbabilityIndependentDependentZPCGenerator, CObject, 1)
 
-namespace independencegen {
-
-struct ComplexityTexts
-{
-    const char* directions;
-    const char* description;
-};
-constexpr std::array<ComplexityTexts, eventquestions::kComplexityCount> kComplexityTexts = {{
+const std::array<eventquestions::ComplexityTexts, eventquestions::kComplexityCount>
+    MProbabilityIndependentDependentZPCGenerator::kComplexityTexts = {{
     {"Determine if events [A] and [B] are independent.", "Determining Independence"},
     {"Events [A] and [B] are independent.  Find the missing probability.", "Probability of Independent Events"},
     {"Find the missing probability.", "Probability of Dependent Events"},
 }};
-const char* const kIndependent = "Independent";
-const char* const kDependent = "Dependent";
 
-} // namespace independencegen
-
-namespace indgen = independencegen;
 using Events = MEventProbabilities;
 
-MProbabilityIndependentDependentZPCGenerator::MProbabilityIndependentDependentZPCGenerator()
-{
-    setSpaceAfter(eventquestions::kSpaceAfter);
-    pushOptions();
-}
+MProbabilityIndependentDependentZPCGenerator::MProbabilityIndependentDependentZPCGenerator() = default;
 
 MProbabilityIndependentDependentZPCGenerator::~MProbabilityIndependentDependentZPCGenerator() = default;
-
-MQueryOptions* MProbabilityIndependentDependentZPCGenerator::createOptionsPanel()
-{
-    return m_options.makePanel();
-}
-
-std::array<int, MProbabilityIndependentDependentZPCGenerator::kOptionCount>
-MProbabilityIndependentDependentZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<Values&>(m_saved).optionMembers());
-}
-
-bool MProbabilityIndependentDependentZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    sequencegenerators::assignOptions(m_saved.optionMembers(), eventquestions::clampedOptions(values));
-    return true;
-}
-
-void MProbabilityIndependentDependentZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MProbabilityIndependentDependentZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.m_bMultipleChoice);
-}
-
-bool MProbabilityIndependentDependentZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MProbabilityIndependentDependentZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 int MProbabilityIndependentDependentZPCGenerator::drawForm()
 {
@@ -286,14 +231,6 @@ MExpression MProbabilityIndependentDependentZPCGenerator::appendFormLines(int fo
     }
 }
 
-MMathList MProbabilityIndependentDependentZPCGenerator::makeAnswer(int dependent, const MExpression& value) const
-{
-    const Values& o = *m_options;
-    return eventquestions::answerList(eventquestions::complexityOf(o.m_nComplexity) == eventquestions::kDecide,
-                                      dependent ? indgen::kDependent : indgen::kIndependent, value,
-                                      o.m_bDecimals != 0);
-}
-
 bool MProbabilityIndependentDependentZPCGenerator::buildProblem(eventquestions::Problem& problem, bool withSignature)
 {
     const Values& o = *m_options;
@@ -320,27 +257,3 @@ bool MProbabilityIndependentDependentZPCGenerator::buildProblem(eventquestions::
     return true;
 }
 
-void MProbabilityIndependentDependentZPCGenerator::setComplexityTexts()
-{
-    const indgen::ComplexityTexts& texts =
-        indgen::kComplexityTexts[size_t(eventquestions::complexityOf(m_options->m_nComplexity))];
-    setStandardDirections(CString(texts.directions));
-    setDescription(CString(texts.description));
-}
-
-std::unique_ptr<MExpQuestion> MProbabilityIndependentDependentZPCGenerator::generateQuestion()
-{
-    clearCandidates();
-    const Values& o = *m_options;
-    const eventquestions::Assembly parts{kTypeCode, o.m_bMultipleChoice != 0, answersRevealed(),
-                                         eventquestions::complexityOf(o.m_nComplexity) == eventquestions::kDecide,
-                                         spaceTrailing()};
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::firstBuilt(eventquestions::kMaxBuildAttempts, [&] {
-        return eventquestions::assembleQuestion(
-            parts, [this](eventquestions::Problem& p, bool withSignature) { return buildProblem(p, withSignature); },
-            [this](int dependent) { return makeAnswer(dependent ? 0 : 1, MExpression(0)); });
-    });
-    if (question)
-        setComplexityTexts();
-    return question;
-}

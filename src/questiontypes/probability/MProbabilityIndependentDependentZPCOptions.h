@@ -1,31 +1,17 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
-
-#include <array>
-
-class OvForm;
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/probability/EventRulePanel.h"
 
 // The options of the independent and dependent events type as a plain
-// record, in saved order.
-struct MProbabilityIndependentDependentZPCOptionValues
+// record, in saved order: the shared fields, then its rule flags.
+struct MProbabilityIndependentDependentZPCOptionValues : eventquestions::EventFields
 {
     static constexpr int kOptionCount = 8;
 
-    std::array<int*, kOptionCount> optionMembers();
-    // The rule boxes, in the order of the panel.
-    std::array<int*, 2> ruleMembers() { return {&m_bMultiplicationRule, &m_bConditionalRule}; }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MProbabilityIndependentDependentZPCOptionValues, kOptionCount> kFields;
 
-    // 0 free response, 1 multiple choice.
-    int m_bMultipleChoice = 0;
-    // 0 exact fractions, 1 decimal numbers.
-    int m_bDecimals = 0;
-    // 0 the words and, or, not; 1 the set symbols.
-    int m_bSymbols = 0;
-    // 0 decide independence; 1 find a probability of independent events;
-    // 2 of dependent events.
-    int m_nComplexity = 0;
     // P(A and B) = P(A)P(B).
     int m_bMultiplicationRule = 1;
     // P(A|B) = P(A).
@@ -37,29 +23,15 @@ struct MProbabilityIndependentDependentZPCOptionValues
 };
 
 // The options panel of the independent and dependent events type.
-class MProbabilityIndependentDependentZPCOptions : public MQueryOptions,
-                                                  public MProbabilityIndependentDependentZPCOptionValues,
-                                                  public panelframe::FormPanel<MProbabilityIndependentDependentZPCOptions>
+class MProbabilityIndependentDependentZPCOptions
+    : public EventRulePanel<MProbabilityIndependentDependentZPCOptions, MProbabilityIndependentDependentZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MProbabilityIndependentDependentZPCOptionValues;
+    static const eventquestions::PanelTexts kTexts;
+    static const std::array<PresetRow, 3> kPresets;
 
     explicit MProbabilityIndependentDependentZPCOptions(QWidget* parent = nullptr);
     ~MProbabilityIndependentDependentZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
 };

@@ -1,79 +1,25 @@
 #include "questiontypes/probability/MProbabilityMutuallyExclusiveZPCGenerator.h"
 
-#include "core/CArchive.h"
 #include "core/RandomHelpers.h"
 #include "math/expression/MExpression.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/probability/MEventProbabilities.h"
-#include "questiontypes/sequences/SequenceGenerators.h"
 
 IMPLEMENT_RUNTIME_CLASS(MProbabilityMutuallyExclusiveZPCGenerator, CObject, 1)
 
-namespace mutexgen {
-
-struct ComplexityTexts
-{
-    const char* directions;
-    const char* description;
-};
-constexpr std::array<ComplexityTexts, eventquestions::kComplexityCount> kComplexityTexts = {{
+const std::array<eventquestions::ComplexityTexts, eventquestions::kComplexityCount>
+    MProbabilityMutuallyExclusiveZPCGenerator::kComplexityTexts = {{
     {"Determine if events [A] and [B] are mutually exclusive.", "Determining if Mutually Exclusive"},
     {"Events [A] and [B] are mutually exclusive.  Find the missing probability.",
      "Probability of Mutually Exclusive Events"},
     {"Find the missing probability.", "Probability of Non-Mutually Exclusive Events"},
 }};
-const char* const kExclusive = "Mutually exclusive";
-const char* const kNotExclusive = "Not mutually exclusive";
-
-} // namespace mutexgen
 
 using Events = MEventProbabilities;
 
-MProbabilityMutuallyExclusiveZPCGenerator::MProbabilityMutuallyExclusiveZPCGenerator()
-{
-    setSpaceAfter(eventquestions::kSpaceAfter);
-    pushOptions();
-}
+MProbabilityMutuallyExclusiveZPCGenerator::MProbabilityMutuallyExclusiveZPCGenerator() = default;
 
 MProbabilityMutuallyExclusiveZPCGenerator::~MProbabilityMutuallyExclusiveZPCGenerator() = default;
-
-MQueryOptions* MProbabilityMutuallyExclusiveZPCGenerator::createOptionsPanel()
-{
-    return m_options.makePanel();
-}
-
-std::array<int, MProbabilityMutuallyExclusiveZPCGenerator::kOptionCount>
-MProbabilityMutuallyExclusiveZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<Values&>(m_saved).optionMembers());
-}
-
-bool MProbabilityMutuallyExclusiveZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    sequencegenerators::assignOptions(m_saved.optionMembers(), eventquestions::clampedOptions(values));
-    return true;
-}
-
-void MProbabilityMutuallyExclusiveZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MProbabilityMutuallyExclusiveZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.m_bMultipleChoice);
-}
-
-bool MProbabilityMutuallyExclusiveZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MProbabilityMutuallyExclusiveZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
-}
 
 int MProbabilityMutuallyExclusiveZPCGenerator::drawKind()
 {
@@ -168,15 +114,6 @@ MExpression MProbabilityMutuallyExclusiveZPCGenerator::appendKindLines(int kind,
     }
 }
 
-MMathList MProbabilityMutuallyExclusiveZPCGenerator::makeAnswer(int relation, const MExpression& value) const
-{
-    const Values& o = *m_options;
-    return eventquestions::answerList(eventquestions::complexityOf(o.m_nComplexity) == eventquestions::kDecide,
-                                      relation == Events::MutuallyExclusive ? mutexgen::kExclusive
-                                                                            : mutexgen::kNotExclusive,
-                                      value, o.m_bDecimals != 0);
-}
-
 bool MProbabilityMutuallyExclusiveZPCGenerator::buildProblem(eventquestions::Problem& problem, bool withSignature)
 {
     const Values& o = *m_options;
@@ -206,31 +143,3 @@ bool MProbabilityMutuallyExclusiveZPCGenerator::buildProblem(eventquestions::Pro
     return true;
 }
 
-void MProbabilityMutuallyExclusiveZPCGenerator::setComplexityTexts()
-{
-    const mutexgen::ComplexityTexts& texts =
-        mutexgen::kComplexityTexts[size_t(eventquestions::complexityOf(m_options->m_nComplexity))];
-    setStandardDirections(CString(texts.directions));
-    setDescription(CString(texts.description));
-}
-
-std::unique_ptr<MExpQuestion> MProbabilityMutuallyExclusiveZPCGenerator::generateQuestion()
-{
-    clearCandidates();
-    const Values& o = *m_options;
-    const eventquestions::Assembly parts{kTypeCode, o.m_bMultipleChoice != 0, answersRevealed(),
-                                         eventquestions::complexityOf(o.m_nComplexity) == eventquestions::kDecide,
-                                         spaceTrailing()};
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::firstBuilt(eventquestions::kMaxBuildAttempts, [&] {
-        return eventquestions::assembleQuestion(
-            parts, [this](eventquestions::Problem& p, bool withSignature) { return buildProblem(p, withSignature); },
-            [this](int relation) {
-                return makeAnswer(relation == Events::MutuallyExclusive ? Events::IndependentOrDependent
-                                                                        : Events::MutuallyExclusive,
-                                  MExpression(0));
-            });
-    });
-    if (question)
-        setComplexityTexts();
-    return question;
-}

@@ -1,31 +1,17 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
-
-#include <array>
-
-class OvForm;
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/probability/EventRulePanel.h"
 
 // The options of the mutually exclusive events type as a plain record, in
-// saved order.
-struct MProbabilityMutuallyExclusiveZPCOptionValues
+// saved order: the shared fields, then its rule flags.
+struct MProbabilityMutuallyExclusiveZPCOptionValues : eventquestions::EventFields
 {
     static constexpr int kOptionCount = 8;
 
-    std::array<int*, kOptionCount> optionMembers();
-    // The rule boxes, in the order of the panel.
-    std::array<int*, 3> ruleMembers() { return {&m_bAdditionRule, &m_bAndRule, &m_bConditionalRule}; }
+    // The saved fields in saved order, defined beside the panel's controls.
+    static const optionfields::Table<MProbabilityMutuallyExclusiveZPCOptionValues, kOptionCount> kFields;
 
-    // 0 free response, 1 multiple choice.
-    int m_bMultipleChoice = 0;
-    // 0 exact fractions, 1 decimal numbers.
-    int m_bDecimals = 0;
-    // 0 the words and, or, not; 1 the set symbols.
-    int m_bSymbols = 0;
-    // 0 decide mutual exclusion; 1 find a probability of mutually
-    // exclusive events; 2 of events that are not.
-    int m_nComplexity = 0;
     // P(A or B) = P(A) + P(B).
     int m_bAdditionRule = 1;
     // P(A and B) = 0.
@@ -37,29 +23,15 @@ struct MProbabilityMutuallyExclusiveZPCOptionValues
 };
 
 // The options panel of the mutually exclusive events type.
-class MProbabilityMutuallyExclusiveZPCOptions : public MQueryOptions,
-                                                  public MProbabilityMutuallyExclusiveZPCOptionValues,
-                                                  public panelframe::FormPanel<MProbabilityMutuallyExclusiveZPCOptions>
+class MProbabilityMutuallyExclusiveZPCOptions
+    : public EventRulePanel<MProbabilityMutuallyExclusiveZPCOptions, MProbabilityMutuallyExclusiveZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MProbabilityMutuallyExclusiveZPCOptionValues;
+    static const eventquestions::PanelTexts kTexts;
+    static const std::array<PresetRow, 2> kPresets;
 
     explicit MProbabilityMutuallyExclusiveZPCOptions(QWidget* parent = nullptr);
     ~MProbabilityMutuallyExclusiveZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
 };

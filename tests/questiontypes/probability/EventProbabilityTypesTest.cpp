@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Named: the suite's sources share one unity build.
@@ -108,6 +109,36 @@ TEST(EventProbabilityTypesTest, LoadedOptionsAreClampedIntoThePanelsRanges)
 {
     expectLoadedOptionsClamped<Independence>("Find the missing probability.");
     expectLoadedOptionsClamped<Exclusion>("Find the missing probability.");
+}
+
+// Live options the panel never makes (set on its fields directly) are
+// taken into the same ranges a loaded record is, and saved so.
+template <class Set>
+void expectPulledOptionsClamped()
+{
+    const std::vector<std::pair<Options, Options>> cases = {
+        {{1, 0, 1, 1, 1, 0, 0, 1}, {1, 0, 1, 1, 1, 0, 0, 1}},
+        {{3, -2, 9, 5, -1, 4, 2, 0}, {1, 1, 1, 2, 1, 1, 1, 0}},
+        {{0, 0, 0, -6, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [live, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << "complexity " << live[3]);
+        Set set;
+        optionfields::assign(set.liveOptions(), Set::Values::kFields, live);
+        ASSERT_TRUE(set.pullOptions());
+        EXPECT_EQ(set.optionValues(), taken);
+        Set reopened;
+        QByteArray bytes = serializedBytes(set);
+        CArchive ar(&bytes, CArchive::Load);
+        reopened.serialize(ar);
+        EXPECT_EQ(reopened.optionValues(), taken);
+    }
+}
+
+TEST(EventProbabilityTypesTest, PulledOptionsAreClampedIntoThePanelsRanges)
+{
+    expectPulledOptionsClamped<Independence>();
+    expectPulledOptionsClamped<Exclusion>();
 }
 
 TEST(EventProbabilityTypesTest, IndependenceFormsFollowComplexityAndRules)

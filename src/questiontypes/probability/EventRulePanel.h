@@ -1,0 +1,125 @@
+#pragma once
+
+#include "model/MDataExchange.h"
+#include "model/MQueryOptions.h"
+#include "model/OvForm.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/PanelFrame.h"
+#include "questiontypes/probability/EventRuleQuestions.h"
+
+#include <QMetaObject>
+#include <QSize>
+
+#include <array>
+#include <cstddef>
+
+namespace eventquestions {
+
+// The saved fields of either type: the shared ones, then its four flags,
+// shown by the rule boxes and then the further boxes of its texts, in
+// their order.
+template <class Values>
+constexpr optionfields::Table<Values, kOptionCount> fieldTable(const PanelTexts& texts,
+                                                               const std::array<int Values::*, 4>& flags)
+{
+    using optionfields::Shown;
+    const auto box = [&texts](std::size_t i) {
+        return i < texts.rules.size() ? texts.rules[i].name : texts.extras[i - texts.rules.size()].name;
+    };
+    return {{
+        {&Values::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&Values::m_bDecimals, 0, 1, "radioButtonFormatFractions", Shown::RadioIndex},
+        {&Values::m_bSymbols, 0, 1, "radioButtonNotationWords", Shown::RadioIndex},
+        {&Values::m_nComplexity, 0, kComplexityCount - 1, texts.complexity[0].name, Shown::RadioIndex},
+        {flags[0], 0, 1, box(0), Shown::CheckInt},
+        {flags[1], 0, 1, box(1), Shown::CheckInt},
+        {flags[2], 0, 1, box(2), Shown::CheckInt},
+        {flags[3], 0, 1, box(3), Shown::CheckInt},
+    }};
+}
+
+} // namespace eventquestions
+
+// The panel the two types about two events share (numbers, notation, a box
+// of rules, a box of further rules, the complexity), over the type's
+// declared fields: its exchange follows the table, its presets are rows of
+// field values and its rule boxes are kept by eventquestions::applyRuleBoxes.
+//
+// Panel, the type's own panel class, gives kTexts (its texts and the object
+// names of its own boxes) and kPresets (the fields a preset sets), and
+// builds its form with buildPanel() in its constructor.
+template <class Panel, class FieldValues>
+class EventRulePanel : public MQueryOptions, public FieldValues, public panelframe::FormPanel<Panel>
+{
+public:
+    using Values = FieldValues;
+
+    // What the presets set in one field: the easy, medium and hard values.
+    struct PresetRow
+    {
+        int Values::*member;
+        std::array<int, 3> values;
+    };
+
+    void exchangeData(MDataExchange& dx) override
+    {
+        MQueryOptions::exchangeData(dx);
+        exchangeTextInt(dx, this->record("quantity"), m_quantity);
+        optionfields::exchange<Panel, Values>(dx, static_cast<Panel&>(*this));
+    }
+
+    void setEasyOptions() override { applyPreset(0); }
+    void setMediumOptions() override { applyPreset(1); }
+    void setHardOptions() override { applyPreset(2); }
+
+    void optionsChanged() override
+    {
+        updateData(true);
+        eventquestions::applyRuleBoxes(*this, Panel::kTexts.rules);
+        updateData(true);
+        updateExamples();
+    }
+
+    static void setupUi(QWidget* panel)
+    {
+        const panelframe::Panes frame = panelframe::setupFrame(panel, Panel::kTexts.context, QSize(900, 520));
+        eventquestions::setupOptions(panel, frame.left, Panel::kTexts);
+        panelframe::setupRightPane(panel, frame, QSize(420, 0));
+        retranslateUi(panel);
+        QMetaObject::connectSlotsByName(panel);
+    }
+
+    static void retranslateUi(QWidget* panel)
+    {
+        panelframe::retranslateFrame(panel, Panel::kTexts.context, Panel::kTexts.title);
+        eventquestions::retranslateOptions(panel, Panel::kTexts);
+    }
+
+protected:
+    explicit EventRulePanel(QWidget* parent)
+        : MQueryOptions(parent)
+    {
+    }
+
+    // The form records and the frame's widgets, for the panel's own
+    // constructor.
+    void buildPanel()
+    {
+        this->makeForm(this, &buildOvForm);
+        setupStandardWidgets();
+    }
+
+private:
+    static void buildOvForm(OvForm& form)
+    {
+        const panelframe::OvPanes frame = panelframe::buildOvFrame(form, Panel::kTexts.context, Panel::kTexts.title);
+        eventquestions::buildOvOptions(form, frame.left, Panel::kTexts);
+        panelframe::buildOvRightPane(frame);
+    }
+
+    void applyPreset(std::size_t level)
+    {
+        for (const PresetRow& row : Panel::kPresets)
+            this->*row.member = row.values[level];
+    }
+};
