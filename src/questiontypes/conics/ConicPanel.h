@@ -2,6 +2,7 @@
 
 #include "model/MDataExchange.h"
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -15,29 +16,21 @@
 // 2 hard), and the form's setupUi and retranslateUi; it hides
 // optionsChanged where a changed control does more.
 template <class Panel, class Fields>
-class ConicPanel : public MQueryOptions, public Fields, public panelframe::FormPanel<Panel>
+class ConicPanel : public DeclaredFieldsPanel<Panel, Fields>
 {
 public:
-    using Values = Fields;
-
-    void exchangeData(MDataExchange& dx) override
-    {
-        MQueryOptions::exchangeData(dx);
-        exchangeTextInt(dx, this->record("quantity"), m_quantity);
-        optionfields::exchange<Panel, Fields>(dx, panel());
-    }
     void setEasyOptions() override { Panel::applyPreset(panel(), 0); }
     void setMediumOptions() override { Panel::applyPreset(panel(), 1); }
     void setHardOptions() override { Panel::applyPreset(panel(), 2); }
     void optionsChanged() override
     {
         panel().updateControls();
-        updateExamples();
+        this->updateExamples();
     }
 
 protected:
     explicit ConicPanel(QWidget* parent)
-        : MQueryOptions(parent)
+        : DeclaredFieldsPanel<Panel, Fields>(parent)
     {
     }
 

@@ -3,6 +3,7 @@
 #include "model/MDataExchange.h"
 #include "model/MQueryOptions.h"
 #include "model/OvForm.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/counting/CountingTwins.h"
@@ -18,17 +19,9 @@
 // hard), with the sizes labelled by Panel::sizeLabel. Each panel keeps its
 // constructor, its texts, its presets and its labels.
 template <class Panel, class Fields>
-class CountingTwinPanel : public MQueryOptions, public Fields, public panelframe::FormPanel<Panel>
+class CountingTwinPanel : public DeclaredFieldsPanel<Panel, Fields>
 {
 public:
-    using Values = Fields;
-
-    void exchangeData(MDataExchange& dx) override
-    {
-        MQueryOptions::exchangeData(dx);
-        exchangeTextInt(dx, this->record("quantity"), m_quantity);
-        optionfields::exchange<Panel, Fields>(dx, panel());
-    }
     void setEasyOptions() override { panel().applyPreset(kEasyPreset); }
     void setMediumOptions() override { panel().applyPreset(kMediumPreset); }
     void setHardOptions() override { panel().applyPreset(kHardPreset); }
@@ -36,9 +29,9 @@ public:
     // the kind and refreshes the samples.
     void optionsChanged() override
     {
-        updateData(true);
+        this->updateData(true);
         countingtwins::updateTwinControls<Panel, Panel>(panel());
-        updateExamples();
+        this->updateExamples();
     }
 
     // Carries the size index to the slider range of the kind (0..3 for
@@ -67,7 +60,7 @@ protected:
     static constexpr int kHardPreset = 2;
 
     explicit CountingTwinPanel(QWidget* parent)
-        : MQueryOptions(parent)
+        : DeclaredFieldsPanel<Panel, Fields>(parent)
     {
     }
 

@@ -3,6 +3,7 @@
 #include "model/MDataExchange.h"
 #include "model/MQueryOptions.h"
 #include "model/OvForm.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/probability/EventRuleQuestions.h"
@@ -49,7 +50,7 @@ constexpr optionfields::Table<Values, kOptionCount> fieldTable(const PanelTexts&
 // names of its own boxes) and kPresets (the fields a preset sets), and
 // builds its form with buildPanel() in its constructor.
 template <class Panel, class FieldValues>
-class EventRulePanel : public MQueryOptions, public FieldValues, public panelframe::FormPanel<Panel>
+class EventRulePanel : public DeclaredFieldsPanel<Panel, FieldValues>
 {
 public:
     using Values = FieldValues;
@@ -61,23 +62,16 @@ public:
         std::array<int, 3> values;
     };
 
-    void exchangeData(MDataExchange& dx) override
-    {
-        MQueryOptions::exchangeData(dx);
-        exchangeTextInt(dx, this->record("quantity"), m_quantity);
-        optionfields::exchange<Panel, Values>(dx, static_cast<Panel&>(*this));
-    }
-
     void setEasyOptions() override { applyPreset(0); }
     void setMediumOptions() override { applyPreset(1); }
     void setHardOptions() override { applyPreset(2); }
 
     void optionsChanged() override
     {
-        updateData(true);
+        this->updateData(true);
         eventquestions::applyRuleBoxes(*this, Panel::kTexts.rules);
-        updateData(true);
-        updateExamples();
+        this->updateData(true);
+        this->updateExamples();
     }
 
     static void setupUi(QWidget* panel)
@@ -97,7 +91,7 @@ public:
 
 protected:
     explicit EventRulePanel(QWidget* parent)
-        : MQueryOptions(parent)
+        : DeclaredFieldsPanel<Panel, FieldValues>(parent)
     {
     }
 
@@ -106,7 +100,7 @@ protected:
     void buildPanel()
     {
         this->makeForm(this, &buildOvForm);
-        setupStandardWidgets();
+        this->setupStandardWidgets();
     }
 
 private:
