@@ -47,15 +47,19 @@ int runPanel(const QStringList& args)
         return probeBadArgument(QStringLiteral("%1 has no options panel").arg(args[0]));
     set->pushOptions();
     panel->updateData(false);
+    // A preset as its button applies it: onto the controls, then the
+    // samples. Setting the members alone would be undone by the refresh,
+    // which reads the controls back first.
     if (preset == QLatin1String("easy"))
-        panel->setEasyOptions();
+        panel->onEasyClicked();
     else if (preset == QLatin1String("medium"))
-        panel->setMediumOptions();
+        panel->onMediumClicked();
     else if (preset == QLatin1String("hard"))
-        panel->setHardOptions();
+        panel->onHardClicked();
     else if (!preset.isEmpty())
         return probeBadArgument(QStringLiteral("a preset is easy, medium or hard, not %1").arg(preset));
-    panel->optionsChanged();
+    else
+        panel->optionsChanged();
     panel->adjustSize();
     panel->show();
     QApplication::processEvents();
