@@ -69,10 +69,19 @@ MDocument& sharedAssignment(int which)
     return *documents[which];
 }
 
-void setCounters(benchmark::State& state, MDocument& document)
+// Every row of this file gives the same counters, a snapshot's two only on
+// the rows that take one and 0 elsewhere: the CSV reporter refuses a row
+// with a counter the first row it printed lacked.
+void setCounters(benchmark::State& state, MDocument& document, const MUndoSnapshot* snapshot = nullptr)
 {
+    const MSetRecordCache& cache = document.setRecordCache();
+    state.counters["sets_copied"] = cache.reusedCount();
+    state.counters["sets_written"] = cache.writtenCount() + cache.lentCount();
+    state.counters["kept_KiB"] = snapshot ? double(snapshot->storedBytes()) / 1024.0 : 0.0;
+    state.counters["pieces"] = snapshot ? snapshot->pieceCount() : 0;
     state.counters["questions"] = document.questionCount();
     state.counters["pages"] = document.measureLength(false, false);
+    state.counters["body_KiB"] = double(document.writeBody().size()) / 1024.0;
 }
 
 void BM_GraphAssignmentSnapshot(benchmark::State& state)
@@ -115,13 +124,6 @@ void editOneSet(MDocument& document, int kind, int iteration)
         set->regenerateQuestion(set->questionAt(iteration % set->questionCount()));
 }
 
-void setCacheCounters(benchmark::State& state, MDocument& document)
-{
-    const MSetRecordCache& cache = document.setRecordCache();
-    state.counters["sets_copied"] = cache.reusedCount();
-    state.counters["sets_written"] = cache.writtenCount() + cache.lentCount();
-}
-
 // The undo step after an edit of one set: the snapshot taken through the
 // window, after the one before it.
 void BM_GraphAssignmentSnapshotAfterEdit(benchmark::State& state)
@@ -137,10 +139,7 @@ void BM_GraphAssignmentSnapshotAfterEdit(benchmark::State& state)
         state.ResumeTiming();
         window.saveUndoState();
     }
-    state.counters["kept_KiB"] = double(window.currentSnapshot()->storedBytes()) / 1024.0;
-    state.counters["pieces"] = window.currentSnapshot()->pieceCount();
-    setCacheCounters(state, document);
-    setCounters(state, document);
+    setCounters(state, document, window.currentSnapshot());
 }
 BENCHMARK(BM_GraphAssignmentSnapshotAfterEdit)
     ->ArgsProduct({{0, 1}, {0, 1}})
@@ -158,7 +157,6 @@ void BM_GraphAssignmentSaveAfterEdit(benchmark::State& state)
         QByteArray bytes;
         benchmark::DoNotOptimize(document.saveToBytes(bytes));
     }
-    setCacheCounters(state, document);
     setCounters(state, document);
 }
 BENCHMARK(BM_GraphAssignmentSaveAfterEdit)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -172,7 +170,6 @@ void BM_GraphAssignmentBodyCompression(benchmark::State& state)
     const QByteArray body = document.writeBody();
     for (auto _ : state)
         benchmark::DoNotOptimize(compressBytes(body, -1).size());
-    state.counters["body_KiB"] = double(body.size()) / 1024.0;
     setCounters(state, document);
 }
 BENCHMARK(BM_GraphAssignmentBodyCompression)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
