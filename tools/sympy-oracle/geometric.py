@@ -293,8 +293,11 @@ def sigma_series(text):
         raise Mismatch("not a sigma: %r" % text)
     letter, lower, upper, body = m.group(1), int(m.group(2)), m.group(3), m.group(4)
     k = sp.Symbol(letter)
-    f = value(body, {letter: k})
-    values = [sp.nsimplify(f.subs(k, lower + i)) for i in range(5)]
+    # Exact terms: a decimal body is taken at its decimal value, and an exact
+    # one needs no guessing (nsimplify of a rational power can return a
+    # product of radicals that no longer shows the common ratio).
+    f = sp.nsimplify(value(body, {letter: k}), rational=True)
+    values = [sp.simplify(f.subs(k, lower + i)) for i in range(5)]
     found = ratio_of(values)
     if not found:
         raise Mismatch("sigma body not geometric: %r" % body)
@@ -468,8 +471,8 @@ CI_SEEDS = {
     'MGeometricSeriesZPCGenerator 0,3,5,0,1,0,0 --mc': (1,),
     'MGeometricSeriesZPCGenerator 0,3,5,0,1,1,0 --fr': (1,),
     'MGeometricSeriesZPCGenerator 0,3,5,0,1,1,0 --mc': (1,),
-    'MGeometricSeriesZPCGenerator 0,3,5,0,1,2,0 --fr': (1,),
-    'MGeometricSeriesZPCGenerator 0,3,5,0,1,2,0 --mc': (1,),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,2,0 --fr': (1, 61),
+    'MGeometricSeriesZPCGenerator 0,3,5,0,1,2,0 --mc': (1, 61),
     'MGeometricSeriesZPCGenerator 0,4,5,0,1,2,0 --fr': (1,),
     'MGeometricSeriesZPCGenerator 0,4,5,0,1,2,0 --mc': (1,),
     'MGeometricSeriesZPCGenerator easy --fr': (1,),
