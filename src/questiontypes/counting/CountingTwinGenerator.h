@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/MDeferredChoicesGenerator.h"
-#include "questiontypes/counting/ClampedOptionsGenerator.h"
+#include "questiontypes/ClampedOptionsGenerator.h"
 #include "questiontypes/counting/CountingTwins.h"
 
 // The option members the permutations and combinations types have alike,

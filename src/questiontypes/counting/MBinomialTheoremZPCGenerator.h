@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/counting/ClampedOptionsGenerator.h"
+#include "questiontypes/ClampedOptionsGenerator.h"
 #include "questiontypes/counting/MBinomialTheoremZPCOptions.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "core/CString.h"
 #include "math/display/MMathList.h"
 #include "model/MDeferredChoicesGenerator.h"
-#include "questiontypes/counting/ClampedOptionsGenerator.h"
+#include "questiontypes/ClampedOptionsGenerator.h"
 #include "questiontypes/counting/MCombinatoricsWordProblemsZPCOptions.h"
 
 #include <array>

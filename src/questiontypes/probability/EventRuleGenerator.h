@@ -4,7 +4,7 @@
 #include "math/expression/MExpression.h"
 #include "model/MDeferredChoicesGenerator.h"
 #include "model/MExpQuestion.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/ClampedOptionsGenerator.h"
 #include "questiontypes/probability/EventRuleQuestions.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
@@ -44,9 +44,9 @@ struct ComplexityTexts
 // Derived gives buildProblem(problem, withSignature), kTypeCode, kDecision
 // and kComplexityTexts.
 template <class Derived, class Panel>
-class EventRuleGenerator : public MDeclaredOptionsGenerator<Derived, Panel, MDeferredChoicesGenerator>
+class EventRuleGenerator : public ClampedOptionsGenerator<Derived, Panel, MDeferredChoicesGenerator>
 {
-    using Declared = MDeclaredOptionsGenerator<Derived, Panel, MDeferredChoicesGenerator>;
+    using Declared = ClampedOptionsGenerator<Derived, Panel, MDeferredChoicesGenerator>;
 
 public:
     using Values = typename Panel::Values;
@@ -57,15 +57,8 @@ public:
     static_assert(kOptionCount == eventquestions::kOptionCount);
 
     // A loaded or pulled record is never refused: every int is put into
-    // the range the panel offers instead (fieldsTaken).
-    static bool optionsAreValid(const OptionInts& /*values*/) { return true; }
-    void fieldsTaken(Values& values)
-    {
-        optionfields::assign(values, Values::kFields,
-                             eventquestions::clampedOptions(optionfields::read(values, Values::kFields)));
-    }
-
-    Values& liveOptions() { return this->m_options.live(); }
+    // the range the panel offers instead, a flag set by any value but 0.
+    static OptionInts clampedOptions(const OptionInts& values) { return eventquestions::clampedOptions(values); }
 
     // The answer of a problem of `relation`: its word when deciding, else
     // the value.

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
-// The declared options (MDeclaredOptionsGenerator) of a counting type whose
+// The declared options (MDeclaredOptionsGenerator) of a type whose
 // loading puts a value outside its field's range into that range instead
 // of refusing the record; pulled options are put into range alike. Only a
 // newer schema is refused. The ranges are those of the table
