@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 // The one declaration of a question type's saved options: one row a field,
 // in saved order, naming the member, how it is saved, the range a loaded
@@ -113,6 +114,17 @@ struct Field
 template <class Values, std::size_t N>
 using Table = std::array<Field<Values>, N>;
 
+// The record a table's rows belong to.
+template <class TableType>
+struct TableValuesOf;
+template <class Values, std::size_t N>
+struct TableValuesOf<Table<Values, N>>
+{
+    using type = Values;
+};
+template <class TableType>
+using TableValues = typename TableValuesOf<std::remove_cvref_t<TableType>>::type;
+
 // A check-box flag whose byte every record holds as 0 or 1, so that a loaded
 // record with any other byte is damaged.
 template <class Values>
@@ -178,6 +190,17 @@ void copy(Values& to, const Values& from, const Table<Values, N>& fields)
 {
     for (const Field<Values>& field : fields)
         field.set(to, field.get(from));
+}
+
+// A preset's fields, all but the answer format (the choice shown by the
+// "freeResponse" buttons), which a preset leaves as the teacher set it.
+template <class Values>
+void copyPreset(Values& to, const Values& preset)
+{
+    for (const Field<Values>& field : Values::kFields) {
+        if (field.control == nullptr || std::string_view(field.control) != "freeResponse")
+            field.set(to, field.get(preset));
+    }
 }
 
 template <class Values, std::size_t N>

@@ -20,25 +20,6 @@ namespace {
 
 using LogGamePanel = MLogGameZPCOptions;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct LogGamePreset
-{
-    int m_nBase, m_nGiven, m_nOperations, m_bBaseAsFactor, m_bExtraInfo;
-};
-constexpr LogGamePreset kLogGameEasy{LogGamePanel::BaseTen, LogGamePanel::Approximations, 0, 0, 1};
-constexpr LogGamePreset kLogGameMedium{LogGamePanel::AnyBase, LogGamePanel::Approximations, 1, 1, 1};
-constexpr LogGamePreset kLogGameHard{LogGamePanel::AnyBase, LogGamePanel::Letters, 2, 1, 1};
-
-void applyLogGamePreset(LogGamePanel& panel, const LogGamePreset& preset)
-{
-    panel.m_nBase = preset.m_nBase;
-    panel.m_nGiven = preset.m_nGiven;
-    panel.m_nOperations = preset.m_nOperations;
-    panel.m_bBaseAsFactor = preset.m_bBaseAsFactor;
-    panel.m_bExtraInfo = preset.m_bExtraInfo;
-}
-
 const char* const kLogGameContext = "MLogGameZPCOptions";
 const char* const kLogGameTitle = "Writing Logarithms in Terms of Others";
 
@@ -152,13 +133,17 @@ constexpr optionfields::Table<MLogGameZPCOptionValues, MLogGameZPCOptionValues::
 static_assert(optionfields::wellFormed(MLogGameZPCOptionValues::kFields));
 
 MLogGameZPCOptions::MLogGameZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MLogGameZPCOptions::~MLogGameZPCOptions() = default;
+const std::array<MLogGameZPCOptionValues, 3> MLogGameZPCOptions::kPresets = {{
+    {.m_nBase = BaseTen, .m_nGiven = Approximations, .m_nOperations = 0, .m_bBaseAsFactor = 0, .m_bExtraInfo = 1},
+    {.m_nBase = AnyBase, .m_nGiven = Approximations, .m_nOperations = 1, .m_bBaseAsFactor = 1, .m_bExtraInfo = 1},
+    {.m_nBase = AnyBase, .m_nGiven = Letters, .m_nOperations = 2, .m_bBaseAsFactor = 1, .m_bExtraInfo = 1},
+}};
 
 void MLogGameZPCOptions::buildOvForm(OvForm& form)
 {
@@ -210,32 +195,4 @@ void MLogGameZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, name, logGameTr(text));
     for (const LogGameRadioGroup* group : {&kLogGameBaseGroup, &kLogGameGivenGroup, &kLogGameComplexityGroup})
         retranslateLogGameGroup(panel, *group);
-}
-
-void MLogGameZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MLogGameZPCOptions::optionsChanged()
-{
-    updateData(true);
-    updateExamples();
-}
-
-void MLogGameZPCOptions::setEasyOptions()
-{
-    applyLogGamePreset(*this, kLogGameEasy);
-}
-
-void MLogGameZPCOptions::setMediumOptions()
-{
-    applyLogGamePreset(*this, kLogGameMedium);
-}
-
-void MLogGameZPCOptions::setHardOptions()
-{
-    applyLogGamePreset(*this, kLogGameHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -43,30 +42,19 @@ struct MLogGameZPCOptionValues
 // unneeded givens are listed, and the number of operations. The six members
 // are the set's live options while it has the panel; the generator's
 // builders read them on every build.
-class MLogGameZPCOptions : public MQueryOptions, public MLogGameZPCOptionValues,
-                           public panelframe::FormPanel<MLogGameZPCOptions>
+class MLogGameZPCOptions : public DeclaredFieldsPanel<MLogGameZPCOptions, MLogGameZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLogGameZPCOptionValues;
-
     explicit MLogGameZPCOptions(QWidget* parent = nullptr);
-    ~MLogGameZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    // Takes the controls into the members and refreshes the samples; no
-    // control depends on another.
-    void optionsChanged() override;
+    // Easy, medium and hard; no control depends on another.
+    static const std::array<MLogGameZPCOptionValues, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -220,7 +220,7 @@ constexpr optionfields::Table<MParametricEquationsOptionFields, MParametricEquat
 static_assert(optionfields::wellFormed(MParametricEquationsOptionFields::kFields));
 
 MParametricEquationsOptions::MParametricEquationsOptions(QWidget* parent)
-    : PolarPanel(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();

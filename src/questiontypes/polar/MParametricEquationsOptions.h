@@ -1,7 +1,7 @@
 #pragma once
 
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/polar/PolarPanel.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -66,7 +66,7 @@ struct MParametricEquationsOptionValues : public virtual MStandardOptionValues, 
 // The options panel of parametric equations: the kinds of curve, shifted
 // curves and harder parameters, the graphing aids of a sketch, and the task.
 class MParametricEquationsOptions
-    : public PolarPanel<MParametricEquationsOptions, MParametricEquationsOptionValues, MParametricEquationsOptionFields>
+    : public DeclaredFieldsPanel<MParametricEquationsOptions, MParametricEquationsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 

@@ -158,7 +158,7 @@ constexpr optionfields::Table<MParametricWordProblemsOptionFields, MParametricWo
 static_assert(optionfields::wellFormed(MParametricWordProblemsOptionFields::kFields));
 
 MParametricWordProblemsOptions::MParametricWordProblemsOptions(QWidget* parent)
-    : PolarPanel(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/polar/PolarPanel.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -61,8 +61,7 @@ struct MParametricWordProblemsOptionValues : public virtual MStandardOptionValue
 // height, the graphing aids of the sketch, and the sub-questions asked.
 // Some sub-question is always asked.
 class MParametricWordProblemsOptions
-    : public PolarPanel<MParametricWordProblemsOptions, MParametricWordProblemsOptionValues,
-                        MParametricWordProblemsOptionFields>
+    : public DeclaredFieldsPanel<MParametricWordProblemsOptions, MParametricWordProblemsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 

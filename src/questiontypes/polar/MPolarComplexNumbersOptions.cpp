@@ -114,7 +114,7 @@ constexpr optionfields::Table<MPolarComplexNumbersOptionFields, MPolarComplexNum
 static_assert(optionfields::wellFormed(MPolarComplexNumbersOptionFields::kFields));
 
 MPolarComplexNumbersOptions::MPolarComplexNumbersOptions(QWidget* parent)
-    : PolarPanel(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();

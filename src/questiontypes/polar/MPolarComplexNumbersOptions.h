@@ -1,7 +1,7 @@
 #pragma once
 
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/polar/PolarPanel.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 class OvForm;
 
@@ -67,7 +67,7 @@ struct MPolarComplexNumbersOptionValues : public virtual MStandardOptionValues,
 // graphing, and the kind of exercise. "Answer in" serves the kinds whose
 // answer is a number in a form of the teacher's choosing.
 class MPolarComplexNumbersOptions
-    : public PolarPanel<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionValues, MPolarComplexNumbersOptionFields>
+    : public DeclaredFieldsPanel<MPolarComplexNumbersOptions, MPolarComplexNumbersOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 

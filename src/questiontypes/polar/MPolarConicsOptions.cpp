@@ -165,7 +165,7 @@ constexpr optionfields::Table<MPolarConicsOptionFields, MPolarConicsOptionFields
 static_assert(optionfields::wellFormed(MPolarConicsOptionFields::kFields));
 
 MPolarConicsOptions::MPolarConicsOptions(QWidget* parent)
-    : PolarPanel(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/polar/PolarPanel.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -65,7 +65,7 @@ struct MPolarConicsOptionValues : public virtual MStandardOptionValues, public M
 
 // The options panel of polar conics: the grids' unit, the conics, how a
 // conic is given and the tasks.
-class MPolarConicsOptions : public PolarPanel<MPolarConicsOptions, MPolarConicsOptionValues, MPolarConicsOptionFields>
+class MPolarConicsOptions : public DeclaredFieldsPanel<MPolarConicsOptions, MPolarConicsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 

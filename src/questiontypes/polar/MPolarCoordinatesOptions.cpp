@@ -116,7 +116,7 @@ constexpr optionfields::Table<MPolarCoordinatesOptionFields, MPolarCoordinatesOp
 static_assert(optionfields::wellFormed(MPolarCoordinatesOptionFields::kFields));
 
 MPolarCoordinatesOptions::MPolarCoordinatesOptions(QWidget* parent)
-    : PolarPanel(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/polar/PolarPanel.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 class OvForm;
 
@@ -69,7 +69,7 @@ struct MPolarCoordinatesOptionValues : public virtual MStandardOptionValues, pub
 // question. Rectangular to polar offers neither "Either" nor negative
 // values; the answer forms serve the distance only.
 class MPolarCoordinatesOptions
-    : public PolarPanel<MPolarCoordinatesOptions, MPolarCoordinatesOptionValues, MPolarCoordinatesOptionFields>
+    : public DeclaredFieldsPanel<MPolarCoordinatesOptions, MPolarCoordinatesOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 

@@ -191,7 +191,7 @@ constexpr optionfields::Table<MPolarEquationsOptionFields, MPolarEquationsOption
 static_assert(optionfields::wellFormed(MPolarEquationsOptionFields::kFields));
 
 MPolarEquationsOptions::MPolarEquationsOptions(QWidget* parent)
-    : PolarPanel(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();

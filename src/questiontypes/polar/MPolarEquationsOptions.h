@@ -1,7 +1,7 @@
 #pragma once
 
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/polar/PolarPanel.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -75,7 +75,7 @@ struct MPolarEquationsOptionValues : public virtual MStandardOptionValues, publi
 // families, the direction of the conversion and whether the polar
 // equation is graphed too, on a blank grid if asked.
 class MPolarEquationsOptions
-    : public PolarPanel<MPolarEquationsOptions, MPolarEquationsOptionValues, MPolarEquationsOptionFields>
+    : public DeclaredFieldsPanel<MPolarEquationsOptions, MPolarEquationsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 

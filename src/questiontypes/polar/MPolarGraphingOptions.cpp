@@ -214,7 +214,7 @@ constexpr optionfields::Table<MPolarGraphingOptionFields, MPolarGraphingOptionFi
 static_assert(optionfields::wellFormed(MPolarGraphingOptionFields::kFields));
 
 MPolarGraphingOptions::MPolarGraphingOptions(QWidget* parent)
-    : PolarPanel(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();

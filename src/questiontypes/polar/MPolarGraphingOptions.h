@@ -1,7 +1,7 @@
 #pragma once
 
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/polar/PolarPanel.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -78,7 +78,7 @@ struct MPolarGraphingOptionValues : public virtual MStandardOptionValues, public
 // The options panel of polar graphs: the curves, the angle units, whether
 // an equation or a graph is given, and the tasks.
 class MPolarGraphingOptions
-    : public PolarPanel<MPolarGraphingOptions, MPolarGraphingOptionValues, MPolarGraphingOptionFields>
+    : public DeclaredFieldsPanel<MPolarGraphingOptions, MPolarGraphingOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 

@@ -53,16 +53,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-// A preset sets all three options; the answer format stays.
-constexpr Fields kEasy{false, Fields::ComponentForm, Fields::DotProduct};
-constexpr Fields kMedium{false, Fields::AsGraph, Fields::AngleBetween};
-constexpr Fields kHard{false, Fields::ComponentForm, Fields::VectorProjection};
-
-void applyPreset(Panel& panel, const Fields& preset)
-{
-    static_cast<Fields&>(panel) = preset;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -78,15 +68,19 @@ constexpr optionfields::Table<MVectorDotOptionFields, MVectorDotOptionFields::kF
 }};
 static_assert(optionfields::wellFormed(MVectorDotOptionFields::kFields));
 
+const std::array<MVectorDotOptionFields, 3> MVectorDotOptions::kPresets = {{
+    {false, Fields::ComponentForm, Fields::DotProduct},
+    {false, Fields::AsGraph, Fields::AngleBetween},
+    {false, Fields::ComponentForm, Fields::VectorProjection},
+}};
+
 MVectorDotOptions::MVectorDotOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record(vdotpanel::kWriteSum)->setEnabled(false);
     setupStandardWidgets();
 }
-
-MVectorDotOptions::~MVectorDotOptions() = default;
 
 void MVectorDotOptions::buildOvForm(OvForm& form)
 {
@@ -129,12 +123,6 @@ void MVectorDotOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, vdotpanel::kWriteSum, vdotpanel::tr(vdotpanel::kWriteSumText));
 }
 
-void MVectorDotOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MVectorDotOptions, MVectorDotOptionFields>(dx, *this);
-}
-
 void MVectorDotOptions::optionsChanged()
 {
     updateData(true);
@@ -154,19 +142,4 @@ void MVectorDotOptions::optionsChanged()
         record(vdotpanel::kKindButtons[size_t(kind)].name)->setEnabled(!graph);
     updateData(true);
     updateExamples();
-}
-
-void MVectorDotOptions::setEasyOptions()
-{
-    vdotpanel::applyPreset(*this, vdotpanel::kEasy);
-}
-
-void MVectorDotOptions::setMediumOptions()
-{
-    vdotpanel::applyPreset(*this, vdotpanel::kMedium);
-}
-
-void MVectorDotOptions::setHardOptions()
-{
-    vdotpanel::applyPreset(*this, vdotpanel::kHard);
 }

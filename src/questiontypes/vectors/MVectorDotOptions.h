@@ -2,7 +2,7 @@
 
 #include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 class OvForm;
 
@@ -54,27 +54,22 @@ struct MVectorDotOptionValues : public virtual MStandardOptionValues, public MVe
 // asked of them, and whether a projection also writes u as a sum of two
 // orthogonal vectors. The graph form offers only the kinds that can be
 // drawn.
-class MVectorDotOptions : public MStandardQueryOptions, public MVectorDotOptionValues,
-                          public panelframe::FormPanel<MVectorDotOptions>
+class MVectorDotOptions
+    : public DeclaredFieldsPanel<MVectorDotOptions, MVectorDotOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MVectorDotOptionValues;
-
     explicit MVectorDotOptions(QWidget* parent = nullptr);
-    ~MVectorDotOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Each sets all three options; the answer format stays.
+    static const std::array<MVectorDotOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:
