@@ -24,22 +24,10 @@
 namespace sequencebench {
 
 // The preset taken through the set's panel, as a teacher picks it: 0 easy,
-// 1 medium, 2 hard. False for a set without a panel.
-inline bool applyPreset(MGenerator& set, int preset)
-{
-    MQueryOptions* panel = set.optionsPanel();
-    if (!panel)
-        return false;
-    set.pushOptions();
-    if (preset == 0)
-        panel->setEasyOptions();
-    else if (preset == 1)
-        panel->setMediumOptions();
-    else
-        panel->setHardOptions();
-    set.pullOptions();
-    return true;
-}
+// 1 medium, 2 hard. False for a set without a panel. Out of line: inlined
+// into every runSet, the compiler guessed each set's pushOptions to be some
+// other type's and warned of reads past the set it could not make.
+bool applyPreset(MGenerator& set, int preset);
 
 // The arguments runSet reads: the preset (easy, medium, hard), then the
 // workers (1) or the calling thread (0).

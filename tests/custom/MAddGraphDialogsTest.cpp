@@ -858,8 +858,9 @@ TEST(MAddGraphDialogsTest, EveryRecordIsBoundToAWidgetThatMatchesIt)
             ASSERT_NE(record->m_widget, nullptr) << record->m_objectName.toStdString();
             QWidget* widget = record->m_widget;
             EXPECT_EQ(widget->objectName(), record->m_objectName);
-            if (!record->m_toolTip.isEmpty() || record->m_kind == OvWidget::SpinBox)
+            if (!record->m_toolTip.isEmpty() || record->m_kind == OvWidget::SpinBox) {
                 EXPECT_EQ(widget->toolTip(), record->m_toolTip) << record->m_objectName.toStdString();
+            }
             if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
                 EXPECT_EQ(spin->minimum(), record->m_minimum) << record->m_objectName.toStdString();
                 EXPECT_EQ(spin->maximum(), record->m_maximum) << record->m_objectName.toStdString();

@@ -250,7 +250,8 @@ TEST(MUserGraphElementRowsTest, CopiesOfTheRowsListAreIndependentAndNothingIsDel
     MUserGraphElementList assigned;
     assigned.append(new MUserGraphElement());
     assigned = list->elementList();
-    assigned = assigned;
+    const MUserGraphElementList& itself = assigned;
+    assigned = itself;
     ASSERT_EQ(assigned.count(), 3);
     EXPECT_EQ(commandOf(*assigned.elementAt(2)), "circle(1, 1, 1)");
     { const MUserGraphElementList dropped(list->elementList()); }

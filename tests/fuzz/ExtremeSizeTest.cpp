@@ -93,8 +93,9 @@ TEST(ExtremeSizeTest, LabelSidesSaturateAtFarAnchors)
         MLabel original("x", anchor, MLabel::AlignLeft | MLabel::AlignBottom, CString());
         // A file holds no anchor beyond the bound; one can still be set.
         const bool storable = std::abs(anchor.x) <= kMaxStoredMagnitude && std::abs(anchor.y) <= kMaxStoredMagnitude;
-        if (!storable)
+        if (!storable) {
             EXPECT_THROW(reloaded(original), MArchiveValueOutOfRange);
+        }
         MLabel loaded = storable ? reloaded(original) : original;
         int left = 0, right = 0, bottom = 0, top = 0;
         ASSERT_TRUE(loaded.getExtent(IntPoint(7, 7), left, right, bottom, top, false));
@@ -133,8 +134,9 @@ TEST(ExtremeSizeTest, FarPointWithExtremeWidthDrawsInALine)
         EXPECT_EQ(loaded.style().width(), c.loadedWidth);
         // A file holds no position beyond the bound; one can still be set.
         original.setPosition(c.position);
-        if (std::abs(c.position.x) > kMaxStoredMagnitude)
+        if (std::abs(c.position.x) > kMaxStoredMagnitude) {
             EXPECT_THROW(reloaded(original), MArchiveValueOutOfRange);
+        }
         loaded.setPosition(c.position);
 
         MMathList run;

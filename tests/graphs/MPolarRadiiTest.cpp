@@ -40,8 +40,9 @@ TEST(MPolarRadiiTest, EachAngleIsTheExpressionsOwnValueAndIsEvaluatedOnce)
         for (int call = 0; call < 3; ++call) {
             const std::optional<double> r = radii.at(row.degrees);
             ASSERT_EQ(r.has_value(), defined) << row.curve;
-            if (defined)
+            if (defined) {
                 EXPECT_EQ(*r, expected) << row.curve << " at " << row.degrees;
+            }
         }
         EXPECT_EQ(radii.evaluations(), 1) << row.curve;
         radii.at(row.degrees + 1.0);

@@ -344,8 +344,9 @@ TEST(MGeneratorThreadControllerTest, BestPathKeepsAShortRunAndHandsOverALongOne)
         // Kept: done on return, before any event was processed. Handed
         // over: the workers may be done by now too (they are quick and may
         // take the cores at once), so the count of workers tells.
-        if (c.staysOnCallingThread)
+        if (c.staysOnCallingThread) {
             EXPECT_EQ(controller.completed(), c.wanted);
+        }
         EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
         EXPECT_EQ(controller.jobCloneCount(0), c.staysOnCallingThread ? 1 : 2);
         ASSERT_TRUE(log.waitForFinished());
@@ -473,8 +474,9 @@ TEST(MGeneratorThreadControllerTest, BestPathGoesByTheCostTheSetLearnt)
         const uint64_t drawsHere = threadRandDrawCount() - drawsBefore;
         EXPECT_EQ(drawsHere > uint64_t(std::min(2, total)), c.buildsHere) << drawsHere;
         // A run handed over may be done by now too: the workers say which.
-        if (c.staysOnCallingThread)
+        if (c.staysOnCallingThread) {
             EXPECT_EQ(controller.completed(), total);
+        }
         EXPECT_EQ(controller.maxWorkers(), c.staysOnCallingThread ? 1 : 2);
         ASSERT_TRUE(log.waitForFinished());
         EXPECT_EQ(log.finishedCount(), 1);

@@ -268,8 +268,9 @@ TEST(ExportToVeyraTest, BestPathKeepsAShortExportAndHandsOverALongOne)
         reports.listen(controller);
         controller.startOnBestPath();
         // Done on return when the calling thread kept it all.
-        if (c.allOnCallingThread)
+        if (c.allOnCallingThread) {
             EXPECT_TRUE(controller.isFinished());
+        }
         ASSERT_TRUE(reports.ended.tryAcquire(1, 5000));
         QThreadPool::globalInstance()->waitForDone(2000);
         EXPECT_EQ(controller.activeWorkers(), 0);

@@ -491,7 +491,8 @@ TEST_F(MainWindowTest, EveryMenuOpensByItsMnemonic)
         QTest::keyClick(window->form().searchFilter, mnemonic[0].key(), mnemonic[0].keyboardModifiers());
         EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << entry->text().toStdString();
         menu->hide();
-        QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000);
+        // Only a pause until it is gone; the next key opens the next menu.
+        static_cast<void>(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000));
     }
     EXPECT_EQ(setCommands, 0);
     EXPECT_TRUE(capture.warnings().filter(QStringLiteral("Ambiguous")).isEmpty())

@@ -124,8 +124,8 @@ void MPolarComplexNumbersGenerator::setDefaultDirections()
         static const char* const texts[] = {
             "Plot each point in the complex plane using rectangular coordinates.",
             "Plot each point in the complex plane using polar coordinates.",
-            "Plot each point in the complex plane.  Use rectangular coordinates when the number is given in "
-            "rectangular form and polar coordinates when polar form is used.",
+            ("Plot each point in the complex plane.  Use rectangular coordinates when the number is given in "
+             "rectangular form and polar coordinates when polar form is used."),
         };
         directions = texts[words];
         break;
@@ -146,8 +146,8 @@ void MPolarComplexNumbersGenerator::setDefaultDirections()
         static const char* const texts[] = {
             "Find all [n]th roots.  Write your answers in rectangular form.",
             "Find all [n]th roots.  Write your answers in polar form.",
-            "Find all [n]th roots.  Write your answers in rectangular form when rectangular form is given and in "
-            "polar form when polar form is given.",
+            ("Find all [n]th roots.  Write your answers in rectangular form when rectangular form is given and in "
+             "polar form when polar form is given."),
         };
         directions = texts[words];
         break;
@@ -156,8 +156,8 @@ void MPolarComplexNumbersGenerator::setDefaultDirections()
         static const char* const texts[] = {
             "Simplify.  Write your answer in rectangular form.",
             "Simplify.  Write your answer in polar form.",
-            "Simplify.  Write your answer in rectangular form when rectangular form is given and in polar form "
-            "when polar form is given.",
+            ("Simplify.  Write your answer in rectangular form when rectangular form is given and in polar form "
+             "when polar form is given."),
         };
         directions = texts[words];
         break;

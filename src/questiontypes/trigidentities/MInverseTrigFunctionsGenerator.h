@@ -128,5 +128,4 @@ private:
     // The function the question graphs, which the graphs rebuilt for its
     // wrong answers must differ from.
     MExpression m_graphed;
-    bool m_graphedRadians = false;
 };

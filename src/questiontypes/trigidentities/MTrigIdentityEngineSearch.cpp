@@ -205,7 +205,7 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
                               &numeratorSubtrees, &denominatorSubtrees, m_partMemo, numeratorPart,
                               denominatorPart))
                 continue;
-            Rewrite rewrite{x->numerator, x->denominator, j, d};
+            Rewrite rewrite{x->numerator, x->denominator, j, d, {}};
             rule.apply(d, rewrite.numerator, rewrite.denominator);
             expansion.rewrites.push_back(std::move(rewrite));
         }
@@ -214,7 +214,7 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
     MExpression common;
     MExpression::greatestCommonFactor(common, x->numerator, x->denominator);
     if (!common.equalsInteger(1)) {
-        Rewrite rewrite{x->numerator, x->denominator, ActionCancelCommonFactors, 0};
+        Rewrite rewrite{x->numerator, x->denominator, ActionCancelCommonFactors, 0, {}};
         rewrite.numerator.divideByCommonFactor(rewrite.denominator);
         rewrite.numerator.simplify(kSearchNormalForm);
         rewrite.denominator.simplify(kSearchNormalForm);
@@ -223,7 +223,7 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
 
     if (x->numerator.containsTanSecCscCot() || x->denominator.containsTanSecCscCot()) {
         expansion.decomposes = true;
-        expansion.decomposed = Rewrite{x->numerator, x->denominator, ActionDecompose, 0};
+        expansion.decomposed = Rewrite{x->numerator, x->denominator, ActionDecompose, 0, {}};
         expansion.decomposed.numerator.trigToSinCos();
         expansion.decomposed.denominator.trigToSinCos();
     }
