@@ -233,83 +233,29 @@ private:
 // that no group keeps a pointer to it (defined with the form).
 void forgetFormRecord(OvForm* form, OvWidget* record);
 
-class OvGroupBox : public OvWidget
+// A record of one kind that adds nothing to the base: the kind is its only
+// difference, so the kinds below are names of one template.
+template <OvWidget::Kind K>
+class OvKindWidget : public OvWidget
 {
 public:
-    explicit OvGroupBox(const QString& objectName) : OvWidget(GroupBox, objectName) {}
+    explicit OvKindWidget(const QString& objectName) : OvWidget(K, objectName) {}
 };
 
-class OvLabel : public OvWidget
-{
-public:
-    explicit OvLabel(const QString& objectName) : OvWidget(Label, objectName) {}
-};
-
-class OvCheckBox : public OvWidget
-{
-public:
-    explicit OvCheckBox(const QString& objectName) : OvWidget(CheckBox, objectName) {}
-};
-
-class OvRadioButton : public OvWidget
-{
-public:
-    explicit OvRadioButton(const QString& objectName) : OvWidget(RadioButton, objectName) {}
-};
-
-class OvPushButton : public OvWidget
-{
-public:
-    explicit OvPushButton(const QString& objectName) : OvWidget(PushButton, objectName) {}
-};
-
-class OvToolButton : public OvWidget
-{
-public:
-    explicit OvToolButton(const QString& objectName) : OvWidget(ToolButton, objectName) {}
-};
-
-class OvComboBox : public OvWidget
-{
-public:
-    explicit OvComboBox(const QString& objectName) : OvWidget(ComboBox, objectName) {}
-};
-
-class OvSlider : public OvWidget
-{
-public:
-    explicit OvSlider(const QString& objectName) : OvWidget(Slider, objectName) {}
-};
-
-class OvSpinBox : public OvWidget
-{
-public:
-    explicit OvSpinBox(const QString& objectName) : OvWidget(SpinBox, objectName) {}
-};
-
-class OvDoubleSpinBox : public OvWidget
-{
-public:
-    explicit OvDoubleSpinBox(const QString& objectName) : OvWidget(DoubleSpinBox, objectName) {}
-};
-
-class OvLineEdit : public OvWidget
-{
-public:
-    explicit OvLineEdit(const QString& objectName) : OvWidget(LineEdit, objectName) {}
-};
-
-class OvPlainTextEdit : public OvWidget
-{
-public:
-    explicit OvPlainTextEdit(const QString& objectName) : OvWidget(PlainTextEdit, objectName) {}
-};
-
-class OvListWidget : public OvWidget
-{
-public:
-    explicit OvListWidget(const QString& objectName) : OvWidget(ListWidget, objectName) {}
-};
+using OvGroupBox = OvKindWidget<OvWidget::GroupBox>;
+using OvLabel = OvKindWidget<OvWidget::Label>;
+using OvCheckBox = OvKindWidget<OvWidget::CheckBox>;
+using OvRadioButton = OvKindWidget<OvWidget::RadioButton>;
+using OvPushButton = OvKindWidget<OvWidget::PushButton>;
+using OvToolButton = OvKindWidget<OvWidget::ToolButton>;
+using OvComboBox = OvKindWidget<OvWidget::ComboBox>;
+using OvSlider = OvKindWidget<OvWidget::Slider>;
+using OvSpinBox = OvKindWidget<OvWidget::SpinBox>;
+using OvDoubleSpinBox = OvKindWidget<OvWidget::DoubleSpinBox>;
+using OvLineEdit = OvKindWidget<OvWidget::LineEdit>;
+using OvPlainTextEdit = OvKindWidget<OvWidget::PlainTextEdit>;
+using OvListWidget = OvKindWidget<OvWidget::ListWidget>;
+using OvDateEdit = OvKindWidget<OvWidget::DateEdit>;
 
 class OvStackedWidget : public OvWidget
 {
@@ -325,8 +271,3 @@ public:
     QList<QWidget*> m_pages;
 };
 
-class OvDateEdit : public OvWidget
-{
-public:
-    explicit OvDateEdit(const QString& objectName) : OvWidget(DateEdit, objectName) {}
-};

@@ -7,6 +7,7 @@
 #include "custom/UserGraphWindowHost.h"
 #include "math/display/MMathList.h"
 #include "model/OvForm.h"
+#include "view/DialogFormParts.h"
 #include "view/MPrintableWidget.h"
 
 #include <QCoreApplication>
@@ -88,12 +89,8 @@ struct ChoiceGraphUi
         topRow->addWidget(scrollArea, 1);
         page->addLayout(topRow, 1);
 
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
-                                         Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        page->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addDialogButtons(dialog, page,
+                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
         QMetaObject::connectSlotsByName(dialog);
     }
 };
@@ -135,23 +132,11 @@ void buildChoiceGraphRecords(OvForm& form)
 } // namespace
 
 MAddGraphToChoiceDlg::MAddGraphToChoiceDlg(QWidget* parent)
-    : QDialog(parent)
+    : MAddGraphDlg(parent)
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_formObject = std::make_unique<MFormObject>(this, choiceGraphDlgHooks, &buildChoiceGraphRecords,
-                                                 MFormObject::WithButtonRecords);
-    m_graphElements = findChild<MUserGraphElementListWidget*>(QStringLiteral("graphElements"));
-    m_preview = findChild<MPrintableWidget*>(QStringLiteral("preview"));
-    // Without its generated form the dialog still has its list and preview,
-    // unplaced, so that it can be driven through its records.
-    if (!m_graphElements) {
-        m_graphElements = new MUserGraphElementListWidget(this);
-        m_graphElements->setObjectName(QStringLiteral("graphElements"));
-    }
-    if (!m_preview) {
-        m_preview = new MPrintableWidget(this);
-        m_preview->setObjectName(QStringLiteral("preview"));
-    }
+    buildForm(choiceGraphDlgHooks, &buildChoiceGraphRecords);
+    m_graphElements = formWidget<MUserGraphElementListWidget>("graphElements");
+    m_preview = formWidget<MPrintableWidget>("preview");
 
     m_host = std::make_unique<UserGraphWindowHost>(m_formObject->form(), m_graph.m_settings);
     m_host->attachList(m_graphElements, UserGraphWindowHost::kDarkBlue);
@@ -170,13 +155,10 @@ MAddGraphToChoiceDlg::MAddGraphToChoiceDlg(QWidget* parent)
 MAddGraphToChoiceDlg::~MAddGraphToChoiceDlg()
 {
     m_host->storeUnitsChoice();
+    // The host goes before the graph whose settings it drives.
+    m_host.reset();
     // The rows go with the widget tree, after this dialog's own members.
     disconnect(m_graphElements, nullptr, this, nullptr);
-}
-
-OvWidget* MAddGraphToChoiceDlg::record(const char* name) const
-{
-    return m_formObject->form().findWidget(QLatin1String(name));
 }
 
 void MAddGraphToChoiceDlg::setGraph(const MUserChoiceGraph& graph)
@@ -250,9 +232,4 @@ void MAddGraphToChoiceDlg::formWidgetChanged(OvWidget* changed, int flag)
         on_above_clicked(changed->isChecked());
     else if (changed->m_objectName == QLatin1String("below"))
         on_below_clicked(changed->isChecked());
-}
-
-void MAddGraphToChoiceDlg::formWidgetNotified(OvWidget* changed, int index)
-{
-    m_host->menuItemChosen(changed, index);
 }

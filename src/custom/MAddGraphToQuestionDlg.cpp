@@ -8,6 +8,7 @@
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "model/OvForm.h"
+#include "view/DialogFormParts.h"
 #include "view/MPrintableWidget.h"
 
 #include <QButtonGroup>
@@ -150,12 +151,8 @@ struct QuestionGraphUi
         answerElements->setEnabled(false);
         page->addLayout(bottomRow, 1);
 
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
-                                         Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        page->addWidget(buttonBox);
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        buttonBox = addDialogButtons(dialog, page,
+                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
         QMetaObject::connectSlotsByName(dialog);
     }
 };
@@ -215,33 +212,13 @@ void buildQuestionGraphRecords(OvForm& form)
 } // namespace
 
 MAddGraphToQuestionDlg::MAddGraphToQuestionDlg(QWidget* parent)
-    : QDialog(parent)
+    : MAddGraphDlg(parent)
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_formObject = std::make_unique<MFormObject>(this, questionGraphDlgHooks, &buildQuestionGraphRecords,
-                                                 MFormObject::WithButtonRecords);
-    const auto listNamed = [this](const char* name) {
-        auto* list = findChild<MUserGraphElementListWidget*>(QLatin1String(name));
-        // Without its generated form the dialog still has its lists and
-        // previews, unplaced, so that it can be driven through its records.
-        if (!list) {
-            list = new MUserGraphElementListWidget(this);
-            list->setObjectName(QLatin1String(name));
-        }
-        return list;
-    };
-    const auto previewNamed = [this](const char* name) {
-        auto* preview = findChild<MPrintableWidget*>(QLatin1String(name));
-        if (!preview) {
-            preview = new MPrintableWidget(this);
-            preview->setObjectName(QLatin1String(name));
-        }
-        return preview;
-    };
-    m_questionElements = listNamed("questionElements");
-    m_answerElements = listNamed("answerElements");
-    m_questionPreview = previewNamed("questionPartPreview");
-    m_answerPreview = previewNamed("answerPartPreview");
+    buildForm(questionGraphDlgHooks, &buildQuestionGraphRecords);
+    m_questionElements = formWidget<MUserGraphElementListWidget>("questionElements");
+    m_answerElements = formWidget<MUserGraphElementListWidget>("answerElements");
+    m_questionPreview = formWidget<MPrintableWidget>("questionPartPreview");
+    m_answerPreview = formWidget<MPrintableWidget>("answerPartPreview");
 
     m_host = std::make_unique<UserGraphWindowHost>(m_formObject->form(), m_graph.m_settings);
     UserGraphWindowHost::preparePreview(m_questionPreview);
@@ -283,14 +260,11 @@ MAddGraphToQuestionDlg::MAddGraphToQuestionDlg(QWidget* parent)
 MAddGraphToQuestionDlg::~MAddGraphToQuestionDlg()
 {
     m_host->storeUnitsChoice();
+    // The host goes before the graph whose settings it drives.
+    m_host.reset();
     // The rows go with the widget tree, after this dialog's own members.
     disconnect(m_questionElements, nullptr, this, nullptr);
     disconnect(m_answerElements, nullptr, this, nullptr);
-}
-
-OvWidget* MAddGraphToQuestionDlg::record(const char* name) const
-{
-    return m_formObject->form().findWidget(QLatin1String(name));
 }
 
 bool MAddGraphToQuestionDlg::isChecked(const char* name) const
@@ -460,9 +434,4 @@ void MAddGraphToQuestionDlg::formWidgetChanged(OvWidget* changed, int flag)
         else if (isChecked("below"))
             choose(&MUserQuestionGraph::m_bBelow, 1);
     }
-}
-
-void MAddGraphToQuestionDlg::formWidgetNotified(OvWidget* changed, int index)
-{
-    m_host->menuItemChosen(changed, index);
 }

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "custom/MAddGraphDlg.h"
 #include "custom/MUserQuestionGraph.h"
-#include "model/OvFormHost.h"
 
-#include <QDialog>
-
-#include <memory>
-
-class MFormObject;
 class MPrintableWidget;
 class MUserGraphElementListWidget;
-class OvWidget;
-class UserGraphWindowHost;
 
 // "Insert Graph" for a custom question: whether the graph is the question's
 // work figure (with a second list of commands making up the answer key's
@@ -20,10 +13,9 @@ class UserGraphWindowHost;
 // and one of the answer. The dialog works on its own copy: setGraph gives it
 // one, graph hands the edited one back, and nothing reaches the caller's
 // graph unless the caller takes it.
-class MAddGraphToQuestionDlg : public QDialog, public OvFormHost
+class MAddGraphToQuestionDlg : public MAddGraphDlg
 {
     Q_OBJECT
-    Q_INTERFACES(OvFormHost)
 
 public:
     static constexpr int kFirstWidth = 823;
@@ -38,8 +30,6 @@ public:
     // per row of each list, whether or not the placement uses the list.
     MUserQuestionGraph graph();
 
-    MFormObject& formObject() const { return *m_formObject; }
-    OvWidget* record(const char* name) const;
     MUserGraphElementListWidget* questionElements() const { return m_questionElements; }
     MUserGraphElementListWidget* answerElements() const { return m_answerElements; }
     MPrintableWidget* questionPartPreview() const { return m_questionPreview; }
@@ -50,8 +40,6 @@ public:
 
     // A record changed through the form (the flag: a click).
     void formWidgetChanged(OvWidget* record, int flag) override;
-    // A menu entry chosen through the form.
-    void formWidgetNotified(OvWidget* record, int index) override;
 
 public Q_SLOTS:
     void redrawQuestionPreview();
@@ -73,9 +61,7 @@ private:
     // Stores the value and redraws, as a radio button's choice does.
     void choose(int MUserQuestionGraph::*field, int value);
 
-    std::unique_ptr<MFormObject> m_formObject;
     MUserQuestionGraph m_graph;
-    std::unique_ptr<UserGraphWindowHost> m_host;
     MUserGraphElementListWidget* m_questionElements = nullptr;
     MUserGraphElementListWidget* m_answerElements = nullptr;
     MPrintableWidget* m_questionPreview = nullptr;

@@ -4,6 +4,7 @@
 #include "core/SystemHelpers.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MSystemWatcher.h"
+#include "view/DialogFormParts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,15 +31,6 @@ constexpr int kProxyDialogNone = 0;
 constexpr int kProxyDialogSystem = 1;
 constexpr int kProxyDialogCustom = 2;
 constexpr int kProxyFieldMinimumWidth = 145;
-
-QFrame* proxySunkenLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QLabel* proxyFieldLabel(QWidget* parent, const char* name, const char* text)
 {
@@ -71,45 +63,34 @@ bool isNoProxyValue(const QNetworkProxy& proxy)
 
 struct MConfigureProxy::Form
 {
-    QVBoxLayout* verticalLayout = nullptr;
     QRadioButton* noProxy = nullptr;
-    QFrame* line_2 = nullptr;
     QRadioButton* useSystem = nullptr;
     QGridLayout* gridLayout = nullptr;
-    QLabel* sysHostLabel = nullptr;
     QLineEdit* sysHost = nullptr;
-    QLabel* sysPortLabel = nullptr;
     QLineEdit* sysPort = nullptr;
-    QLabel* sysTypeLabel = nullptr;
     QLineEdit* sysType = nullptr;
     QFrame* line = nullptr;
     QRadioButton* useCustom = nullptr;
-    QGridLayout* gridLayout_2 = nullptr;
-    QLabel* usrHostLabel = nullptr;
     QLineEdit* usrHost = nullptr;
-    QLabel* usrUserNameLabel = nullptr;
     QLineEdit* usrUserName = nullptr;
-    QLabel* usrPortlabel = nullptr;
     QLineEdit* usrPort = nullptr;
-    QLabel* usrPassLabel = nullptr;
     QLineEdit* usrPassword = nullptr;
-    QLabel* usrTypeLabel = nullptr;
     QComboBox* usrType = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
+    // Each group's labels and fields, enabled together with its radio button.
+    QList<QWidget*> systemWidgets;
+    QList<QWidget*> customWidgets;
 
     void setupUi(QDialog* dialog)
     {
-        dialog->setObjectName(QLatin1String(kConfigureProxyContext));
-        dialog->resize(491, 348);
-        dialog->setWindowTitle(configureProxyTr("Proxy Configuration"));
-        verticalLayout = new QVBoxLayout(dialog);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        auto* verticalLayout = beginDialogForm(dialog, kConfigureProxyContext, QSize(491, 348),
+                                               configureProxyTr("Proxy Configuration"));
 
         noProxy = new QRadioButton(configureProxyTr("No proxy"), dialog);
         noProxy->setObjectName(QStringLiteral("noProxy"));
         noProxy->setChecked(true);
         verticalLayout->addWidget(noProxy);
-        line_2 = proxySunkenLine(dialog, "line_2");
+        auto* line_2 = sunkenLine(dialog, "line_2");
         verticalLayout->addWidget(line_2);
 
         useSystem = new QRadioButton(configureProxyTr("Use system proxy"), dialog);
@@ -118,11 +99,11 @@ struct MConfigureProxy::Form
         verticalLayout->addWidget(useSystem);
         gridLayout = new QGridLayout();
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
-        sysHostLabel = proxyFieldLabel(dialog, "sysHostLabel", "Host Name:");
+        auto* sysHostLabel = proxyFieldLabel(dialog, "sysHostLabel", "Host Name:");
         sysHost = proxyField(dialog, "sysHost", "System proxy host name");
-        sysPortLabel = proxyFieldLabel(dialog, "sysPortLabel", "Port:");
+        auto* sysPortLabel = proxyFieldLabel(dialog, "sysPortLabel", "Port:");
         sysPort = proxyField(dialog, "sysPort", "System proxy port");
-        sysTypeLabel = proxyFieldLabel(dialog, "sysTypeLabel", "Type:");
+        auto* sysTypeLabel = proxyFieldLabel(dialog, "sysTypeLabel", "Type:");
         sysType = proxyField(dialog, "sysType", "System proxy type");
         for (QLineEdit* edit : {sysHost, sysPort, sysType})
             edit->setReadOnly(true);
@@ -134,30 +115,30 @@ struct MConfigureProxy::Form
         gridLayout->addWidget(sysTypeLabel, 2, 0);
         gridLayout->addWidget(sysType, 2, 1);
         verticalLayout->addLayout(gridLayout);
-        line = proxySunkenLine(dialog, "line");
+        line = sunkenLine(dialog, "line");
         verticalLayout->addWidget(line);
 
         useCustom = new QRadioButton(configureProxyTr("Use manual settings"), dialog);
         useCustom->setObjectName(QStringLiteral("useCustom"));
         verticalLayout->addWidget(useCustom);
-        gridLayout_2 = new QGridLayout();
+        auto* gridLayout_2 = new QGridLayout();
         gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
         gridLayout_2->setSizeConstraint(QLayout::SetMinimumSize);
-        usrHostLabel = proxyFieldLabel(dialog, "usrHostLabel", "Host Name:");
+        auto* usrHostLabel = proxyFieldLabel(dialog, "usrHostLabel", "Host Name:");
         usrHost = proxyField(dialog, "usrHost", "Manual settings host name");
-        usrUserNameLabel = proxyFieldLabel(dialog, "usrUserNameLabel", "User Name:");
+        auto* usrUserNameLabel = proxyFieldLabel(dialog, "usrUserNameLabel", "User Name:");
         usrUserName = proxyField(dialog, "usrUserName", "Manual settings user name");
-        usrPortlabel = proxyFieldLabel(dialog, "usrPortlabel", "Port:");
+        auto* usrPortlabel = proxyFieldLabel(dialog, "usrPortlabel", "Port:");
         usrPort = proxyField(dialog, "usrPort", "Manual settings port");
         // Digits only as the user types; the OK button still checks the
         // range, as text can arrive by other ways than typing.
         const QRegularExpression digits(QStringLiteral("[0-9]{0,5}"));
         usrPort->setValidator(new QRegularExpressionValidator(digits, usrPort));
         usrPort->setInputMethodHints(Qt::ImhDigitsOnly);
-        usrPassLabel = proxyFieldLabel(dialog, "usrPassLabel", "Password:");
+        auto* usrPassLabel = proxyFieldLabel(dialog, "usrPassLabel", "Password:");
         usrPassword = proxyField(dialog, "usrPassword", "Manual settings password");
         usrPassword->setEchoMode(QLineEdit::Password);
-        usrTypeLabel = proxyFieldLabel(dialog, "usrTypeLabel", "Type:");
+        auto* usrTypeLabel = proxyFieldLabel(dialog, "usrTypeLabel", "Type:");
         usrType = new QComboBox(dialog);
         usrType->setObjectName(QStringLiteral("usrType"));
         usrType->addItem(configureProxyTr("Socks5"));
@@ -192,16 +173,10 @@ struct MConfigureProxy::Form
 
         QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
         QMetaObject::connectSlotsByName(dialog);
-    }
 
-    QList<QWidget*> systemWidgets() const
-    {
-        return {sysHostLabel, sysHost, sysPortLabel, sysPort, sysTypeLabel, sysType};
-    }
-    QList<QWidget*> customWidgets() const
-    {
-        return {usrHostLabel, usrHost,      usrUserNameLabel, usrUserName,  usrPortlabel,
-                usrPort,      usrPassLabel, usrPassword,      usrTypeLabel, usrType};
+        systemWidgets = {sysHostLabel, sysHost, sysPortLabel, sysPort, sysTypeLabel, sysType};
+        customWidgets = {usrHostLabel, usrHost,      usrUserNameLabel, usrUserName,  usrPortlabel,
+                         usrPort,      usrPassLabel, usrPassword,      usrTypeLabel, usrType};
     }
 };
 
@@ -263,7 +238,7 @@ void MConfigureProxy::fill()
 
     if (isNoProxyValue(systemProxy)) {
         form->useSystem->setText(QStringLiteral("Use system proxy (None detected)"));
-        for (QWidget* widget : form->systemWidgets())
+        for (QWidget* widget : form->systemWidgets)
             widget->hide();
         delete form->gridLayout;
         form->gridLayout = nullptr;
@@ -289,13 +264,13 @@ void MConfigureProxy::fill()
 
 void MConfigureProxy::enableSystemWidgets(bool enabled)
 {
-    for (QWidget* widget : form->systemWidgets())
+    for (QWidget* widget : form->systemWidgets)
         widget->setEnabled(enabled);
 }
 
 void MConfigureProxy::enableCustomWidgets(bool enabled)
 {
-    for (QWidget* widget : form->customWidgets())
+    for (QWidget* widget : form->customWidgets)
         widget->setEnabled(enabled);
 }
 

@@ -74,12 +74,7 @@ QString measuredExtent(Item item, MDrawContext& context)
 
 struct MFeedbackDlg::Form
 {
-    QHBoxLayout* horizontalLayout_2 = nullptr;
-    QVBoxLayout* verticalLayout_3 = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
     QLabel* label = nullptr;
-    QLabel* label_2 = nullptr;
-    QLabel* label_3 = nullptr;
     QVBoxLayout* verticalLayout_2 = nullptr;
     QTextEdit* message = nullptr;
     QCheckBox* includeFontInfo = nullptr;
@@ -87,9 +82,7 @@ struct MFeedbackDlg::Form
     QTextEdit* extraInfo = nullptr;
     // Hidden until a send fails.
     QLabel* sendError = nullptr;
-    QHBoxLayout* horizontalLayout = nullptr;
     QPushButton* sendButton = nullptr;
-    QPushButton* cancelButton = nullptr;
 
     void setupUi(QDialog* dialog)
     {
@@ -97,24 +90,25 @@ struct MFeedbackDlg::Form
         dialog->resize(423, 494);
         dialog->setWindowTitle(feedbackTr("Send Feedback"));
 
-        horizontalLayout_2 = new QHBoxLayout(dialog);
+        auto* horizontalLayout_2 = new QHBoxLayout(dialog);
         horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
         QMargins margins = horizontalLayout_2->contentsMargins();
         margins.setBottom(6);
         horizontalLayout_2->setContentsMargins(margins);
 
-        verticalLayout_3 = new QVBoxLayout();
+        auto* verticalLayout_3 = new QVBoxLayout();
         verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
         verticalLayout_3->setSpacing(24);
 
-        verticalLayout = new QVBoxLayout();
+        auto* verticalLayout = new QVBoxLayout();
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
         verticalLayout->setSpacing(18);
         label = makeIntroLabel(dialog, "label", "Send comments, suggestions, and problems using the space below.");
-        label_2 = makeIntroLabel(dialog, "label_2", "If you would like a reply, please include your e-mail address.");
-        label_3 = makeIntroLabel(dialog, "label_3",
-                                 "When reporting a problem please provide as much detail as possible so that the "
-                                 "problem can be recreated.  If possible, recreate the error yourself.");
+        auto* label_2 =
+            makeIntroLabel(dialog, "label_2", "If you would like a reply, please include your e-mail address.");
+        auto* label_3 = makeIntroLabel(dialog, "label_3",
+                                       "When reporting a problem please provide as much detail as possible so that the "
+                                       "problem can be recreated.  If possible, recreate the error yourself.");
         verticalLayout->addWidget(label);
         verticalLayout->addWidget(label_2);
         verticalLayout->addWidget(label_3);
@@ -152,7 +146,7 @@ struct MFeedbackDlg::Form
         sendError->hide();
         verticalLayout_3->addWidget(sendError);
 
-        horizontalLayout = new QHBoxLayout();
+        auto* horizontalLayout = new QHBoxLayout();
         horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
         horizontalLayout->setSpacing(0);
         horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -160,7 +154,7 @@ struct MFeedbackDlg::Form
         sendButton->setObjectName(QStringLiteral("sendButton"));
         horizontalLayout->addWidget(sendButton);
         horizontalLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        cancelButton = new QPushButton(feedbackTr("Cancel"), dialog);
+        auto* cancelButton = new QPushButton(feedbackTr("Cancel"), dialog);
         cancelButton->setObjectName(QStringLiteral("cancelButton"));
         horizontalLayout->addWidget(cancelButton);
         horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -5,6 +5,8 @@
 #include "online/MVeyraInterface.h"
 #include "platform/QtCompat.h"
 #include "shell/MGlobalObject.h"
+#include "view/DialogFormParts.h"
+#include "view/OkCancelButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -72,7 +74,6 @@ QPushButton* optionsPresetButton(QWidget* parent, const char* name, const char* 
 
 struct MVeyraAssignmentOptionsDlg::Form
 {
-    QVBoxLayout* verticalLayout_6 = nullptr;
     QTabWidget* tabWidget = nullptr;
     QWidget* contentTab = nullptr;
     QWidget* coursesTab = nullptr;
@@ -107,11 +108,8 @@ struct MVeyraAssignmentOptionsDlg::Form
 
     void setupUi(QDialog* dialog, MVeyraInterface& client)
     {
-        dialog->setObjectName(QLatin1String(kOptionsContext));
-        dialog->resize(486, 477);
-        dialog->setWindowTitle(optionsTr("Post Assignment"));
-        verticalLayout_6 = new QVBoxLayout(dialog);
-        verticalLayout_6->setObjectName(QStringLiteral("verticalLayout_6"));
+        auto* verticalLayout_6 = beginDialogForm(dialog, kOptionsContext, QSize(486, 477),
+                                                 optionsTr("Post Assignment"), "verticalLayout_6");
         tabWidget = optionsControl<QTabWidget>(dialog, "tabWidget");
         verticalLayout_6->addWidget(tabWidget);
         setupContent();
@@ -123,14 +121,10 @@ struct MVeyraAssignmentOptionsDlg::Form
         summary->setObjectName(QStringLiteral("summary"));
         bottom->addWidget(summary);
         bottom->addItem(new QSpacerItem(0, 5, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
-        buttonBox->setObjectName(QStringLiteral("buttonBox"));
-        bottom->addWidget(buttonBox);
+        buttonBox = addOkCancelButtons(dialog, bottom);
         verticalLayout_6->addLayout(bottom);
         tabWidget->setCurrentIndex(0);
 
-        QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
         QObject::connect(sameQuestions, &QRadioButton::toggled, scrambleChoices, &QWidget::setEnabled);
         QObject::connect(sameQuestions, &QRadioButton::toggled, scrambleQuestions, &QWidget::setEnabled);
         QObject::connect(askAdditionalQuestions, &QCheckBox::toggled, percentRequired, &QWidget::setEnabled);

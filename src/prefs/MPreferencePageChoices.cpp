@@ -55,15 +55,11 @@ const char* const kPresetLetters[] = {"ABCDE",         "ABCDE - FGHIJ", "ABCDE -
 
 struct Ui_MPreferencePageChoices
 {
-    QVBoxLayout* verticalLayout = nullptr;
-    QGridLayout* gridLayout_2 = nullptr;
     QLabel* label = nullptr;
     QComboBox* numChoices = nullptr;
     QLabel* label_4 = nullptr;
     QComboBox* noneOfThese = nullptr;
-    QHBoxLayout* horizontalLayout_2 = nullptr;
     QGroupBox* groupBox = nullptr;
-    QGridLayout* gridLayout = nullptr;
     QRadioButton* presetLettersRadio = nullptr;
     QComboBox* letterChoices = nullptr;
     QRadioButton* customLettersRadio = nullptr;
@@ -78,10 +74,10 @@ struct Ui_MPreferencePageChoices
         if (page->objectName().isEmpty())
             page->setObjectName(QLatin1String(kChoicesContext));
         page->resize(kChoicesPageWidth, kChoicesPageHeight);
-        verticalLayout = new QVBoxLayout(page);
+        auto* verticalLayout = new QVBoxLayout(page);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
-        gridLayout_2 = new QGridLayout();
+        auto* gridLayout_2 = new QGridLayout();
         gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
         label = new QLabel(page);
         label->setObjectName(QStringLiteral("label"));
@@ -99,11 +95,11 @@ struct Ui_MPreferencePageChoices
         gridLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
         verticalLayout->addLayout(gridLayout_2);
 
-        horizontalLayout_2 = new QHBoxLayout();
+        auto* horizontalLayout_2 = new QHBoxLayout();
         horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
         groupBox = new QGroupBox(page);
         groupBox->setObjectName(QStringLiteral("groupBox"));
-        gridLayout = new QGridLayout(groupBox);
+        auto* gridLayout = new QGridLayout(groupBox);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         lettersButtonGroup = new QButtonGroup(page);
         lettersButtonGroup->setObjectName(QStringLiteral("lettersButtonGroup"));

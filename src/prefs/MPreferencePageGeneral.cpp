@@ -10,6 +10,7 @@
 #include "platform/QtCompat.h"
 #include "prefs/PreferencePageSupport.h"
 #include "shell/MGlobalObject.h"
+#include "view/DialogFormParts.h"
 #include "view/MPrintableWidget.h"
 
 #include <QCheckBox>
@@ -80,33 +81,18 @@ QString proxyLinkHtml()
     return QStringLiteral("<a href=\"1\">%1</a>").arg(trGeneral(kProxyLinkText).toHtmlEscaped());
 }
 
-QFrame* makeSeparator(QWidget* page, const char* name)
-{
-    auto* line = new QFrame(page);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 struct Ui_MPreferencePageGeneral
 {
-    QVBoxLayout* verticalLayout_4 = nullptr;
     QCheckBox* printPageNumbers = nullptr;
     QCheckBox* checkForUpdates = nullptr;
     QCheckBox* showNotifications = nullptr;
-    QHBoxLayout* colorSchemeLayout = nullptr;
     QLabel* colorSchemeLabel = nullptr;
     QComboBox* colorSchemeCombo = nullptr;
     QFrame* line = nullptr;
-    QVBoxLayout* verticalLayout_2 = nullptr;
     QLabel* label = nullptr;
-    QHBoxLayout* horizontalLayout_3 = nullptr;
     QComboBox* mergeMethodCombo = nullptr;
     QFrame* line_4 = nullptr;
     QLabel* lineBoldnessLabel = nullptr;
-    QHBoxLayout* horizontalLayout_2 = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
     QComboBox* lineBoldness = nullptr;
     MPrintableWidget* diagramPreview = nullptr;
     QFrame* line_3 = nullptr;
@@ -121,7 +107,7 @@ struct Ui_MPreferencePageGeneral
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHorizontalStretch(2);
         page->setSizePolicy(policy);
-        verticalLayout_4 = new QVBoxLayout(page);
+        auto* verticalLayout_4 = new QVBoxLayout(page);
         verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
         auto checkBox = [page](const char* name) {
             auto* box = new QCheckBox(page);
@@ -134,7 +120,7 @@ struct Ui_MPreferencePageGeneral
         for (QCheckBox* box : {printPageNumbers, checkForUpdates, showNotifications})
             verticalLayout_4->addWidget(box);
 
-        colorSchemeLayout = new QHBoxLayout();
+        auto* colorSchemeLayout = new QHBoxLayout();
         colorSchemeLayout->setObjectName(QStringLiteral("colorSchemeLayout"));
         colorSchemeLabel = new QLabel(page);
         colorSchemeLabel->setObjectName(QStringLiteral("colorSchemeLabel"));
@@ -144,15 +130,15 @@ struct Ui_MPreferencePageGeneral
         colorSchemeLayout->addWidget(colorSchemeCombo);
         colorSchemeLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout_4->addLayout(colorSchemeLayout);
-        line = makeSeparator(page, "line");
+        line = sunkenLine(page, "line");
         verticalLayout_4->addWidget(line);
 
-        verticalLayout_2 = new QVBoxLayout();
+        auto* verticalLayout_2 = new QVBoxLayout();
         verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
         label = new QLabel(page);
         label->setObjectName(QStringLiteral("label"));
         verticalLayout_2->addWidget(label);
-        horizontalLayout_3 = new QHBoxLayout();
+        auto* horizontalLayout_3 = new QHBoxLayout();
         horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
         horizontalLayout_3->addItem(new QSpacerItem(kMergeIndent, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
         mergeMethodCombo = new QComboBox(page);
@@ -161,16 +147,16 @@ struct Ui_MPreferencePageGeneral
         horizontalLayout_3->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout_2->addLayout(horizontalLayout_3);
         verticalLayout_4->addLayout(verticalLayout_2);
-        line_4 = makeSeparator(page, "line_4");
+        line_4 = sunkenLine(page, "line_4");
         verticalLayout_4->addWidget(line_4);
 
         lineBoldnessLabel = new QLabel(page);
         lineBoldnessLabel->setObjectName(QStringLiteral("lineBoldnessLabel"));
         lineBoldnessLabel->setWordWrap(true);
         verticalLayout_4->addWidget(lineBoldnessLabel);
-        horizontalLayout_2 = new QHBoxLayout();
+        auto* horizontalLayout_2 = new QHBoxLayout();
         horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-        verticalLayout = new QVBoxLayout();
+        auto* verticalLayout = new QVBoxLayout();
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
         lineBoldness = new QComboBox(page);
         lineBoldness->setObjectName(QStringLiteral("lineBoldness"));
@@ -185,7 +171,7 @@ struct Ui_MPreferencePageGeneral
         horizontalLayout_2->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         horizontalLayout_2->setStretch(3, 1);
         verticalLayout_4->addLayout(horizontalLayout_2);
-        line_3 = makeSeparator(page, "line_3");
+        line_3 = sunkenLine(page, "line_3");
         verticalLayout_4->addWidget(line_3);
 
         networkSettingsLabel = new QLabel(page);

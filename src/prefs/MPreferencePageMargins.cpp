@@ -55,25 +55,16 @@ std::array<int*, 4> marginFields(MPreferences& preferences)
 
 struct MarginsUi
 {
-    QHBoxLayout* horizontalLayout = nullptr;
-    QVBoxLayout* verticalLayout_6 = nullptr;
     QGroupBox* groupBox_2 = nullptr;
-    QHBoxLayout* horizontalLayout_2 = nullptr;
-    QVBoxLayout* verticalLayout_3 = nullptr;
     QLabel* label_7 = nullptr;
     QLabel* label_8 = nullptr;
-    QVBoxLayout* verticalLayout_4 = nullptr;
     QComboBox* paperSize = nullptr;
     QComboBox* pageOrientation = nullptr;
     QGroupBox* groupBox_3 = nullptr;
-    QVBoxLayout* verticalLayout_5 = nullptr;
-    QHBoxLayout* horizontalLayout_3 = nullptr;
     QLabel* label_6 = nullptr;
     QComboBox* unitsCombo = nullptr;
-    QGridLayout* gridLayout = nullptr;
     QLabel* label_3 = nullptr;
     QDoubleSpinBox* leftMargin = nullptr;
-    QVBoxLayout* verticalLayout_2 = nullptr;
     QLabel* label = nullptr;
     QDoubleSpinBox* topMargin = nullptr;
     QDoubleSpinBox* bottomMargin = nullptr;
@@ -81,7 +72,6 @@ struct MarginsUi
     QDoubleSpinBox* rightMargin = nullptr;
     QLabel* label_2 = nullptr;
     QGroupBox* groupBox = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
     QLabel* label_5 = nullptr;
 
     static QLabel* makeLabel(const char* name, QWidget* parent)
@@ -116,23 +106,23 @@ struct MarginsUi
         if (page->objectName().isEmpty())
             page->setObjectName(QLatin1String(kMarginsContext));
         page->resize(352, 424);
-        horizontalLayout = new QHBoxLayout(page);
+        auto* horizontalLayout = new QHBoxLayout(page);
         horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-        verticalLayout_6 = new QVBoxLayout;
+        auto* verticalLayout_6 = new QVBoxLayout;
         verticalLayout_6->setObjectName(QStringLiteral("verticalLayout_6"));
 
         groupBox_2 = new QGroupBox(page);
         groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
-        horizontalLayout_2 = new QHBoxLayout(groupBox_2);
+        auto* horizontalLayout_2 = new QHBoxLayout(groupBox_2);
         horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-        verticalLayout_3 = new QVBoxLayout;
+        auto* verticalLayout_3 = new QVBoxLayout;
         verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
         label_7 = makeLabel("label_7", groupBox_2);
         label_8 = makeLabel("label_8", groupBox_2);
         verticalLayout_3->addWidget(label_7);
         verticalLayout_3->addWidget(label_8);
         horizontalLayout_2->addLayout(verticalLayout_3);
-        verticalLayout_4 = new QVBoxLayout;
+        auto* verticalLayout_4 = new QVBoxLayout;
         verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
         paperSize = makeCombo("paperSize", int(std::size(kPaperItems)), groupBox_2);
         paperSize->setMinimumWidth(kComboMinWidth);
@@ -145,9 +135,9 @@ struct MarginsUi
 
         groupBox_3 = new QGroupBox(page);
         groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
-        verticalLayout_5 = new QVBoxLayout(groupBox_3);
+        auto* verticalLayout_5 = new QVBoxLayout(groupBox_3);
         verticalLayout_5->setObjectName(QStringLiteral("verticalLayout_5"));
-        horizontalLayout_3 = new QHBoxLayout;
+        auto* horizontalLayout_3 = new QHBoxLayout;
         horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
         label_6 = makeLabel("label_6", groupBox_3);
         unitsCombo = makeCombo("unitsCombo", int(std::size(kUnitItems)), groupBox_3);
@@ -157,12 +147,12 @@ struct MarginsUi
         verticalLayout_5->addLayout(horizontalLayout_3);
 
         // One row drawn like a page: left and right beside top over bottom.
-        gridLayout = new QGridLayout;
+        auto* gridLayout = new QGridLayout;
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         label_3 = makeLabel("label_3", groupBox_3);
         label_3->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         leftMargin = makeMargin("leftMargin", groupBox_3);
-        verticalLayout_2 = new QVBoxLayout;
+        auto* verticalLayout_2 = new QVBoxLayout;
         verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
         verticalLayout_2->setSpacing(4);
         label = makeLabel("label", groupBox_3);
@@ -188,7 +178,7 @@ struct MarginsUi
 
         groupBox = new QGroupBox(page);
         groupBox->setObjectName(QStringLiteral("groupBox"));
-        verticalLayout = new QVBoxLayout(groupBox);
+        auto* verticalLayout = new QVBoxLayout(groupBox);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
         label_5 = makeLabel("label_5", groupBox);
         label_5->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include "model/OvForm.h"
 #include "shell/MSystemWatcher.h"
 #include "view/MMathListWidget.h"
+#include "view/DialogFormParts.h"
 #include "view/OkCancelButtons.h"
 
 #include <QApplication>
@@ -41,11 +42,8 @@ struct ChangeDirectionsUi
 
     void setupUi(QDialog* dialog)
     {
-        dialog->setObjectName(QLatin1String(kChangeDirectionsContext));
-        dialog->resize(637, 179);
-        dialog->setWindowTitle(changeDirectionsTr("Change Directions"));
-        verticalLayout = new QVBoxLayout(dialog);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout = beginDialogForm(dialog, kChangeDirectionsContext, QSize(637, 179),
+                                         changeDirectionsTr("Change Directions"));
         label = new QLabel(changeDirectionsTr("Directions:"), dialog);
         label->setObjectName(QStringLiteral("label"));
         verticalLayout->addWidget(label);

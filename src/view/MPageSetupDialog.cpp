@@ -46,20 +46,14 @@ constexpr std::array<const char*, 4> kPageSetupMarginNames = {"leftMargin", "top
 
 struct PageSetupUi
 {
-    QVBoxLayout* verticalLayout = nullptr;
     QGroupBox* groupBox_2 = nullptr;
-    QGridLayout* paperGrid = nullptr;
     QLabel* label_7 = nullptr;
     QLabel* label_8 = nullptr;
     QComboBox* paperSize = nullptr;
     QComboBox* pageOrientation = nullptr;
     QGroupBox* groupBox_3 = nullptr;
-    QVBoxLayout* marginsColumn = nullptr;
-    QHBoxLayout* unitsRow = nullptr;
     QLabel* label_6 = nullptr;
     QComboBox* unitsCombo = nullptr;
-    QGridLayout* marginsGrid = nullptr;
-    QVBoxLayout* middleColumn = nullptr;
     QLabel* label_3 = nullptr;
     QDoubleSpinBox* leftMargin = nullptr;
     QLabel* label = nullptr;
@@ -105,11 +99,11 @@ struct PageSetupUi
         dialog->setObjectName(QLatin1String(kPageSetupContext));
         dialog->resize(287, 330);
         dialog->setWindowTitle(pageSetupTr("Page Setup"));
-        verticalLayout = new QVBoxLayout(dialog);
+        auto* verticalLayout = new QVBoxLayout(dialog);
 
         groupBox_2 = new QGroupBox(dialog);
         groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
-        paperGrid = new QGridLayout(groupBox_2);
+        auto* paperGrid = new QGridLayout(groupBox_2);
         label_7 = makeLabel("label_7", "Paper Size:", groupBox_2);
         label_8 = makeLabel("label_8", "Page Orientation:", groupBox_2);
         paperSize = makeCombo("paperSize", {"Letter (8.5\" - 11\")", "A4 (210mm - 297mm)", "Legal"}, "Paper size",
@@ -126,8 +120,8 @@ struct PageSetupUi
 
         groupBox_3 = new QGroupBox(pageSetupTr("Margins"), dialog);
         groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
-        marginsColumn = new QVBoxLayout(groupBox_3);
-        unitsRow = new QHBoxLayout;
+        auto* marginsColumn = new QVBoxLayout(groupBox_3);
+        auto* unitsRow = new QHBoxLayout;
         label_6 = makeLabel("label_6", "Units:", groupBox_3);
         unitsCombo = makeCombo("unitsCombo", {"Inches", "Centimeters"}, "Margin units", groupBox_3);
         unitsRow->addWidget(label_6);
@@ -136,11 +130,11 @@ struct PageSetupUi
         marginsColumn->addLayout(unitsRow);
 
         // Left and right beside a column of top over bottom: a page.
-        marginsGrid = new QGridLayout;
+        auto* marginsGrid = new QGridLayout;
         label_3 = makeLabel("label_3", "Left", groupBox_3);
         label_3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         leftMargin = makeMargin("leftMargin", "Left margin", groupBox_3);
-        middleColumn = new QVBoxLayout;
+        auto* middleColumn = new QVBoxLayout;
         label = makeLabel("label", "Top", groupBox_3);
         label->setAlignment(Qt::AlignCenter);
         topMargin = makeMargin("topMargin", "Top margin", groupBox_3);

@@ -3,6 +3,7 @@
 #include "catalog/MFormHooks.h"
 #include "model/MDocument.h"
 #include "model/OvForm.h"
+#include "view/DialogFormParts.h"
 #include "view/OkCancelButtons.h"
 
 #include <QCheckBox>
@@ -55,30 +56,23 @@ QStringList translatedItems(const char* const (&items)[N])
 
 struct PrintOptionsUi
 {
-    QVBoxLayout* verticalLayout = nullptr;
     QComboBox* toPrint = nullptr;
     QComboBox* ansFormat = nullptr;
     QFrame* frame = nullptr;
-    QHBoxLayout* versionsRow = nullptr;
     QLabel* label = nullptr;
     QLineEdit* numVersions = nullptr;
     QGroupBox* variationBox = nullptr;
-    QGridLayout* gridLayout = nullptr;
     QCheckBox* scrambleChoices = nullptr;
     QCheckBox* scrambleQuestions = nullptr;
     QComboBox* scrambleType = nullptr;
     QCheckBox* regenQuestions = nullptr;
     QCheckBox* saveVersions = nullptr;
-    QHBoxLayout* buttonRow = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
 
     void setupUi(QDialog* dialog)
     {
-        dialog->setObjectName(QLatin1String(kPrintOptionsContext));
-        dialog->resize(332, 288);
-        dialog->setWindowTitle(printOptionsTr("Printing Options"));
-        verticalLayout = new QVBoxLayout(dialog);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        auto* verticalLayout = beginDialogForm(dialog, kPrintOptionsContext, QSize(332, 288),
+                                               printOptionsTr("Printing Options"));
 
         toPrint = new QComboBox(dialog);
         toPrint->setObjectName(QStringLiteral("toPrint"));
@@ -98,7 +92,7 @@ struct PrintOptionsUi
         frame->setFrameShadow(QFrame::Raised);
         verticalLayout->addWidget(frame);
 
-        versionsRow = new QHBoxLayout;
+        auto* versionsRow = new QHBoxLayout;
         versionsRow->setObjectName(QStringLiteral("horizontalLayout"));
         label = new QLabel(printOptionsTr("Number of different versions to print:"), dialog);
         label->setObjectName(QStringLiteral("label"));
@@ -113,7 +107,7 @@ struct PrintOptionsUi
         variationBox = new QGroupBox(printOptionsTr("Variation"), dialog);
         variationBox->setObjectName(QStringLiteral("variationBox"));
         variationBox->setEnabled(false);
-        gridLayout = new QGridLayout(variationBox);
+        auto* gridLayout = new QGridLayout(variationBox);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         scrambleChoices = new QCheckBox(printOptionsTr("Scramble choices"), variationBox);
         scrambleChoices->setObjectName(QStringLiteral("scrambleChoices"));
@@ -136,7 +130,7 @@ struct PrintOptionsUi
         gridLayout->addWidget(saveVersions, 3, 0, 1, 2);
         verticalLayout->addWidget(variationBox);
 
-        buttonRow = new QHBoxLayout;
+        auto* buttonRow = new QHBoxLayout;
         buttonRow->setObjectName(QStringLiteral("horizontalLayout_2"));
         buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         buttonBox = addOkCancelButtons(dialog, buttonRow);

@@ -4,6 +4,7 @@
 #include "model/OvForm.h"
 #include "platform/QtCompat.h"
 #include "shell/MGlobalObject.h"
+#include "view/DialogFormParts.h"
 #include "view/OkCancelButtons.h"
 
 #include <QDialogButtonBox>
@@ -31,26 +32,21 @@ constexpr int kNumQuestionsDarkScheme = 2;
 
 struct QueryNumQuestionsUi
 {
-    QVBoxLayout* verticalLayout = nullptr;
     QLabel* label = nullptr;
-    QHBoxLayout* horizontalLayout = nullptr;
     QLineEdit* numQuestions = nullptr;
     QLabel* errorMsg = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
 
     void setupUi(QDialog* dialog)
     {
-        dialog->setObjectName(QLatin1String(kQueryNumQuestionsContext));
-        dialog->resize(305, 132);
-        dialog->setWindowTitle(queryNumQuestionsTr("Change Assignment Length"));
-        verticalLayout = new QVBoxLayout(dialog);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        auto* verticalLayout = beginDialogForm(dialog, kQueryNumQuestionsContext, QSize(305, 132),
+                                               queryNumQuestionsTr("Change Assignment Length"));
         label = new QLabel(
             queryNumQuestionsTr("Enter the total number of questions you would like the\nassignment to have:"), dialog);
         label->setObjectName(QStringLiteral("label"));
         verticalLayout->addWidget(label);
         // The field takes about a third of the width, in the middle.
-        horizontalLayout = new QHBoxLayout;
+        auto* horizontalLayout = new QHBoxLayout;
         horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
         horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         numQuestions = new QLineEdit(dialog);
