@@ -75,13 +75,11 @@ constexpr optionfields::Table<MDegreesAndRadiansOptionValues, MDegreesAndRadians
 static_assert(optionfields::wellFormed(MDegreesAndRadiansOptionValues::kFields));
 
 MDegreesAndRadiansOptionsZPC::MDegreesAndRadiansOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MDegreesAndRadiansOptionsZPC::~MDegreesAndRadiansOptionsZPC() = default;
 
 const std::array<const char*, MDegreesAndRadiansOptionsZPC::kConversionCount>&
 MDegreesAndRadiansOptionsZPC::conversionControlNames()
@@ -150,29 +148,8 @@ void MDegreesAndRadiansOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, conversionControlNames()[i], degreesRadiansTr(kDegreesRadiansConversionTexts[i]));
 }
 
-void MDegreesAndRadiansOptionsZPC::exchangeData(MDataExchange& dx)
+void MDegreesAndRadiansOptionsZPC::applyPreset(MDegreesAndRadiansOptionsZPC& panel, int level)
 {
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MDegreesAndRadiansOptionsZPC::optionsChanged()
-{
-    MQueryOptions::optionsChanged();
-}
-
-void MDegreesAndRadiansOptionsZPC::setEasyOptions()
-{
-    applyDegreesRadiansPreset(*this, kDegreesRadiansEasy);
-}
-
-void MDegreesAndRadiansOptionsZPC::setMediumOptions()
-{
-    applyDegreesRadiansPreset(*this, kDegreesRadiansMedium);
-}
-
-void MDegreesAndRadiansOptionsZPC::setHardOptions()
-{
-    applyDegreesRadiansPreset(*this, kDegreesRadiansHard);
+    static constexpr std::array presets{kDegreesRadiansEasy, kDegreesRadiansMedium, kDegreesRadiansHard};
+    applyDegreesRadiansPreset(panel, presets[size_t(level)]);
 }

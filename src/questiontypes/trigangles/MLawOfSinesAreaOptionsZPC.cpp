@@ -169,13 +169,11 @@ constexpr optionfields::Table<MLawOfSinesAreaOptionValues, MLawOfSinesAreaOption
 static_assert(optionfields::wellFormed(MLawOfSinesAreaOptionValues::kFields));
 
 MLawOfSinesAreaOptionsZPC::MLawOfSinesAreaOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MLawOfSinesAreaOptionsZPC::~MLawOfSinesAreaOptionsZPC() = default;
 
 const std::array<const char*, MLawOfSinesAreaOptionsZPC::kKindCount>& MLawOfSinesAreaOptionsZPC::kindControlNames()
 {
@@ -266,13 +264,6 @@ void MLawOfSinesAreaOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, lsapanel::tr(box.text));
 }
 
-void MLawOfSinesAreaOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MLawOfSinesAreaOptionsZPC::optionsChanged()
 {
     updateData(true);
@@ -283,17 +274,8 @@ void MLawOfSinesAreaOptionsZPC::optionsChanged()
     updateExamples();
 }
 
-void MLawOfSinesAreaOptionsZPC::setEasyOptions()
+void MLawOfSinesAreaOptionsZPC::applyPreset(MLawOfSinesAreaOptionsZPC& panel, int level)
 {
-    lsapanel::applyPreset(*this, lsapanel::kEasy);
-}
-
-void MLawOfSinesAreaOptionsZPC::setMediumOptions()
-{
-    lsapanel::applyPreset(*this, lsapanel::kMedium);
-}
-
-void MLawOfSinesAreaOptionsZPC::setHardOptions()
-{
-    lsapanel::applyPreset(*this, lsapanel::kHard);
+    static constexpr std::array presets{lsapanel::kEasy, lsapanel::kMedium, lsapanel::kHard};
+    lsapanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -151,7 +151,7 @@ bool MLawOfSinesOptionValues::keepConsistent()
 }
 
 MLawOfSinesOptionsZPC::MLawOfSinesOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     // The panel's own starting values; the set pushes its options in before
     // the panel is ever shown.
@@ -161,8 +161,6 @@ MLawOfSinesOptionsZPC::MLawOfSinesOptionsZPC(QWidget* parent)
     record("numRange")->setRange(0, trianglesides::kSizeCount - 1);
     setupStandardWidgets();
 }
-
-MLawOfSinesOptionsZPC::~MLawOfSinesOptionsZPC() = default;
 
 void MLawOfSinesOptionsZPC::buildOvForm(OvForm& form)
 {
@@ -266,13 +264,6 @@ void MLawOfSinesOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, b.name, lawOfSinesTr(b.text));
 }
 
-void MLawOfSinesOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MLawOfSinesOptionsZPC::updateControls()
 {
     updateData(true);
@@ -297,17 +288,8 @@ void MLawOfSinesOptionsZPC::optionsChanged()
     updateExamples();
 }
 
-void MLawOfSinesOptionsZPC::setEasyOptions()
+void MLawOfSinesOptionsZPC::applyPreset(MLawOfSinesOptionsZPC& panel, int level)
 {
-    applyLawOfSinesPreset(*this, kLawOfSinesEasy);
-}
-
-void MLawOfSinesOptionsZPC::setMediumOptions()
-{
-    applyLawOfSinesPreset(*this, kLawOfSinesMedium);
-}
-
-void MLawOfSinesOptionsZPC::setHardOptions()
-{
-    applyLawOfSinesPreset(*this, kLawOfSinesHard);
+    static constexpr std::array presets{kLawOfSinesEasy, kLawOfSinesMedium, kLawOfSinesHard};
+    applyLawOfSinesPreset(panel, presets[size_t(level)]);
 }

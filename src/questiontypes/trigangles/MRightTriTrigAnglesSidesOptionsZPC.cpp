@@ -119,14 +119,12 @@ int MRightTriTrigAnglesSidesOptionValues::maxSideLength(int numRange)
 }
 
 MRightTriTrigAnglesSidesOptionsZPC::MRightTriTrigAnglesSidesOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, kRangeCount - 1);
     setupStandardWidgets();
 }
-
-MRightTriTrigAnglesSidesOptionsZPC::~MRightTriTrigAnglesSidesOptionsZPC() = default;
 
 void MRightTriTrigAnglesSidesOptionsZPC::buildOvForm(OvForm& form)
 {
@@ -214,13 +212,6 @@ void MRightTriTrigAnglesSidesOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, b.name, rightTriTr(b.text));
 }
 
-void MRightTriTrigAnglesSidesOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MRightTriTrigAnglesSidesOptionsZPC::optionsChanged()
 {
     updateData(true);
@@ -229,17 +220,8 @@ void MRightTriTrigAnglesSidesOptionsZPC::optionsChanged()
     updateExamples();
 }
 
-void MRightTriTrigAnglesSidesOptionsZPC::setEasyOptions()
+void MRightTriTrigAnglesSidesOptionsZPC::applyPreset(MRightTriTrigAnglesSidesOptionsZPC& panel, int level)
 {
-    applyRightTriPreset(*this, kRightTriEasy);
-}
-
-void MRightTriTrigAnglesSidesOptionsZPC::setMediumOptions()
-{
-    applyRightTriPreset(*this, kRightTriMedium);
-}
-
-void MRightTriTrigAnglesSidesOptionsZPC::setHardOptions()
-{
-    applyRightTriPreset(*this, kRightTriHard);
+    static constexpr std::array presets{kRightTriEasy, kRightTriMedium, kRightTriHard};
+    applyRightTriPreset(panel, presets[size_t(level)]);
 }

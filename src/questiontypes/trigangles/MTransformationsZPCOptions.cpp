@@ -179,13 +179,11 @@ bool MTransformationsZPCOptionValues::kindAllowed(int kind) const
 }
 
 MTransformationsZPCOptions::MTransformationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MTransformationsZPCOptions::~MTransformationsZPCOptions() = default;
 
 void MTransformationsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -302,13 +300,6 @@ void MTransformationsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kTransformationsContext, controls);
 }
 
-void MTransformationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MTransformationsZPCOptions::updateControls()
 {
     updateData(true);
@@ -328,17 +319,8 @@ void MTransformationsZPCOptions::optionsChanged()
     updateExamples();
 }
 
-void MTransformationsZPCOptions::setEasyOptions()
+void MTransformationsZPCOptions::applyPreset(MTransformationsZPCOptions& panel, int level)
 {
-    applyTransformationsPreset(*this, kTransformationsEasy);
-}
-
-void MTransformationsZPCOptions::setMediumOptions()
-{
-    applyTransformationsPreset(*this, kTransformationsMedium);
-}
-
-void MTransformationsZPCOptions::setHardOptions()
-{
-    applyTransformationsPreset(*this, kTransformationsHard);
+    static constexpr std::array presets{kTransformationsEasy, kTransformationsMedium, kTransformationsHard};
+    applyTransformationsPreset(panel, presets[size_t(level)]);
 }

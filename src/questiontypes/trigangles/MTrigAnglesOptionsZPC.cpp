@@ -135,7 +135,7 @@ constexpr optionfields::Table<MTrigAnglesOptionValues, MTrigAnglesOptionValues::
 static_assert(optionfields::wellFormed(MTrigAnglesOptionValues::kFields));
 
 MTrigAnglesOptionsZPC::MTrigAnglesOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     // The quadrant questions are reached only through a saved set; the
@@ -143,8 +143,6 @@ MTrigAnglesOptionsZPC::MTrigAnglesOptionsZPC(QWidget* parent)
     record(kindControlNames()[Quadrant])->setVisible(false);
     setupStandardWidgets();
 }
-
-MTrigAnglesOptionsZPC::~MTrigAnglesOptionsZPC() = default;
 
 const std::array<const char*, MTrigAnglesOptionsZPC::kUnitsCount>& MTrigAnglesOptionsZPC::unitsControlNames()
 {
@@ -232,13 +230,6 @@ void MTrigAnglesOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, kindControlNames()[i], trigAnglesTr(kTrigAnglesKindButtonTexts[i]));
 }
 
-void MTrigAnglesOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MTrigAnglesOptionsZPC::applyGivenRule()
 {
     updateData(true);
@@ -262,17 +253,8 @@ void MTrigAnglesOptionsZPC::optionsChanged()
     updateExamples();
 }
 
-void MTrigAnglesOptionsZPC::setEasyOptions()
+void MTrigAnglesOptionsZPC::applyPreset(MTrigAnglesOptionsZPC& panel, int level)
 {
-    applyTrigAnglesPreset(*this, kTrigAnglesEasy);
-}
-
-void MTrigAnglesOptionsZPC::setMediumOptions()
-{
-    applyTrigAnglesPreset(*this, kTrigAnglesMedium);
-}
-
-void MTrigAnglesOptionsZPC::setHardOptions()
-{
-    applyTrigAnglesPreset(*this, kTrigAnglesHard);
+    static constexpr std::array presets{kTrigAnglesEasy, kTrigAnglesMedium, kTrigAnglesHard};
+    applyTrigAnglesPreset(panel, presets[size_t(level)]);
 }

@@ -176,13 +176,11 @@ bool MTrigRatiosAnyOptionValues::asksSomeFunction(const std::array<int, kOptionC
 }
 
 MTrigRatiosAnyOptionsZPC::MTrigRatiosAnyOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MTrigRatiosAnyOptionsZPC::~MTrigRatiosAnyOptionsZPC() = default;
 
 const std::array<const char*, MTrigRatiosAnyOptionsZPC::kFunctionCount>&
 MTrigRatiosAnyOptionsZPC::functionControlNames()
@@ -297,13 +295,6 @@ void MTrigRatiosAnyOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kRatiosAnyContext, controls);
 }
 
-void MTrigRatiosAnyOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MTrigRatiosAnyOptionsZPC::applyOptionRules()
 {
     updateData(true);
@@ -335,17 +326,8 @@ void MTrigRatiosAnyOptionsZPC::optionsChanged()
     updateExamples();
 }
 
-void MTrigRatiosAnyOptionsZPC::setEasyOptions()
+void MTrigRatiosAnyOptionsZPC::applyPreset(MTrigRatiosAnyOptionsZPC& panel, int level)
 {
-    applyRatiosAnyPreset(*this, kRatiosAnyEasy);
-}
-
-void MTrigRatiosAnyOptionsZPC::setMediumOptions()
-{
-    applyRatiosAnyPreset(*this, kRatiosAnyMedium);
-}
-
-void MTrigRatiosAnyOptionsZPC::setHardOptions()
-{
-    applyRatiosAnyPreset(*this, kRatiosAnyHard);
+    static constexpr std::array presets{kRatiosAnyEasy, kRatiosAnyMedium, kRatiosAnyHard};
+    applyRatiosAnyPreset(panel, presets[size_t(level)]);
 }

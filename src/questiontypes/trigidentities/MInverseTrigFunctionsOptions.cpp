@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace inversetrigpanel {
 
 using Panel = MInverseTrigFunctionsOptions;
@@ -112,13 +110,11 @@ constexpr optionfields::Table<MInverseTrigFunctionsOptionFields, MInverseTrigFun
 static_assert(optionfields::wellFormed(MInverseTrigFunctionsOptionFields::kFields));
 
 MInverseTrigFunctionsOptions::MInverseTrigFunctionsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MInverseTrigFunctionsOptions::~MInverseTrigFunctionsOptions() = default;
 
 void MInverseTrigFunctionsOptions::buildOvForm(OvForm& form)
 {
@@ -206,12 +202,6 @@ void MInverseTrigFunctionsOptions::retranslateUi(QWidget* panel)
     }
 }
 
-void MInverseTrigFunctionsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MInverseTrigFunctionsOptions, MInverseTrigFunctionsOptionFields>(dx, *this);
-}
-
 void MInverseTrigFunctionsOptions::optionsChanged()
 {
     updateData(true);
@@ -234,17 +224,8 @@ void MInverseTrigFunctionsOptions::optionsChanged()
     updateExamples();
 }
 
-void MInverseTrigFunctionsOptions::setEasyOptions()
+void MInverseTrigFunctionsOptions::applyPreset(MInverseTrigFunctionsOptions& panel, int level)
 {
-    itpanel::applyPreset(*this, itpanel::kEasy);
-}
-
-void MInverseTrigFunctionsOptions::setMediumOptions()
-{
-    itpanel::applyPreset(*this, itpanel::kMedium);
-}
-
-void MInverseTrigFunctionsOptions::setHardOptions()
-{
-    itpanel::applyPreset(*this, itpanel::kHard);
+    static constexpr std::array presets{itpanel::kEasy, itpanel::kMedium, itpanel::kHard};
+    itpanel::applyPreset(panel, presets[size_t(level)]);
 }

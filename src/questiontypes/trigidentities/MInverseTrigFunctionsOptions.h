@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -47,28 +48,23 @@ struct MInverseTrigFunctionsOptionValues : public virtual MStandardOptionValues,
 // asked, where the inverse function stands in a composition, whether the
 // reciprocal functions' inverses are drawn, a blank graph to work on, and
 // domain and range for the graph questions.
-class MInverseTrigFunctionsOptions : public MStandardQueryOptions,
-                                     public MInverseTrigFunctionsOptionValues,
-                                     public panelframe::FormPanel<MInverseTrigFunctionsOptions>
+class MInverseTrigFunctionsOptions
+    : public DeclaredFieldsPanel<MInverseTrigFunctionsOptions, MInverseTrigFunctionsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MInverseTrigFunctionsOptionValues;
-
     explicit MInverseTrigFunctionsOptions(QWidget* parent = nullptr);
-    ~MInverseTrigFunctionsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Sets the options of a preset (0 easy, 1 medium, 2 hard); the answer
+    // format and the quantity keep their values.
+    static void applyPreset(MInverseTrigFunctionsOptions& panel, int level);
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Enables the controls the chosen question uses, clears the blank
     // graph where there is no graph and puts the inverse inside for the
     // rewrite; then new samples.

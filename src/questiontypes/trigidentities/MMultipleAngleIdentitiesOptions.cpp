@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace multipleanglepanel {
 
 using Panel = MMultipleAngleIdentitiesOptions;
@@ -140,13 +138,11 @@ constexpr optionfields::Table<MMultipleAngleIdentitiesOptionFields, MMultipleAng
 static_assert(optionfields::wellFormed(MMultipleAngleIdentitiesOptionFields::kFields));
 
 MMultipleAngleIdentitiesOptions::MMultipleAngleIdentitiesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MMultipleAngleIdentitiesOptions::~MMultipleAngleIdentitiesOptions() = default;
 
 void MMultipleAngleIdentitiesOptions::buildOvForm(OvForm& form)
 {
@@ -216,12 +212,6 @@ void MMultipleAngleIdentitiesOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, c.name, mapanel::tr(c.text));
 }
 
-void MMultipleAngleIdentitiesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MMultipleAngleIdentitiesOptions, MMultipleAngleIdentitiesOptionFields>(dx, *this);
-}
-
 void MMultipleAngleIdentitiesOptions::optionsChanged()
 {
     updateData(true);
@@ -255,17 +245,8 @@ void MMultipleAngleIdentitiesOptions::optionsChanged()
     updateExamples();
 }
 
-void MMultipleAngleIdentitiesOptions::setEasyOptions()
+void MMultipleAngleIdentitiesOptions::applyPreset(MMultipleAngleIdentitiesOptions& panel, int level)
 {
-    mapanel::applyPreset(*this, mapanel::kEasy);
-}
-
-void MMultipleAngleIdentitiesOptions::setMediumOptions()
-{
-    mapanel::applyPreset(*this, mapanel::kMedium);
-}
-
-void MMultipleAngleIdentitiesOptions::setHardOptions()
-{
-    mapanel::applyPreset(*this, mapanel::kHard);
+    static constexpr std::array presets{mapanel::kEasy, mapanel::kMedium, mapanel::kHard};
+    mapanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -14,8 +14,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace producttosumpanel {
 
 using Panel = MProductToSumIdentitiesOptions;
@@ -92,13 +90,11 @@ constexpr optionfields::Table<MProductToSumIdentitiesOptionFields, MProductToSum
 static_assert(optionfields::wellFormed(MProductToSumIdentitiesOptionFields::kFields));
 
 MProductToSumIdentitiesOptions::MProductToSumIdentitiesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MProductToSumIdentitiesOptions::~MProductToSumIdentitiesOptions() = default;
 
 void MProductToSumIdentitiesOptions::buildOvForm(OvForm& form)
 {
@@ -177,12 +173,6 @@ void MProductToSumIdentitiesOptions::retranslateUi(QWidget* panel)
             panelframe::setText(panel, button.name, pspanel::tr(button.text));
 }
 
-void MProductToSumIdentitiesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MProductToSumIdentitiesOptions, MProductToSumIdentitiesOptionFields>(dx, *this);
-}
-
 void MProductToSumIdentitiesOptions::optionsChanged()
 {
     updateData(true);
@@ -200,17 +190,8 @@ void MProductToSumIdentitiesOptions::optionsChanged()
     updateExamples();
 }
 
-void MProductToSumIdentitiesOptions::setEasyOptions()
+void MProductToSumIdentitiesOptions::applyPreset(MProductToSumIdentitiesOptions& panel, int level)
 {
-    pspanel::applyPreset(*this, pspanel::kEasy);
-}
-
-void MProductToSumIdentitiesOptions::setMediumOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kMedium);
-}
-
-void MProductToSumIdentitiesOptions::setHardOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kHard);
+    static constexpr std::array presets{pspanel::kEasy, pspanel::kMedium, pspanel::kHard};
+    pspanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -208,7 +208,7 @@ bool MSimpleTrigEquationsOptionValues::repair()
 }
 
 MSimpleTrigEquationsOptionsZPC::MSimpleTrigEquationsOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     OvWidget* interval = record("IDC_INTERVAL");
@@ -217,8 +217,6 @@ MSimpleTrigEquationsOptionsZPC::MSimpleTrigEquationsOptionsZPC(QWidget* parent)
     interval->setCurrentIndex(m_nInterval);
     setupStandardWidgets();
 }
-
-MSimpleTrigEquationsOptionsZPC::~MSimpleTrigEquationsOptionsZPC() = default;
 
 const std::array<const char*, MSimpleTrigEquationsOptionValues::kIntervalCount>&
 MSimpleTrigEquationsOptionsZPC::intervalTexts()
@@ -379,13 +377,6 @@ void MSimpleTrigEquationsOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kSimpleTrigContext, controls);
 }
 
-void MSimpleTrigEquationsOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MSimpleTrigEquationsOptionsZPC::updateControls()
 {
     updateData(true);
@@ -414,17 +405,8 @@ void MSimpleTrigEquationsOptionsZPC::optionsChanged()
     updateExamples();
 }
 
-void MSimpleTrigEquationsOptionsZPC::setEasyOptions()
+void MSimpleTrigEquationsOptionsZPC::applyPreset(MSimpleTrigEquationsOptionsZPC& panel, int level)
 {
-    applySimpleTrigPreset(*this, kSimpleTrigEasy);
-}
-
-void MSimpleTrigEquationsOptionsZPC::setMediumOptions()
-{
-    applySimpleTrigPreset(*this, kSimpleTrigMedium);
-}
-
-void MSimpleTrigEquationsOptionsZPC::setHardOptions()
-{
-    applySimpleTrigPreset(*this, kSimpleTrigHard);
+    static constexpr std::array presets{kSimpleTrigEasy, kSimpleTrigMedium, kSimpleTrigHard};
+    applySimpleTrigPreset(panel, presets[size_t(level)]);
 }
