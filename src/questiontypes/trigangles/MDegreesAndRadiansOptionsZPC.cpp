@@ -19,23 +19,6 @@ namespace {
 
 using DegreesRadiansPanel = MDegreesAndRadiansOptionsZPC;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct DegreesRadiansPreset
-{
-    int conversion, allowNegative, allowLarge;
-};
-constexpr DegreesRadiansPreset kDegreesRadiansEasy{DegreesRadiansPanel::DegreesToRadians, 0, 0};
-constexpr DegreesRadiansPreset kDegreesRadiansMedium{DegreesRadiansPanel::Either, 1, 1};
-constexpr DegreesRadiansPreset kDegreesRadiansHard{DegreesRadiansPanel::RadiansToDegrees, 1, 1};
-
-void applyDegreesRadiansPreset(DegreesRadiansPanel& panel, const DegreesRadiansPreset& preset)
-{
-    panel.m_nConversion = preset.conversion;
-    panel.m_bAllowNegative = preset.allowNegative;
-    panel.m_bAllowLarge = preset.allowLarge;
-}
-
 const char* const kDegreesRadiansContext = "MDegreesAndRadiansOptionsZPC";
 const char* const kDegreesRadiansTitle = "Converting Degrees and Radians";
 const QSize kDegreesRadiansPanelSize(897, 417);
@@ -73,6 +56,12 @@ constexpr optionfields::Table<MDegreesAndRadiansOptionValues, MDegreesAndRadians
     {&MDegreesAndRadiansOptionValues::m_bAllowLarge, 0, 1, "IDC_INCLUDEBIG", optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MDegreesAndRadiansOptionValues::kFields));
+
+const std::array<MDegreesAndRadiansOptionValues, 3> MDegreesAndRadiansOptionsZPC::kPresets = {{
+    {.m_nConversion = DegreesToRadians, .m_bAllowNegative = 0, .m_bAllowLarge = 0},
+    {.m_nConversion = Either, .m_bAllowNegative = 1, .m_bAllowLarge = 1},
+    {.m_nConversion = RadiansToDegrees, .m_bAllowNegative = 1, .m_bAllowLarge = 1},
+}};
 
 MDegreesAndRadiansOptionsZPC::MDegreesAndRadiansOptionsZPC(QWidget* parent)
     : DeclaredFieldsPanel(parent)
@@ -146,10 +135,4 @@ void MDegreesAndRadiansOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, name, degreesRadiansTr(text));
     for (size_t i = 0; i < kConversionCount; ++i)
         panelframe::setText(panel, conversionControlNames()[i], degreesRadiansTr(kDegreesRadiansConversionTexts[i]));
-}
-
-void MDegreesAndRadiansOptionsZPC::applyPreset(MDegreesAndRadiansOptionsZPC& panel, int level)
-{
-    static constexpr std::array presets{kDegreesRadiansEasy, kDegreesRadiansMedium, kDegreesRadiansHard};
-    applyDegreesRadiansPreset(panel, presets[size_t(level)]);
 }

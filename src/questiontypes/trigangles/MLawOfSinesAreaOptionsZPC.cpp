@@ -115,35 +115,6 @@ QString text(const char* name)
     return QString();
 }
 
-// Every option a preset sets: all but the answer format (and the quantity).
-struct Preset
-{
-    int sizeOfNumbers;
-    int format;
-    int includeUnits;
-    int simpleName;
-    std::array<int, Fields::kKindCount> kinds;
-};
-constexpr Preset kEasy{2, Fields::Diagram, 0, 1, {0, 1, 0, 0, 0}};
-constexpr Preset kMedium{3, Fields::Diagram, 1, 0, {1, 1, 1, 1, 1}};
-constexpr Preset kHard{4, Fields::Text, 1, 0, {1, 0, 1, 1, 1}};
-
-std::array<int*, Fields::kKindCount> kindMembers(Fields& f)
-{
-    return {&f.m_bGivenSSS, &f.m_bGivenSAS, &f.m_bGivenAAS, &f.m_bGivenASA, &f.m_bGivenSSA};
-}
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    fields.m_nSizeOfNumbers = preset.sizeOfNumbers;
-    fields.m_nFormat = preset.format;
-    fields.m_bIncludeUnits = preset.includeUnits;
-    fields.m_bSimpleName = preset.simpleName;
-    const std::array<int*, Fields::kKindCount> kinds = kindMembers(fields);
-    for (size_t i = 0; i < kinds.size(); ++i)
-        *kinds[i] = preset.kinds[i];
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -167,6 +138,15 @@ constexpr optionfields::Table<MLawOfSinesAreaOptionValues, MLawOfSinesAreaOption
     {&MLawOfSinesAreaOptionValues::m_bGivenSSA, 0, 1, lsapanel::kKindBoxes[4].name, optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MLawOfSinesAreaOptionValues::kFields));
+
+const std::array<MLawOfSinesAreaOptionValues, 3> MLawOfSinesAreaOptionsZPC::kPresets = {{
+    {.m_nSizeOfNumbers = 2, .m_nFormat = Diagram, .m_bIncludeUnits = 0, .m_bSimpleName = 1, .m_bGivenSSS = 0,
+     .m_bGivenSAS = 1, .m_bGivenAAS = 0, .m_bGivenASA = 0, .m_bGivenSSA = 0},
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Diagram, .m_bIncludeUnits = 1, .m_bSimpleName = 0, .m_bGivenSSS = 1,
+     .m_bGivenSAS = 1, .m_bGivenAAS = 1, .m_bGivenASA = 1, .m_bGivenSSA = 1},
+    {.m_nSizeOfNumbers = 4, .m_nFormat = Text, .m_bIncludeUnits = 1, .m_bSimpleName = 0, .m_bGivenSSS = 1,
+     .m_bGivenSAS = 0, .m_bGivenAAS = 1, .m_bGivenASA = 1, .m_bGivenSSA = 1},
+}};
 
 MLawOfSinesAreaOptionsZPC::MLawOfSinesAreaOptionsZPC(QWidget* parent)
     : DeclaredFieldsPanel(parent)
@@ -272,10 +252,4 @@ void MLawOfSinesAreaOptionsZPC::optionsChanged()
         record(lsapanel::kKindBoxes[SideAngleSide].name)->setChecked(true);
     updateData(true);
     updateExamples();
-}
-
-void MLawOfSinesAreaOptionsZPC::applyPreset(MLawOfSinesAreaOptionsZPC& panel, int level)
-{
-    static constexpr std::array presets{lsapanel::kEasy, lsapanel::kMedium, lsapanel::kHard};
-    lsapanel::applyPreset(panel, presets[size_t(level)]);
 }

@@ -25,28 +25,6 @@ using LawOfSinesValues = MLawOfSinesOptionValues;
 
 // Largest value of each option, in saved order; all start at 0.
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct LawOfSinesPreset
-{
-    int size, format, problem, units, extra, simpleName, special, integers;
-};
-constexpr LawOfSinesPreset kLawOfSinesEasy{3, LawOfSinesValues::Diagram, LawOfSinesValues::MissingSide, 0, 0, 1, 0, 1};
-constexpr LawOfSinesPreset kLawOfSinesMedium{3, LawOfSinesValues::Text, LawOfSinesValues::AllMissing, 0, 0, 1, 1, 1};
-constexpr LawOfSinesPreset kLawOfSinesHard{5, LawOfSinesValues::Text, LawOfSinesValues::AllMissing, 1, 0, 0, 1, 0};
-
-void applyLawOfSinesPreset(LawOfSinesPanel& panel, const LawOfSinesPreset& preset)
-{
-    panel.m_nSizeOfNumbers = preset.size;
-    panel.m_nFormat = preset.format;
-    panel.m_nProblemType = preset.problem;
-    panel.m_bIncludeUnits = preset.units;
-    panel.m_bExtraInfo = preset.extra;
-    panel.m_bSimpleName = preset.simpleName;
-    panel.m_bSpecialCases = preset.special;
-    panel.m_bMostlyIntegers = preset.integers;
-}
-
 const char* const kLawOfSinesContext = "MLawOfSinesOptionsZPC";
 const char* const kLawOfSinesTitle = "The Law of Sines";
 
@@ -135,6 +113,15 @@ constexpr optionfields::Table<MLawOfSinesOptionValues, LawOfSinesValues::kOption
     {&LawOfSinesValues::m_bMostlyIntegers, 0, 1, "IDC_INTEGERS", optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MLawOfSinesOptionValues::kFields));
+
+const std::array<MLawOfSinesOptionValues, 3> MLawOfSinesOptionsZPC::kPresets = {{
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Diagram, .m_nProblemType = MissingSide, .m_bIncludeUnits = 0,
+     .m_bExtraInfo = 0, .m_bSimpleName = 1, .m_bSpecialCases = 0, .m_bMostlyIntegers = 1},
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Text, .m_nProblemType = AllMissing, .m_bIncludeUnits = 0,
+     .m_bExtraInfo = 0, .m_bSimpleName = 1, .m_bSpecialCases = 1, .m_bMostlyIntegers = 1},
+    {.m_nSizeOfNumbers = 5, .m_nFormat = Text, .m_nProblemType = AllMissing, .m_bIncludeUnits = 1,
+     .m_bExtraInfo = 0, .m_bSimpleName = 0, .m_bSpecialCases = 1, .m_bMostlyIntegers = 0},
+}};
 
 bool MLawOfSinesOptionValues::keepConsistent()
 {
@@ -286,10 +273,4 @@ void MLawOfSinesOptionsZPC::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MLawOfSinesOptionsZPC::applyPreset(MLawOfSinesOptionsZPC& panel, int level)
-{
-    static constexpr std::array presets{kLawOfSinesEasy, kLawOfSinesMedium, kLawOfSinesHard};
-    applyLawOfSinesPreset(panel, presets[size_t(level)]);
 }

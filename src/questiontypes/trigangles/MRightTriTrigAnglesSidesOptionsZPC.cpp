@@ -24,24 +24,6 @@ constexpr std::array<int, RightTriValues::kRangeCount> kRightTriLargestSides = {
                                                                                 20, 25, 30, 50, 100};
 constexpr int kRightTriOffRangeLargestSide = 13;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct RightTriPreset
-{
-    int numRange, format, complexity, units;
-};
-constexpr RightTriPreset kRightTriEasy{2, RightTriValues::Diagram, RightTriValues::FindAngle, 0};
-constexpr RightTriPreset kRightTriMedium{3, RightTriValues::Diagram, RightTriValues::SolveTriangle, 1};
-constexpr RightTriPreset kRightTriHard{3, RightTriValues::Text, RightTriValues::SolveTriangle, 1};
-
-void applyRightTriPreset(RightTriPanel& panel, const RightTriPreset& preset)
-{
-    panel.m_nNumRange = preset.numRange;
-    panel.m_nFormat = preset.format;
-    panel.m_nComplexity = preset.complexity;
-    panel.m_bUnits = preset.units;
-}
-
 const char* const kRightTriContext = "MRightTriTrigAnglesSidesOptionsZPC";
 const char* const kRightTriTitle = "Right Triangle Trig: Finding Angles and Sides";
 
@@ -110,6 +92,12 @@ constexpr optionfields::Table<MRightTriTrigAnglesSidesOptionValues, RightTriValu
     {&RightTriValues::m_bUnits, 0, 1, "IDC_UNITS", optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MRightTriTrigAnglesSidesOptionValues::kFields));
+
+const std::array<MRightTriTrigAnglesSidesOptionValues, 3> MRightTriTrigAnglesSidesOptionsZPC::kPresets = {{
+    {.m_nNumRange = 2, .m_nFormat = Diagram, .m_nComplexity = FindAngle, .m_bUnits = 0},
+    {.m_nNumRange = 3, .m_nFormat = Diagram, .m_nComplexity = SolveTriangle, .m_bUnits = 1},
+    {.m_nNumRange = 3, .m_nFormat = Text, .m_nComplexity = SolveTriangle, .m_bUnits = 1},
+}};
 
 int MRightTriTrigAnglesSidesOptionValues::maxSideLength(int numRange)
 {
@@ -218,10 +206,4 @@ void MRightTriTrigAnglesSidesOptionsZPC::optionsChanged()
     record("rangeLabel")->setText(QString::asprintf("%i", maxSideLength(m_nNumRange)));
     updateData(true);
     updateExamples();
-}
-
-void MRightTriTrigAnglesSidesOptionsZPC::applyPreset(MRightTriTrigAnglesSidesOptionsZPC& panel, int level)
-{
-    static constexpr std::array presets{kRightTriEasy, kRightTriMedium, kRightTriHard};
-    applyRightTriPreset(panel, presets[size_t(level)]);
 }

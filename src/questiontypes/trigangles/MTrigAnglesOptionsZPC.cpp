@@ -19,27 +19,6 @@ namespace {
 
 using TrigAnglesPanel = MTrigAnglesOptionsZPC;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct TrigAnglesPreset
-{
-    int units, given, kind, bigAngles;
-};
-constexpr TrigAnglesPreset kTrigAnglesEasy{TrigAnglesPanel::Degrees, TrigAnglesPanel::Diagram,
-                                           TrigAnglesPanel::Measure, 0};
-constexpr TrigAnglesPreset kTrigAnglesMedium{TrigAnglesPanel::Degrees, TrigAnglesPanel::Text,
-                                             TrigAnglesPanel::Sketch, 1};
-constexpr TrigAnglesPreset kTrigAnglesHard{TrigAnglesPanel::Radians, TrigAnglesPanel::Text,
-                                           TrigAnglesPanel::ReferenceAngle, 1};
-
-void applyTrigAnglesPreset(TrigAnglesPanel& panel, const TrigAnglesPreset& preset)
-{
-    panel.m_nUnits = preset.units;
-    panel.m_nGiven = preset.given;
-    panel.m_nComplexity = preset.kind;
-    panel.m_bBigAngles = preset.bigAngles;
-}
-
 // How each kind treats the Given group: the form it forces (-1 none), and
 // whether the teacher may choose.
 struct TrigAnglesGivenRule
@@ -133,6 +112,12 @@ constexpr optionfields::Table<MTrigAnglesOptionValues, MTrigAnglesOptionValues::
     {&MTrigAnglesOptionValues::m_bBigAngles, 0, 1, kTrigAnglesBigName, optionfields::Shown::CheckInt},
 }};
 static_assert(optionfields::wellFormed(MTrigAnglesOptionValues::kFields));
+
+const std::array<MTrigAnglesOptionValues, 3> MTrigAnglesOptionsZPC::kPresets = {{
+    {.m_nUnits = Degrees, .m_nGiven = Diagram, .m_nComplexity = Measure, .m_bBigAngles = 0},
+    {.m_nUnits = Degrees, .m_nGiven = Text, .m_nComplexity = Sketch, .m_bBigAngles = 1},
+    {.m_nUnits = Radians, .m_nGiven = Text, .m_nComplexity = ReferenceAngle, .m_bBigAngles = 1},
+}};
 
 MTrigAnglesOptionsZPC::MTrigAnglesOptionsZPC(QWidget* parent)
     : DeclaredFieldsPanel(parent)
@@ -251,10 +236,4 @@ void MTrigAnglesOptionsZPC::optionsChanged()
 {
     applyGivenRule();
     updateExamples();
-}
-
-void MTrigAnglesOptionsZPC::applyPreset(MTrigAnglesOptionsZPC& panel, int level)
-{
-    static constexpr std::array presets{kTrigAnglesEasy, kTrigAnglesMedium, kTrigAnglesHard};
-    applyTrigAnglesPreset(panel, presets[size_t(level)]);
 }

@@ -74,16 +74,6 @@ const std::array<panelframe::Control, 3> kBoxTexts = {{
     {"groupBox_Complexity", "Complexity"},
 }};
 
-// Every option a preset sets: all of them but the question type.
-constexpr Fields kEasy{false, true, false, false, Fields::EitherSide, Fields::EvalSimple, false};
-constexpr Fields kMedium{false, true, false, false, Fields::EitherSide, Fields::EvalComposition, true};
-constexpr Fields kHard{true, false, false, false, Fields::InverseInside, Fields::RewriteComposition, true};
-
-void applyPreset(Fields& fields, const Fields& preset)
-{
-    fields = preset;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -108,6 +98,12 @@ constexpr optionfields::Table<MInverseTrigFunctionsOptionFields, MInverseTrigFun
     optionfields::exactFlag(&MInverseTrigFunctionsOptionFields::avoidComposingInverses, "avoidComposingInverses"),
 }};
 static_assert(optionfields::wellFormed(MInverseTrigFunctionsOptionFields::kFields));
+
+const std::array<MInverseTrigFunctionsOptionFields, 3> MInverseTrigFunctionsOptions::kPresets = {{
+    {false, true, false, false, EitherSide, EvalSimple, false},
+    {false, true, false, false, EitherSide, EvalComposition, true},
+    {true, false, false, false, InverseInside, RewriteComposition, true},
+}};
 
 MInverseTrigFunctionsOptions::MInverseTrigFunctionsOptions(QWidget* parent)
     : DeclaredFieldsPanel(parent)
@@ -222,10 +218,4 @@ void MInverseTrigFunctionsOptions::optionsChanged()
     }
     record("avoidComposingInverses")->setEnabled(complexity >= EvalComposition);
     updateExamples();
-}
-
-void MInverseTrigFunctionsOptions::applyPreset(MInverseTrigFunctionsOptions& panel, int level)
-{
-    static constexpr std::array presets{itpanel::kEasy, itpanel::kMedium, itpanel::kHard};
-    itpanel::applyPreset(panel, presets[size_t(level)]);
 }

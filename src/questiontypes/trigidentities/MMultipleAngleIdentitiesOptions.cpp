@@ -54,27 +54,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-struct Preset
-{
-    int units;
-    int multiplier;
-    int complexity;
-};
-constexpr Preset kEasy{Fields::Degrees, Fields::EitherMultiplier, Fields::GivenAngle};
-constexpr Preset kMedium{Fields::Degrees, Fields::EitherMultiplier, Fields::GivenOtherRatio};
-constexpr Preset kHard{Fields::Degrees, Fields::EitherMultiplier, Fields::ProofHard};
-
-// Every preset asks for all three functions.
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.useSine = true;
-    panel.useCosine = true;
-    panel.useTangent = true;
-    panel.units = preset.units;
-    panel.multiplier = preset.multiplier;
-    panel.complexity = preset.complexity;
-}
-
 // The boxes a kind of question enables: the units count where a value is
 // asked, the multiplier only given another ratio, the functions wherever a
 // function is asked (not in proofs).
@@ -136,6 +115,13 @@ constexpr optionfields::Table<MMultipleAngleIdentitiesOptionFields, MMultipleAng
      optionfields::Shown::RadioIndex},
 }};
 static_assert(optionfields::wellFormed(MMultipleAngleIdentitiesOptionFields::kFields));
+
+// Every preset asks for all three functions.
+const std::array<MMultipleAngleIdentitiesOptionFields, 3> MMultipleAngleIdentitiesOptions::kPresets = {{
+    {true, true, true, Degrees, EitherMultiplier, GivenAngle},
+    {true, true, true, Degrees, EitherMultiplier, GivenOtherRatio},
+    {true, true, true, Degrees, EitherMultiplier, ProofHard},
+}};
 
 MMultipleAngleIdentitiesOptions::MMultipleAngleIdentitiesOptions(QWidget* parent)
     : DeclaredFieldsPanel(parent)
@@ -243,10 +229,4 @@ void MMultipleAngleIdentitiesOptions::optionsChanged()
         m_questionType = 0;
     }
     updateExamples();
-}
-
-void MMultipleAngleIdentitiesOptions::applyPreset(MMultipleAngleIdentitiesOptions& panel, int level)
-{
-    static constexpr std::array presets{mapanel::kEasy, mapanel::kMedium, mapanel::kHard};
-    mapanel::applyPreset(panel, presets[size_t(level)]);
 }

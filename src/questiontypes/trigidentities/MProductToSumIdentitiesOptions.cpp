@@ -51,25 +51,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-struct Preset
-{
-    bool positiveArgumentsOnly;
-    int units;
-    int angles;
-    int complexity;
-};
-constexpr Preset kEasy{false, Fields::Degrees, Fields::Algebraic, Fields::ProductToSum};
-constexpr Preset kMedium{true, Fields::EitherUnit, Fields::Numeric, Fields::SumToProduct};
-constexpr Preset kHard{false, Fields::Radians, Fields::Numeric, Fields::ExactValue};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.m_bPositiveArgumentsOnly = preset.positiveArgumentsOnly;
-    panel.m_nUnits = preset.units;
-    panel.m_nAngles = preset.angles;
-    panel.m_nComplexity = preset.complexity;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -88,6 +69,12 @@ constexpr optionfields::Table<MProductToSumIdentitiesOptionFields, MProductToSum
      optionfields::Shown::RadioIndex},
 }};
 static_assert(optionfields::wellFormed(MProductToSumIdentitiesOptionFields::kFields));
+
+const std::array<MProductToSumIdentitiesOptionFields, 3> MProductToSumIdentitiesOptions::kPresets = {{
+    {false, Degrees, Algebraic, ProductToSum},
+    {true, EitherUnit, Numeric, SumToProduct},
+    {false, Radians, Numeric, ExactValue},
+}};
 
 MProductToSumIdentitiesOptions::MProductToSumIdentitiesOptions(QWidget* parent)
     : DeclaredFieldsPanel(parent)
@@ -188,10 +175,4 @@ void MProductToSumIdentitiesOptions::optionsChanged()
     record(pspanel::kAnglesBox)->setEnabled(!exact);
     record(pspanel::kPositiveBox)->setEnabled(!exact);
     updateExamples();
-}
-
-void MProductToSumIdentitiesOptions::applyPreset(MProductToSumIdentitiesOptions& panel, int level)
-{
-    static constexpr std::array presets{pspanel::kEasy, pspanel::kMedium, pspanel::kHard};
-    pspanel::applyPreset(panel, presets[size_t(level)]);
 }

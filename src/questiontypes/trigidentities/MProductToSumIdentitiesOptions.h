@@ -70,9 +70,8 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-    // Sets the options of a preset (0 easy, 1 medium, 2 hard); the answer
-    // format and the quantity keep their values.
-    static void applyPreset(MProductToSumIdentitiesOptions& panel, int level);
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MProductToSumIdentitiesOptionFields, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;
