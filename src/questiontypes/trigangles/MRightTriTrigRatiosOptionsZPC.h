@@ -66,8 +66,8 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-    // Sets the options of a preset (0 easy, 1 medium, 2 hard); the answer
-    // format and the quantity keep their values.
+    // Sets the options of a preset (0 easy, 1 medium, 2 hard); the units,
+    // the answer format and the quantity keep their values.
     static void applyPreset(MRightTriTrigRatiosOptionsZPC& panel, int level);
 
 public Q_SLOTS:
