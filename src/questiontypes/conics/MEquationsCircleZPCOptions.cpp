@@ -89,8 +89,6 @@ MEquationsCircleZPCOptions::MEquationsCircleZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MEquationsCircleZPCOptions::~MEquationsCircleZPCOptions() = default;
-
 void MEquationsCircleZPCOptions::buildOvForm(OvForm& form)
 {
     conicequationpanels::buildOvPanel(form, circleEqPanel::kPanel);

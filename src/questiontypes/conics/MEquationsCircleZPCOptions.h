@@ -61,7 +61,6 @@ class MEquationsCircleZPCOptions : public ConicPanel<MEquationsCircleZPCOptions,
 
 public:
     explicit MEquationsCircleZPCOptions(QWidget* parent = nullptr);
-    ~MEquationsCircleZPCOptions() override;
 
     void updateControls();
 

@@ -99,8 +99,6 @@ MEquationsEllipseZPCOptions::MEquationsEllipseZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MEquationsEllipseZPCOptions::~MEquationsEllipseZPCOptions() = default;
-
 void MEquationsEllipseZPCOptions::buildOvForm(OvForm& form)
 {
     conicequationpanels::buildOvPanel(form, ellipseEqPanel::kPanel);

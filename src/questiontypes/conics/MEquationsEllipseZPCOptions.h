@@ -65,7 +65,6 @@ class MEquationsEllipseZPCOptions : public ConicPanel<MEquationsEllipseZPCOption
 
 public:
     explicit MEquationsEllipseZPCOptions(QWidget* parent = nullptr);
-    ~MEquationsEllipseZPCOptions() override;
 
     void updateControls();
 

@@ -106,8 +106,6 @@ MEquationsHyperbolaZPCOptions::MEquationsHyperbolaZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MEquationsHyperbolaZPCOptions::~MEquationsHyperbolaZPCOptions() = default;
-
 void MEquationsHyperbolaZPCOptions::buildOvForm(OvForm& form)
 {
     conicequationpanels::buildOvPanel(form, hyperbolaEqPanel::kPanel);

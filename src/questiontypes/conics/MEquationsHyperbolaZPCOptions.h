@@ -78,7 +78,6 @@ class MEquationsHyperbolaZPCOptions
 
 public:
     explicit MEquationsHyperbolaZPCOptions(QWidget* parent = nullptr);
-    ~MEquationsHyperbolaZPCOptions() override;
 
     void updateControls();
 

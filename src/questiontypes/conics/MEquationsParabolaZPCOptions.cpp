@@ -136,8 +136,6 @@ MEquationsParabolaZPCOptions::MEquationsParabolaZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MEquationsParabolaZPCOptions::~MEquationsParabolaZPCOptions() = default;
-
 void MEquationsParabolaZPCOptions::buildOvForm(OvForm& form)
 {
     using namespace parabolaEqPanel;

@@ -65,7 +65,6 @@ class MEquationsParabolaZPCOptions : public ConicPanel<MEquationsParabolaZPCOpti
 
 public:
     explicit MEquationsParabolaZPCOptions(QWidget* parent = nullptr);
-    ~MEquationsParabolaZPCOptions() override;
 
     void updateControls();
 

@@ -115,8 +115,6 @@ MPropertiesCircleZPCOptions::MPropertiesCircleZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MPropertiesCircleZPCOptions::~MPropertiesCircleZPCOptions() = default;
-
 void MPropertiesCircleZPCOptions::buildOvForm(OvForm& form)
 {
     using namespace circlePropsPanel;

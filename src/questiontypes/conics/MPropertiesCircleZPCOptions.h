@@ -49,7 +49,6 @@ class MPropertiesCircleZPCOptions : public ConicPanel<MPropertiesCircleZPCOption
 
 public:
     explicit MPropertiesCircleZPCOptions(QWidget* parent = nullptr);
-    ~MPropertiesCircleZPCOptions() override;
 
     // The panel's rules: something is always asked, and the plane and the
     // mark go with the sketch.

@@ -144,8 +144,6 @@ MPropertiesEllipseZPCOptions::MPropertiesEllipseZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MPropertiesEllipseZPCOptions::~MPropertiesEllipseZPCOptions() = default;
-
 void MPropertiesEllipseZPCOptions::buildOvForm(OvForm& form)
 {
     using namespace ellipsePropsPanel;

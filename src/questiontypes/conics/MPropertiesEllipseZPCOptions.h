@@ -63,7 +63,6 @@ class MPropertiesEllipseZPCOptions : public ConicPanel<MPropertiesEllipseZPCOpti
 
 public:
     explicit MPropertiesEllipseZPCOptions(QWidget* parent = nullptr);
-    ~MPropertiesEllipseZPCOptions() override;
 
     void updateControls();
 

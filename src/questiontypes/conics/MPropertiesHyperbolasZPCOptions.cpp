@@ -183,8 +183,6 @@ MPropertiesHyperbolasZPCOptions::MPropertiesHyperbolasZPCOptions(QWidget* parent
     setupStandardWidgets();
 }
 
-MPropertiesHyperbolasZPCOptions::~MPropertiesHyperbolasZPCOptions() = default;
-
 void MPropertiesHyperbolasZPCOptions::buildOvForm(OvForm& form)
 {
     using namespace hyperbolaPropsPanel;

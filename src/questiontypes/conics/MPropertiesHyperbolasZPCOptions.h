@@ -73,7 +73,6 @@ class MPropertiesHyperbolasZPCOptions
 
 public:
     explicit MPropertiesHyperbolasZPCOptions(QWidget* parent = nullptr);
-    ~MPropertiesHyperbolasZPCOptions() override;
 
     void updateControls();
 

@@ -162,8 +162,6 @@ MPropertiesParabolaZPCOptions::MPropertiesParabolaZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MPropertiesParabolaZPCOptions::~MPropertiesParabolaZPCOptions() = default;
-
 void MPropertiesParabolaZPCOptions::buildOvForm(OvForm& form)
 {
     using namespace parabolaPropsPanel;

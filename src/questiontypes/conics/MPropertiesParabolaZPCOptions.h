@@ -87,7 +87,6 @@ class MPropertiesParabolaZPCOptions
 
 public:
     explicit MPropertiesParabolaZPCOptions(QWidget* parent = nullptr);
-    ~MPropertiesParabolaZPCOptions() override;
 
     void updateControls();
 

@@ -88,8 +88,6 @@ MRotatedConicsOptions::MRotatedConicsOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MRotatedConicsOptions::~MRotatedConicsOptions() = default;
-
 void MRotatedConicsOptions::buildOvForm(OvForm& form)
 {
     using namespace rotatedConicsPanel;

@@ -46,7 +46,6 @@ class MRotatedConicsOptions : public ConicPanel<MRotatedConicsOptions, MRotatedC
 
 public:
     explicit MRotatedConicsOptions(QWidget* parent = nullptr);
-    ~MRotatedConicsOptions() override;
 
     // Saves the controls, brings the parabola back when no conic is left
     // and enables the form buttons by the task.

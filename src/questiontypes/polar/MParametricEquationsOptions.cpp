@@ -226,8 +226,6 @@ MParametricEquationsOptions::MParametricEquationsOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MParametricEquationsOptions::~MParametricEquationsOptions() = default;
-
 void MParametricEquationsOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;

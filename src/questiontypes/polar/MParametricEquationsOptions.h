@@ -72,7 +72,6 @@ class MParametricEquationsOptions
 
 public:
     explicit MParametricEquationsOptions(QWidget* parent = nullptr);
-    ~MParametricEquationsOptions() override;
 
     // The preset of `level`: 0 easy, 1 medium, 2 hard.
     static void applyPreset(MParametricEquationsOptions& panel, int level);

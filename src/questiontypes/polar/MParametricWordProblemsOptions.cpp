@@ -164,8 +164,6 @@ MParametricWordProblemsOptions::MParametricWordProblemsOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MParametricWordProblemsOptions::~MParametricWordProblemsOptions() = default;
-
 void MParametricWordProblemsOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;

@@ -67,7 +67,6 @@ class MParametricWordProblemsOptions
 
 public:
     explicit MParametricWordProblemsOptions(QWidget* parent = nullptr);
-    ~MParametricWordProblemsOptions() override;
 
     // The preset of `level`: 0 easy, 1 medium, 2 hard.
     static void applyPreset(MParametricWordProblemsOptions& panel, int level);

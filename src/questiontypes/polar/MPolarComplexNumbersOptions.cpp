@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace polarcomplexpanel {
 
 using Panel = MPolarComplexNumbersOptions;
@@ -119,8 +117,6 @@ MPolarComplexNumbersOptions::MPolarComplexNumbersOptions(QWidget* parent)
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MPolarComplexNumbersOptions::~MPolarComplexNumbersOptions() = default;
 
 void MPolarComplexNumbersOptions::buildOvForm(OvForm& form)
 {

@@ -73,7 +73,6 @@ class MPolarComplexNumbersOptions
 
 public:
     explicit MPolarComplexNumbersOptions(QWidget* parent = nullptr);
-    ~MPolarComplexNumbersOptions() override;
 
     // The preset of `level`: 0 easy, 1 medium, 2 hard.
     static void applyPreset(MPolarComplexNumbersOptions& panel, int level);

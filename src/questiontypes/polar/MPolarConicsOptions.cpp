@@ -171,8 +171,6 @@ MPolarConicsOptions::MPolarConicsOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MPolarConicsOptions::~MPolarConicsOptions() = default;
-
 void MPolarConicsOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;

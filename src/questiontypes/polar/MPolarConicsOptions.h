@@ -71,7 +71,6 @@ class MPolarConicsOptions : public DeclaredFieldsPanel<MPolarConicsOptions, MPol
 
 public:
     explicit MPolarConicsOptions(QWidget* parent = nullptr);
-    ~MPolarConicsOptions() override;
 
     // The preset of `level`: 0 easy, 1 medium, 2 hard.
     static void applyPreset(MPolarConicsOptions& panel, int level);

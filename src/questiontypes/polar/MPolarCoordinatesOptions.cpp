@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace polarcoordinatespanel {
 
 using Panel = MPolarCoordinatesOptions;
@@ -121,8 +119,6 @@ MPolarCoordinatesOptions::MPolarCoordinatesOptions(QWidget* parent)
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MPolarCoordinatesOptions::~MPolarCoordinatesOptions() = default;
 
 void MPolarCoordinatesOptions::buildOvForm(OvForm& form)
 {

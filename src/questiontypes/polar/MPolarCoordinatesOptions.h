@@ -75,7 +75,6 @@ class MPolarCoordinatesOptions
 
 public:
     explicit MPolarCoordinatesOptions(QWidget* parent = nullptr);
-    ~MPolarCoordinatesOptions() override;
 
     // The preset of `level`: 0 easy, 1 medium, 2 hard.
     static void applyPreset(MPolarCoordinatesOptions& panel, int level);

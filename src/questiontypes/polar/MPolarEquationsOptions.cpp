@@ -197,8 +197,6 @@ MPolarEquationsOptions::MPolarEquationsOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MPolarEquationsOptions::~MPolarEquationsOptions() = default;
-
 void MPolarEquationsOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;

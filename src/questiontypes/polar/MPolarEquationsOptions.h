@@ -81,7 +81,6 @@ class MPolarEquationsOptions
 
 public:
     explicit MPolarEquationsOptions(QWidget* parent = nullptr);
-    ~MPolarEquationsOptions() override;
 
     // The preset of `level`: 0 easy, 1 medium, 2 hard.
     static void applyPreset(MPolarEquationsOptions& panel, int level);

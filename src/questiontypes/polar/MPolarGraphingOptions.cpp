@@ -220,8 +220,6 @@ MPolarGraphingOptions::MPolarGraphingOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MPolarGraphingOptions::~MPolarGraphingOptions() = default;
-
 void MPolarGraphingOptions::buildOvForm(OvForm& form)
 {
     using panelframe::addOvChild;

@@ -84,7 +84,6 @@ class MPolarGraphingOptions
 
 public:
     explicit MPolarGraphingOptions(QWidget* parent = nullptr);
-    ~MPolarGraphingOptions() override;
 
     // The preset of `level`: 0 easy, 1 medium, 2 hard.
     static void applyPreset(MPolarGraphingOptions& panel, int level);

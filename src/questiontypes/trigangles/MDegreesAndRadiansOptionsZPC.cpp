@@ -19,23 +19,6 @@ namespace {
 
 using DegreesRadiansPanel = MDegreesAndRadiansOptionsZPC;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct DegreesRadiansPreset
-{
-    int conversion, allowNegative, allowLarge;
-};
-constexpr DegreesRadiansPreset kDegreesRadiansEasy{DegreesRadiansPanel::DegreesToRadians, 0, 0};
-constexpr DegreesRadiansPreset kDegreesRadiansMedium{DegreesRadiansPanel::Either, 1, 1};
-constexpr DegreesRadiansPreset kDegreesRadiansHard{DegreesRadiansPanel::RadiansToDegrees, 1, 1};
-
-void applyDegreesRadiansPreset(DegreesRadiansPanel& panel, const DegreesRadiansPreset& preset)
-{
-    panel.m_nConversion = preset.conversion;
-    panel.m_bAllowNegative = preset.allowNegative;
-    panel.m_bAllowLarge = preset.allowLarge;
-}
-
 const char* const kDegreesRadiansContext = "MDegreesAndRadiansOptionsZPC";
 const char* const kDegreesRadiansTitle = "Converting Degrees and Radians";
 const QSize kDegreesRadiansPanelSize(897, 417);
@@ -74,14 +57,18 @@ constexpr optionfields::Table<MDegreesAndRadiansOptionValues, MDegreesAndRadians
 }};
 static_assert(optionfields::wellFormed(MDegreesAndRadiansOptionValues::kFields));
 
+const std::array<MDegreesAndRadiansOptionValues, 3> MDegreesAndRadiansOptionsZPC::kPresets = {{
+    {.m_nConversion = DegreesToRadians, .m_bAllowNegative = 0, .m_bAllowLarge = 0},
+    {.m_nConversion = Either, .m_bAllowNegative = 1, .m_bAllowLarge = 1},
+    {.m_nConversion = RadiansToDegrees, .m_bAllowNegative = 1, .m_bAllowLarge = 1},
+}};
+
 MDegreesAndRadiansOptionsZPC::MDegreesAndRadiansOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MDegreesAndRadiansOptionsZPC::~MDegreesAndRadiansOptionsZPC() = default;
 
 const std::array<const char*, MDegreesAndRadiansOptionsZPC::kConversionCount>&
 MDegreesAndRadiansOptionsZPC::conversionControlNames()
@@ -148,31 +135,4 @@ void MDegreesAndRadiansOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, name, degreesRadiansTr(text));
     for (size_t i = 0; i < kConversionCount; ++i)
         panelframe::setText(panel, conversionControlNames()[i], degreesRadiansTr(kDegreesRadiansConversionTexts[i]));
-}
-
-void MDegreesAndRadiansOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MDegreesAndRadiansOptionsZPC::optionsChanged()
-{
-    MQueryOptions::optionsChanged();
-}
-
-void MDegreesAndRadiansOptionsZPC::setEasyOptions()
-{
-    applyDegreesRadiansPreset(*this, kDegreesRadiansEasy);
-}
-
-void MDegreesAndRadiansOptionsZPC::setMediumOptions()
-{
-    applyDegreesRadiansPreset(*this, kDegreesRadiansMedium);
-}
-
-void MDegreesAndRadiansOptionsZPC::setHardOptions()
-{
-    applyDegreesRadiansPreset(*this, kDegreesRadiansHard);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -40,18 +41,13 @@ struct MDegreesAndRadiansOptionValues
 // conversion, negative angles and angles beyond one turn. The four members
 // are the set's live options while it has the panel; the generator's
 // builders read them on every build. No control depends on another.
-class MDegreesAndRadiansOptionsZPC : public MQueryOptions, public MDegreesAndRadiansOptionValues,
-                                     public panelframe::FormPanel<MDegreesAndRadiansOptionsZPC>
+class MDegreesAndRadiansOptionsZPC
+    : public DeclaredFieldsPanel<MDegreesAndRadiansOptionsZPC, MDegreesAndRadiansOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MDegreesAndRadiansOptionValues;
-
     explicit MDegreesAndRadiansOptionsZPC(QWidget* parent = nullptr);
-    ~MDegreesAndRadiansOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // The object names of the three direction radio buttons, in the order of
     // the conversions.
@@ -61,11 +57,8 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MDegreesAndRadiansOptionValues, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -115,35 +115,6 @@ QString text(const char* name)
     return QString();
 }
 
-// Every option a preset sets: all but the answer format (and the quantity).
-struct Preset
-{
-    int sizeOfNumbers;
-    int format;
-    int includeUnits;
-    int simpleName;
-    std::array<int, Fields::kKindCount> kinds;
-};
-constexpr Preset kEasy{2, Fields::Diagram, 0, 1, {0, 1, 0, 0, 0}};
-constexpr Preset kMedium{3, Fields::Diagram, 1, 0, {1, 1, 1, 1, 1}};
-constexpr Preset kHard{4, Fields::Text, 1, 0, {1, 0, 1, 1, 1}};
-
-std::array<int*, Fields::kKindCount> kindMembers(Fields& f)
-{
-    return {&f.m_bGivenSSS, &f.m_bGivenSAS, &f.m_bGivenAAS, &f.m_bGivenASA, &f.m_bGivenSSA};
-}
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    fields.m_nSizeOfNumbers = preset.sizeOfNumbers;
-    fields.m_nFormat = preset.format;
-    fields.m_bIncludeUnits = preset.includeUnits;
-    fields.m_bSimpleName = preset.simpleName;
-    const std::array<int*, Fields::kKindCount> kinds = kindMembers(fields);
-    for (size_t i = 0; i < kinds.size(); ++i)
-        *kinds[i] = preset.kinds[i];
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -168,14 +139,21 @@ constexpr optionfields::Table<MLawOfSinesAreaOptionValues, MLawOfSinesAreaOption
 }};
 static_assert(optionfields::wellFormed(MLawOfSinesAreaOptionValues::kFields));
 
+const std::array<MLawOfSinesAreaOptionValues, 3> MLawOfSinesAreaOptionsZPC::kPresets = {{
+    {.m_nSizeOfNumbers = 2, .m_nFormat = Diagram, .m_bIncludeUnits = 0, .m_bSimpleName = 1, .m_bGivenSSS = 0,
+     .m_bGivenSAS = 1, .m_bGivenAAS = 0, .m_bGivenASA = 0, .m_bGivenSSA = 0},
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Diagram, .m_bIncludeUnits = 1, .m_bSimpleName = 0, .m_bGivenSSS = 1,
+     .m_bGivenSAS = 1, .m_bGivenAAS = 1, .m_bGivenASA = 1, .m_bGivenSSA = 1},
+    {.m_nSizeOfNumbers = 4, .m_nFormat = Text, .m_bIncludeUnits = 1, .m_bSimpleName = 0, .m_bGivenSSS = 1,
+     .m_bGivenSAS = 0, .m_bGivenAAS = 1, .m_bGivenASA = 1, .m_bGivenSSA = 1},
+}};
+
 MLawOfSinesAreaOptionsZPC::MLawOfSinesAreaOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MLawOfSinesAreaOptionsZPC::~MLawOfSinesAreaOptionsZPC() = default;
 
 const std::array<const char*, MLawOfSinesAreaOptionsZPC::kKindCount>& MLawOfSinesAreaOptionsZPC::kindControlNames()
 {
@@ -266,13 +244,6 @@ void MLawOfSinesAreaOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, lsapanel::tr(box.text));
 }
 
-void MLawOfSinesAreaOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MLawOfSinesAreaOptionsZPC::optionsChanged()
 {
     updateData(true);
@@ -281,19 +252,4 @@ void MLawOfSinesAreaOptionsZPC::optionsChanged()
         record(lsapanel::kKindBoxes[SideAngleSide].name)->setChecked(true);
     updateData(true);
     updateExamples();
-}
-
-void MLawOfSinesAreaOptionsZPC::setEasyOptions()
-{
-    lsapanel::applyPreset(*this, lsapanel::kEasy);
-}
-
-void MLawOfSinesAreaOptionsZPC::setMediumOptions()
-{
-    lsapanel::applyPreset(*this, lsapanel::kMedium);
-}
-
-void MLawOfSinesAreaOptionsZPC::setHardOptions()
-{
-    lsapanel::applyPreset(*this, lsapanel::kHard);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -63,18 +64,12 @@ struct MLawOfSinesAreaOptionValues
 // variant: the size of the numbers, diagram or text, units, naming, and the
 // kinds of given information. The ten members are the set's live options
 // while it has the panel. At least one kind stays allowed.
-class MLawOfSinesAreaOptionsZPC : public MQueryOptions, public MLawOfSinesAreaOptionValues,
-                                  public panelframe::FormPanel<MLawOfSinesAreaOptionsZPC>
+class MLawOfSinesAreaOptionsZPC : public DeclaredFieldsPanel<MLawOfSinesAreaOptionsZPC, MLawOfSinesAreaOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLawOfSinesAreaOptionValues;
-
     explicit MLawOfSinesAreaOptionsZPC(QWidget* parent = nullptr);
-    ~MLawOfSinesAreaOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // The object names of the five kind boxes, in the order of the kinds.
     static const std::array<const char*, kKindCount>& kindControlNames();
@@ -83,11 +78,11 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MLawOfSinesAreaOptionValues, 3> kPresets;
+
 public Q_SLOTS:
     void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 private:
     static void buildOvForm(OvForm& form);

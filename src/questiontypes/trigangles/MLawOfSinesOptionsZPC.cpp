@@ -25,28 +25,6 @@ using LawOfSinesValues = MLawOfSinesOptionValues;
 
 // Largest value of each option, in saved order; all start at 0.
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct LawOfSinesPreset
-{
-    int size, format, problem, units, extra, simpleName, special, integers;
-};
-constexpr LawOfSinesPreset kLawOfSinesEasy{3, LawOfSinesValues::Diagram, LawOfSinesValues::MissingSide, 0, 0, 1, 0, 1};
-constexpr LawOfSinesPreset kLawOfSinesMedium{3, LawOfSinesValues::Text, LawOfSinesValues::AllMissing, 0, 0, 1, 1, 1};
-constexpr LawOfSinesPreset kLawOfSinesHard{5, LawOfSinesValues::Text, LawOfSinesValues::AllMissing, 1, 0, 0, 1, 0};
-
-void applyLawOfSinesPreset(LawOfSinesPanel& panel, const LawOfSinesPreset& preset)
-{
-    panel.m_nSizeOfNumbers = preset.size;
-    panel.m_nFormat = preset.format;
-    panel.m_nProblemType = preset.problem;
-    panel.m_bIncludeUnits = preset.units;
-    panel.m_bExtraInfo = preset.extra;
-    panel.m_bSimpleName = preset.simpleName;
-    panel.m_bSpecialCases = preset.special;
-    panel.m_bMostlyIntegers = preset.integers;
-}
-
 const char* const kLawOfSinesContext = "MLawOfSinesOptionsZPC";
 const char* const kLawOfSinesTitle = "The Law of Sines";
 
@@ -136,6 +114,15 @@ constexpr optionfields::Table<MLawOfSinesOptionValues, LawOfSinesValues::kOption
 }};
 static_assert(optionfields::wellFormed(MLawOfSinesOptionValues::kFields));
 
+const std::array<MLawOfSinesOptionValues, 3> MLawOfSinesOptionsZPC::kPresets = {{
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Diagram, .m_nProblemType = MissingSide, .m_bIncludeUnits = 0,
+     .m_bExtraInfo = 0, .m_bSimpleName = 1, .m_bSpecialCases = 0, .m_bMostlyIntegers = 1},
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Text, .m_nProblemType = AllMissing, .m_bIncludeUnits = 0,
+     .m_bExtraInfo = 0, .m_bSimpleName = 1, .m_bSpecialCases = 1, .m_bMostlyIntegers = 1},
+    {.m_nSizeOfNumbers = 5, .m_nFormat = Text, .m_nProblemType = AllMissing, .m_bIncludeUnits = 1,
+     .m_bExtraInfo = 0, .m_bSimpleName = 0, .m_bSpecialCases = 1, .m_bMostlyIntegers = 0},
+}};
+
 bool MLawOfSinesOptionValues::keepConsistent()
 {
     const std::array<int, kOptionCount> before = optionArray();
@@ -151,7 +138,7 @@ bool MLawOfSinesOptionValues::keepConsistent()
 }
 
 MLawOfSinesOptionsZPC::MLawOfSinesOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     // The panel's own starting values; the set pushes its options in before
     // the panel is ever shown.
@@ -161,8 +148,6 @@ MLawOfSinesOptionsZPC::MLawOfSinesOptionsZPC(QWidget* parent)
     record("numRange")->setRange(0, trianglesides::kSizeCount - 1);
     setupStandardWidgets();
 }
-
-MLawOfSinesOptionsZPC::~MLawOfSinesOptionsZPC() = default;
 
 void MLawOfSinesOptionsZPC::buildOvForm(OvForm& form)
 {
@@ -266,13 +251,6 @@ void MLawOfSinesOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, b.name, lawOfSinesTr(b.text));
 }
 
-void MLawOfSinesOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MLawOfSinesOptionsZPC::updateControls()
 {
     updateData(true);
@@ -295,19 +273,4 @@ void MLawOfSinesOptionsZPC::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MLawOfSinesOptionsZPC::setEasyOptions()
-{
-    applyLawOfSinesPreset(*this, kLawOfSinesEasy);
-}
-
-void MLawOfSinesOptionsZPC::setMediumOptions()
-{
-    applyLawOfSinesPreset(*this, kLawOfSinesMedium);
-}
-
-void MLawOfSinesOptionsZPC::setHardOptions()
-{
-    applyLawOfSinesPreset(*this, kLawOfSinesHard);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -58,21 +59,12 @@ struct MLawOfSinesOptionValues
 // or text, special cases, units, naming, extra information, whole numbers
 // and what is asked. Its fields are the set's live options while the set
 // has it.
-class MLawOfSinesOptionsZPC : public MQueryOptions, public MLawOfSinesOptionValues,
-                              public panelframe::FormPanel<MLawOfSinesOptionsZPC>
+class MLawOfSinesOptionsZPC : public DeclaredFieldsPanel<MLawOfSinesOptionsZPC, MLawOfSinesOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLawOfSinesOptionValues;
-
     explicit MLawOfSinesOptionsZPC(QWidget* parent = nullptr);
-    ~MLawOfSinesOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The label shows the longest side of the slider's position; counting
     // triangles locks the special cases on, and the special cases lock the
     // text format and leave out extra information.
@@ -80,6 +72,9 @@ public:
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MLawOfSinesOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -24,24 +24,6 @@ constexpr std::array<int, RightTriValues::kRangeCount> kRightTriLargestSides = {
                                                                                 20, 25, 30, 50, 100};
 constexpr int kRightTriOffRangeLargestSide = 13;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct RightTriPreset
-{
-    int numRange, format, complexity, units;
-};
-constexpr RightTriPreset kRightTriEasy{2, RightTriValues::Diagram, RightTriValues::FindAngle, 0};
-constexpr RightTriPreset kRightTriMedium{3, RightTriValues::Diagram, RightTriValues::SolveTriangle, 1};
-constexpr RightTriPreset kRightTriHard{3, RightTriValues::Text, RightTriValues::SolveTriangle, 1};
-
-void applyRightTriPreset(RightTriPanel& panel, const RightTriPreset& preset)
-{
-    panel.m_nNumRange = preset.numRange;
-    panel.m_nFormat = preset.format;
-    panel.m_nComplexity = preset.complexity;
-    panel.m_bUnits = preset.units;
-}
-
 const char* const kRightTriContext = "MRightTriTrigAnglesSidesOptionsZPC";
 const char* const kRightTriTitle = "Right Triangle Trig: Finding Angles and Sides";
 
@@ -111,6 +93,12 @@ constexpr optionfields::Table<MRightTriTrigAnglesSidesOptionValues, RightTriValu
 }};
 static_assert(optionfields::wellFormed(MRightTriTrigAnglesSidesOptionValues::kFields));
 
+const std::array<MRightTriTrigAnglesSidesOptionValues, 3> MRightTriTrigAnglesSidesOptionsZPC::kPresets = {{
+    {.m_nNumRange = 2, .m_nFormat = Diagram, .m_nComplexity = FindAngle, .m_bUnits = 0},
+    {.m_nNumRange = 3, .m_nFormat = Diagram, .m_nComplexity = SolveTriangle, .m_bUnits = 1},
+    {.m_nNumRange = 3, .m_nFormat = Text, .m_nComplexity = SolveTriangle, .m_bUnits = 1},
+}};
+
 int MRightTriTrigAnglesSidesOptionValues::maxSideLength(int numRange)
 {
     if (numRange < 0 || numRange >= kRangeCount)
@@ -119,14 +107,12 @@ int MRightTriTrigAnglesSidesOptionValues::maxSideLength(int numRange)
 }
 
 MRightTriTrigAnglesSidesOptionsZPC::MRightTriTrigAnglesSidesOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, kRangeCount - 1);
     setupStandardWidgets();
 }
-
-MRightTriTrigAnglesSidesOptionsZPC::~MRightTriTrigAnglesSidesOptionsZPC() = default;
 
 void MRightTriTrigAnglesSidesOptionsZPC::buildOvForm(OvForm& form)
 {
@@ -214,32 +200,10 @@ void MRightTriTrigAnglesSidesOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, b.name, rightTriTr(b.text));
 }
 
-void MRightTriTrigAnglesSidesOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MRightTriTrigAnglesSidesOptionsZPC::optionsChanged()
 {
     updateData(true);
     record("rangeLabel")->setText(QString::asprintf("%i", maxSideLength(m_nNumRange)));
     updateData(true);
     updateExamples();
-}
-
-void MRightTriTrigAnglesSidesOptionsZPC::setEasyOptions()
-{
-    applyRightTriPreset(*this, kRightTriEasy);
-}
-
-void MRightTriTrigAnglesSidesOptionsZPC::setMediumOptions()
-{
-    applyRightTriPreset(*this, kRightTriMedium);
-}
-
-void MRightTriTrigAnglesSidesOptionsZPC::setHardOptions()
-{
-    applyRightTriPreset(*this, kRightTriHard);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -50,24 +51,19 @@ struct MRightTriTrigAnglesSidesOptionValues
 // The options panel of right-triangle angles and sides: the size of the
 // numbers, a diagram or text, units, and what is asked. Its fields are the
 // set's live options while the set has it.
-class MRightTriTrigAnglesSidesOptionsZPC : public MQueryOptions, public MRightTriTrigAnglesSidesOptionValues,
-                                           public panelframe::FormPanel<MRightTriTrigAnglesSidesOptionsZPC>
+class MRightTriTrigAnglesSidesOptionsZPC
+    : public DeclaredFieldsPanel<MRightTriTrigAnglesSidesOptionsZPC, MRightTriTrigAnglesSidesOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MRightTriTrigAnglesSidesOptionValues;
-
     explicit MRightTriTrigAnglesSidesOptionsZPC(QWidget* parent = nullptr);
-    ~MRightTriTrigAnglesSidesOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MRightTriTrigAnglesSidesOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     // The range label shows the largest side of the slider's position;

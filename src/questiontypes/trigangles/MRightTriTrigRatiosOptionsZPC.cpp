@@ -113,13 +113,11 @@ int MRightTriTrigRatiosOptionValues::enabledFunctions() const
 }
 
 MRightTriTrigRatiosOptionsZPC::MRightTriTrigRatiosOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MRightTriTrigRatiosOptionsZPC::~MRightTriTrigRatiosOptionsZPC() = default;
 
 void MRightTriTrigRatiosOptionsZPC::buildOvForm(OvForm& form)
 {
@@ -191,13 +189,6 @@ void MRightTriTrigRatiosOptionsZPC::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kRatiosContext, kRatiosComplexityButtons);
 }
 
-void MRightTriTrigRatiosOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MRightTriTrigRatiosOptionsZPC::optionsChanged()
 {
     updateData(true);
@@ -240,17 +231,8 @@ void applyRatiosPreset(RatiosPanel& panel, const RatiosPreset& preset)
 
 } // namespace
 
-void MRightTriTrigRatiosOptionsZPC::setEasyOptions()
+void MRightTriTrigRatiosOptionsZPC::applyPreset(MRightTriTrigRatiosOptionsZPC& panel, int level)
 {
-    applyRatiosPreset(*this, kRatiosEasy);
-}
-
-void MRightTriTrigRatiosOptionsZPC::setMediumOptions()
-{
-    applyRatiosPreset(*this, kRatiosMedium);
-}
-
-void MRightTriTrigRatiosOptionsZPC::setHardOptions()
-{
-    applyRatiosPreset(*this, kRatiosHard);
+    static constexpr std::array presets{kRatiosEasy, kRatiosMedium, kRatiosHard};
+    applyRatiosPreset(panel, presets[size_t(level)]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -54,24 +55,20 @@ struct MRightTriTrigRatiosOptionValues
 // asked, the unit of an angle measure, how many sides are given, and what
 // the question gives. Its fields are the set's live options while the set
 // has it.
-class MRightTriTrigRatiosOptionsZPC : public MQueryOptions, public MRightTriTrigRatiosOptionValues,
-                                      public panelframe::FormPanel<MRightTriTrigRatiosOptionsZPC>
+class MRightTriTrigRatiosOptionsZPC
+    : public DeclaredFieldsPanel<MRightTriTrigRatiosOptionsZPC, MRightTriTrigRatiosOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MRightTriTrigRatiosOptionValues;
-
     explicit MRightTriTrigRatiosOptionsZPC(QWidget* parent = nullptr);
-    ~MRightTriTrigRatiosOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the options of a preset (0 easy, 1 medium, 2 hard); the units,
+    // the answer format and the quantity keep their values.
+    static void applyPreset(MRightTriTrigRatiosOptionsZPC& panel, int level);
 
 public Q_SLOTS:
     // Units only for an angle measure, the number of sides only for a

@@ -24,34 +24,6 @@ using panelframe::Control;
 
 // Largest value of each option, in saved order; all start at 0.
 
-// The members a preset sets; the answer format and the quantity keep their
-// values. Every preset allows all four transformations, either sense, the
-// axes and y = x.
-struct TransformationsPreset
-{
-    int complexity, given;
-};
-constexpr TransformationsPreset kTransformationsEasy{TransformationsValues::GraphImage,
-                                                     TransformationsValues::GivenGraph};
-constexpr TransformationsPreset kTransformationsMedium{TransformationsValues::FindCoordinates,
-                                                       TransformationsValues::GivenMatrix};
-constexpr TransformationsPreset kTransformationsHard{TransformationsValues::WriteRule,
-                                                     TransformationsValues::GivenMatrix};
-
-void applyTransformationsPreset(TransformationsPanel& panel, const TransformationsPreset& preset)
-{
-    panel.m_nComplexity = preset.complexity;
-    panel.m_nGiven = preset.given;
-    panel.m_bTranslations = 1;
-    panel.m_bReflections = 1;
-    panel.m_bRotations = 1;
-    panel.m_bDilations = 1;
-    panel.m_nRotationDirection = TransformationsValues::EitherDirection;
-    panel.m_bReflectAxes = 1;
-    panel.m_bReflectYX = 1;
-    panel.m_bReflectYNegX = 0;
-}
-
 const char* const kTransformationsContext = "MTransformationsZPCOptions";
 const char* const kTransformationsTitle = "Transformations";
 
@@ -151,6 +123,20 @@ constexpr optionfields::Table<MTransformationsZPCOptionValues, TransformationsVa
 }};
 static_assert(optionfields::wellFormed(MTransformationsZPCOptionValues::kFields));
 
+// Every preset allows all four transformations, either sense, the axes and
+// y = x.
+const std::array<MTransformationsZPCOptionValues, 3> MTransformationsZPCOptions::kPresets = {{
+    {.m_nGiven = GivenGraph, .m_nRotationDirection = EitherDirection, .m_nComplexity = GraphImage,
+     .m_bTranslations = 1, .m_bReflections = 1, .m_bRotations = 1, .m_bDilations = 1, .m_bReflectAxes = 1,
+     .m_bReflectYX = 1, .m_bReflectYNegX = 0},
+    {.m_nGiven = GivenMatrix, .m_nRotationDirection = EitherDirection, .m_nComplexity = FindCoordinates,
+     .m_bTranslations = 1, .m_bReflections = 1, .m_bRotations = 1, .m_bDilations = 1, .m_bReflectAxes = 1,
+     .m_bReflectYX = 1, .m_bReflectYNegX = 0},
+    {.m_nGiven = GivenMatrix, .m_nRotationDirection = EitherDirection, .m_nComplexity = WriteRule,
+     .m_bTranslations = 1, .m_bReflections = 1, .m_bRotations = 1, .m_bDilations = 1, .m_bReflectAxes = 1,
+     .m_bReflectYX = 1, .m_bReflectYNegX = 0},
+}};
+
 bool MTransformationsZPCOptionValues::keepConsistent()
 {
     const std::array<int, kOptionCount> before = optionArray();
@@ -179,13 +165,11 @@ bool MTransformationsZPCOptionValues::kindAllowed(int kind) const
 }
 
 MTransformationsZPCOptions::MTransformationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MTransformationsZPCOptions::~MTransformationsZPCOptions() = default;
 
 void MTransformationsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -302,13 +286,6 @@ void MTransformationsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kTransformationsContext, controls);
 }
 
-void MTransformationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MTransformationsZPCOptions::updateControls()
 {
     updateData(true);
@@ -326,19 +303,4 @@ void MTransformationsZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MTransformationsZPCOptions::setEasyOptions()
-{
-    applyTransformationsPreset(*this, kTransformationsEasy);
-}
-
-void MTransformationsZPCOptions::setMediumOptions()
-{
-    applyTransformationsPreset(*this, kTransformationsMedium);
-}
-
-void MTransformationsZPCOptions::setHardOptions()
-{
-    applyTransformationsPreset(*this, kTransformationsHard);
 }

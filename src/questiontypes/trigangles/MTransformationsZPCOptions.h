@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -67,21 +68,13 @@ struct MTransformationsZPCOptionValues
 // transformations (with the reflection lines and the sense of rotations),
 // what is asked and how the figure is given. Its fields are the set's live
 // options while the set has it.
-class MTransformationsZPCOptions : public MQueryOptions, public MTransformationsZPCOptionValues,
-                                   public panelframe::FormPanel<MTransformationsZPCOptions>
+class MTransformationsZPCOptions
+    : public DeclaredFieldsPanel<MTransformationsZPCOptions, MTransformationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MTransformationsZPCOptionValues;
-
     explicit MTransformationsZPCOptions(QWidget* parent = nullptr);
-    ~MTransformationsZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Keeps a transformation and a reflection line checked, and enables the
     // sense buttons with Rotations and the line boxes with Reflections
     // (disabled controls keep their values).
@@ -89,6 +82,9 @@ public:
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MTransformationsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

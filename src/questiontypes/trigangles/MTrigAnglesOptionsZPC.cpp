@@ -19,27 +19,6 @@ namespace {
 
 using TrigAnglesPanel = MTrigAnglesOptionsZPC;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct TrigAnglesPreset
-{
-    int units, given, kind, bigAngles;
-};
-constexpr TrigAnglesPreset kTrigAnglesEasy{TrigAnglesPanel::Degrees, TrigAnglesPanel::Diagram,
-                                           TrigAnglesPanel::Measure, 0};
-constexpr TrigAnglesPreset kTrigAnglesMedium{TrigAnglesPanel::Degrees, TrigAnglesPanel::Text,
-                                             TrigAnglesPanel::Sketch, 1};
-constexpr TrigAnglesPreset kTrigAnglesHard{TrigAnglesPanel::Radians, TrigAnglesPanel::Text,
-                                           TrigAnglesPanel::ReferenceAngle, 1};
-
-void applyTrigAnglesPreset(TrigAnglesPanel& panel, const TrigAnglesPreset& preset)
-{
-    panel.m_nUnits = preset.units;
-    panel.m_nGiven = preset.given;
-    panel.m_nComplexity = preset.kind;
-    panel.m_bBigAngles = preset.bigAngles;
-}
-
 // How each kind treats the Given group: the form it forces (-1 none), and
 // whether the teacher may choose.
 struct TrigAnglesGivenRule
@@ -134,8 +113,14 @@ constexpr optionfields::Table<MTrigAnglesOptionValues, MTrigAnglesOptionValues::
 }};
 static_assert(optionfields::wellFormed(MTrigAnglesOptionValues::kFields));
 
+const std::array<MTrigAnglesOptionValues, 3> MTrigAnglesOptionsZPC::kPresets = {{
+    {.m_nUnits = Degrees, .m_nGiven = Diagram, .m_nComplexity = Measure, .m_bBigAngles = 0},
+    {.m_nUnits = Degrees, .m_nGiven = Text, .m_nComplexity = Sketch, .m_bBigAngles = 1},
+    {.m_nUnits = Radians, .m_nGiven = Text, .m_nComplexity = ReferenceAngle, .m_bBigAngles = 1},
+}};
+
 MTrigAnglesOptionsZPC::MTrigAnglesOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     // The quadrant questions are reached only through a saved set; the
@@ -143,8 +128,6 @@ MTrigAnglesOptionsZPC::MTrigAnglesOptionsZPC(QWidget* parent)
     record(kindControlNames()[Quadrant])->setVisible(false);
     setupStandardWidgets();
 }
-
-MTrigAnglesOptionsZPC::~MTrigAnglesOptionsZPC() = default;
 
 const std::array<const char*, MTrigAnglesOptionsZPC::kUnitsCount>& MTrigAnglesOptionsZPC::unitsControlNames()
 {
@@ -232,13 +215,6 @@ void MTrigAnglesOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, kindControlNames()[i], trigAnglesTr(kTrigAnglesKindButtonTexts[i]));
 }
 
-void MTrigAnglesOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MTrigAnglesOptionsZPC::applyGivenRule()
 {
     updateData(true);
@@ -260,19 +236,4 @@ void MTrigAnglesOptionsZPC::optionsChanged()
 {
     applyGivenRule();
     updateExamples();
-}
-
-void MTrigAnglesOptionsZPC::setEasyOptions()
-{
-    applyTrigAnglesPreset(*this, kTrigAnglesEasy);
-}
-
-void MTrigAnglesOptionsZPC::setMediumOptions()
-{
-    applyTrigAnglesPreset(*this, kTrigAnglesMedium);
-}
-
-void MTrigAnglesOptionsZPC::setHardOptions()
-{
-    applyTrigAnglesPreset(*this, kTrigAnglesHard);
 }

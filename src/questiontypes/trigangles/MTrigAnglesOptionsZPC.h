@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -58,18 +59,12 @@ struct MTrigAnglesOptionValues
 // every build. Only a reference-angle question lets the teacher choose how
 // its angle is given: a measure is always read from a figure, a quadrant and
 // a sketch always start from the written angle.
-class MTrigAnglesOptionsZPC : public MQueryOptions, public MTrigAnglesOptionValues,
-                              public panelframe::FormPanel<MTrigAnglesOptionsZPC>
+class MTrigAnglesOptionsZPC : public DeclaredFieldsPanel<MTrigAnglesOptionsZPC, MTrigAnglesOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MTrigAnglesOptionValues;
-
     explicit MTrigAnglesOptionsZPC(QWidget* parent = nullptr);
-    ~MTrigAnglesOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Object names of the radio buttons of each group, in index order.
     static const std::array<const char*, kUnitsCount>& unitsControlNames();
@@ -80,11 +75,11 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MTrigAnglesOptionValues, 3> kPresets;
+
 public Q_SLOTS:
     void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -28,34 +28,6 @@ using panelframe::Control;
 // Where the six function flags start in the saved order.
 constexpr std::size_t kRatiosAnyFirstFunctionOption = 1;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values, and no preset allows only positive angles.
-struct RatiosAnyPreset
-{
-    int units, given, kind, reciprocals, smallOnly;
-};
-constexpr RatiosAnyPreset kRatiosAnyEasy{RatiosAnyValues::Degrees, RatiosAnyValues::Text,
-                                         RatiosAnyValues::RoundedValue, 0, 1};
-constexpr RatiosAnyPreset kRatiosAnyMedium{RatiosAnyValues::EitherUnit, RatiosAnyValues::Text,
-                                           RatiosAnyValues::ExactValue, 1, 1};
-constexpr RatiosAnyPreset kRatiosAnyHard{RatiosAnyValues::EitherUnit, RatiosAnyValues::Diagram,
-                                         RatiosAnyValues::FromPoint, 1, 0};
-
-void applyRatiosAnyPreset(RatiosAnyPanel& panel, const RatiosAnyPreset& preset)
-{
-    panel.m_nUnits = preset.units;
-    panel.m_nGiven = preset.given;
-    panel.m_nComplexity = preset.kind;
-    panel.m_bSine = 1;
-    panel.m_bCosine = 1;
-    panel.m_bTangent = 1;
-    panel.m_bCosecant = preset.reciprocals;
-    panel.m_bSecant = preset.reciprocals;
-    panel.m_bCotangent = preset.reciprocals;
-    panel.m_bPositiveOnly = 0;
-    panel.m_bSmallOnly = preset.smallOnly;
-}
-
 const char* const kRatiosAnyContext = "MTrigRatiosAnyOptionsZPC";
 const char* const kRatiosAnyTitle = "Trig Ratios of Any Angle";
 const QSize kRatiosAnyPanelSize(897, 518);
@@ -156,6 +128,16 @@ constexpr optionfields::Table<MTrigRatiosAnyOptionValues, RatiosAnyValues::kOpti
 }};
 static_assert(optionfields::wellFormed(MTrigRatiosAnyOptionValues::kFields));
 
+// No preset allows only positive angles.
+const std::array<MTrigRatiosAnyOptionValues, 3> MTrigRatiosAnyOptionsZPC::kPresets = {{
+    {.m_nUnits = Degrees, .m_nGiven = Text, .m_nComplexity = RoundedValue, .m_bSine = 1, .m_bCosine = 1,
+     .m_bTangent = 1, .m_bCosecant = 0, .m_bSecant = 0, .m_bCotangent = 0, .m_bPositiveOnly = 0, .m_bSmallOnly = 1},
+    {.m_nUnits = EitherUnit, .m_nGiven = Text, .m_nComplexity = ExactValue, .m_bSine = 1, .m_bCosine = 1,
+     .m_bTangent = 1, .m_bCosecant = 1, .m_bSecant = 1, .m_bCotangent = 1, .m_bPositiveOnly = 0, .m_bSmallOnly = 1},
+    {.m_nUnits = EitherUnit, .m_nGiven = Diagram, .m_nComplexity = FromPoint, .m_bSine = 1, .m_bCosine = 1,
+     .m_bTangent = 1, .m_bCosecant = 1, .m_bSecant = 1, .m_bCotangent = 1, .m_bPositiveOnly = 0, .m_bSmallOnly = 0},
+}};
+
 std::array<int*, MTrigRatiosAnyOptionValues::kFunctionCount> MTrigRatiosAnyOptionValues::functionMembers()
 {
     return {&m_bSine, &m_bCosine, &m_bTangent, &m_bCosecant, &m_bSecant, &m_bCotangent};
@@ -176,13 +158,11 @@ bool MTrigRatiosAnyOptionValues::asksSomeFunction(const std::array<int, kOptionC
 }
 
 MTrigRatiosAnyOptionsZPC::MTrigRatiosAnyOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MTrigRatiosAnyOptionsZPC::~MTrigRatiosAnyOptionsZPC() = default;
 
 const std::array<const char*, MTrigRatiosAnyOptionsZPC::kFunctionCount>&
 MTrigRatiosAnyOptionsZPC::functionControlNames()
@@ -297,13 +277,6 @@ void MTrigRatiosAnyOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kRatiosAnyContext, controls);
 }
 
-void MTrigRatiosAnyOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MTrigRatiosAnyOptionsZPC::applyOptionRules()
 {
     updateData(true);
@@ -333,19 +306,4 @@ void MTrigRatiosAnyOptionsZPC::optionsChanged()
     applyOptionRules();
     updateData(true);
     updateExamples();
-}
-
-void MTrigRatiosAnyOptionsZPC::setEasyOptions()
-{
-    applyRatiosAnyPreset(*this, kRatiosAnyEasy);
-}
-
-void MTrigRatiosAnyOptionsZPC::setMediumOptions()
-{
-    applyRatiosAnyPreset(*this, kRatiosAnyMedium);
-}
-
-void MTrigRatiosAnyOptionsZPC::setHardOptions()
-{
-    applyRatiosAnyPreset(*this, kRatiosAnyHard);
 }

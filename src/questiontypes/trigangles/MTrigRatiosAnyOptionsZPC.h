@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -74,18 +75,12 @@ struct MTrigRatiosAnyOptionValues
 // is asked. Its fields are the set's live options while the set has it.
 // Given one ratio, a question asks for all five others, so that kind checks
 // and locks the six functions and the written form.
-class MTrigRatiosAnyOptionsZPC : public MQueryOptions, public MTrigRatiosAnyOptionValues,
-                                 public panelframe::FormPanel<MTrigRatiosAnyOptionsZPC>
+class MTrigRatiosAnyOptionsZPC : public DeclaredFieldsPanel<MTrigRatiosAnyOptionsZPC, MTrigRatiosAnyOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MTrigRatiosAnyOptionValues;
-
     explicit MTrigRatiosAnyOptionsZPC(QWidget* parent = nullptr);
-    ~MTrigRatiosAnyOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Object names of the function boxes in function order, and of the
     // radio buttons of each group in index order.
@@ -98,11 +93,11 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MTrigRatiosAnyOptionValues, 3> kPresets;
+
 public Q_SLOTS:
     void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 private:
     static void buildOvForm(OvForm& form);

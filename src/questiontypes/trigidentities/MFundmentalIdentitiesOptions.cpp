@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace fundamentalidentitiespanel {
 
 using Panel = MFundmentalIdentitiesOptions;
@@ -62,13 +60,11 @@ constexpr optionfields::Table<MFundmentalIdentitiesOptionFields, MFundmentalIden
 static_assert(optionfields::wellFormed(MFundmentalIdentitiesOptionFields::kFields));
 
 MFundmentalIdentitiesOptions::MFundmentalIdentitiesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MFundmentalIdentitiesOptions::~MFundmentalIdentitiesOptions() = default;
 
 void MFundmentalIdentitiesOptions::buildOvForm(OvForm& form)
 {
@@ -104,12 +100,6 @@ void MFundmentalIdentitiesOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, fipanel::kContext, fipanel::kComplexityButtons);
 }
 
-void MFundmentalIdentitiesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MFundmentalIdentitiesOptions, MFundmentalIdentitiesOptionFields>(dx, *this);
-}
-
 void MFundmentalIdentitiesOptions::optionsChanged()
 {
     updateData(true);
@@ -124,17 +114,8 @@ void MFundmentalIdentitiesOptions::optionsChanged()
     updateExamples();
 }
 
-void MFundmentalIdentitiesOptions::setEasyOptions()
+void MFundmentalIdentitiesOptions::applyPreset(MFundmentalIdentitiesOptions& panel, int level)
 {
-    complexity = fipanel::kEasyKind;
-}
-
-void MFundmentalIdentitiesOptions::setMediumOptions()
-{
-    complexity = fipanel::kMediumKind;
-}
-
-void MFundmentalIdentitiesOptions::setHardOptions()
-{
-    complexity = fipanel::kHardKind;
+    static constexpr std::array presets{fipanel::kEasyKind, fipanel::kMediumKind, fipanel::kHardKind};
+    panel.complexity = presets[size_t(level)];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -33,14 +34,12 @@ struct MFundmentalIdentitiesOptionValues : public virtual MStandardOptionValues,
 // The options panel of the fundamental identities: the question kind, from
 // the cofunction and odd-even identities to the harder proofs. A proof kind
 // fixes free response and shows a single sample.
-class MFundmentalIdentitiesOptions : public MStandardQueryOptions,
-                                     public MFundmentalIdentitiesOptionValues,
-                                     public panelframe::FormPanel<MFundmentalIdentitiesOptions>
+class MFundmentalIdentitiesOptions
+    : public DeclaredFieldsPanel<MFundmentalIdentitiesOptions, MFundmentalIdentitiesOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MFundmentalIdentitiesOptionValues;
 
     // Samples shown for the value kinds and for the proof kinds, whose one
     // proof fills the preview.
@@ -48,18 +47,16 @@ public:
     static constexpr int kProofSamples = 1;
 
     explicit MFundmentalIdentitiesOptions(QWidget* parent = nullptr);
-    ~MFundmentalIdentitiesOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Sets the kind of a preset (0 easy, 1 medium, 2 hard); every other
+    // option keeps its value.
+    static void applyPreset(MFundmentalIdentitiesOptions& panel, int level);
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // A proof kind checks free response and asks for one sample; then new
     // samples.
     void optionsChanged() override;

@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace inversetrigpanel {
 
 using Panel = MInverseTrigFunctionsOptions;
@@ -76,16 +74,6 @@ const std::array<panelframe::Control, 3> kBoxTexts = {{
     {"groupBox_Complexity", "Complexity"},
 }};
 
-// Every option a preset sets: all of them but the question type.
-constexpr Fields kEasy{false, true, false, false, Fields::EitherSide, Fields::EvalSimple, false};
-constexpr Fields kMedium{false, true, false, false, Fields::EitherSide, Fields::EvalComposition, true};
-constexpr Fields kHard{true, false, false, false, Fields::InverseInside, Fields::RewriteComposition, true};
-
-void applyPreset(Fields& fields, const Fields& preset)
-{
-    fields = preset;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -111,14 +99,18 @@ constexpr optionfields::Table<MInverseTrigFunctionsOptionFields, MInverseTrigFun
 }};
 static_assert(optionfields::wellFormed(MInverseTrigFunctionsOptionFields::kFields));
 
+const std::array<MInverseTrigFunctionsOptionFields, 3> MInverseTrigFunctionsOptions::kPresets = {{
+    {false, true, false, false, EitherSide, EvalSimple, false},
+    {false, true, false, false, EitherSide, EvalComposition, true},
+    {true, false, false, false, InverseInside, RewriteComposition, true},
+}};
+
 MInverseTrigFunctionsOptions::MInverseTrigFunctionsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MInverseTrigFunctionsOptions::~MInverseTrigFunctionsOptions() = default;
 
 void MInverseTrigFunctionsOptions::buildOvForm(OvForm& form)
 {
@@ -206,12 +198,6 @@ void MInverseTrigFunctionsOptions::retranslateUi(QWidget* panel)
     }
 }
 
-void MInverseTrigFunctionsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MInverseTrigFunctionsOptions, MInverseTrigFunctionsOptionFields>(dx, *this);
-}
-
 void MInverseTrigFunctionsOptions::optionsChanged()
 {
     updateData(true);
@@ -232,19 +218,4 @@ void MInverseTrigFunctionsOptions::optionsChanged()
     }
     record("avoidComposingInverses")->setEnabled(complexity >= EvalComposition);
     updateExamples();
-}
-
-void MInverseTrigFunctionsOptions::setEasyOptions()
-{
-    itpanel::applyPreset(*this, itpanel::kEasy);
-}
-
-void MInverseTrigFunctionsOptions::setMediumOptions()
-{
-    itpanel::applyPreset(*this, itpanel::kMedium);
-}
-
-void MInverseTrigFunctionsOptions::setHardOptions()
-{
-    itpanel::applyPreset(*this, itpanel::kHard);
 }

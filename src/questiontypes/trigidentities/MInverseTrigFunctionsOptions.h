@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -47,28 +48,22 @@ struct MInverseTrigFunctionsOptionValues : public virtual MStandardOptionValues,
 // asked, where the inverse function stands in a composition, whether the
 // reciprocal functions' inverses are drawn, a blank graph to work on, and
 // domain and range for the graph questions.
-class MInverseTrigFunctionsOptions : public MStandardQueryOptions,
-                                     public MInverseTrigFunctionsOptionValues,
-                                     public panelframe::FormPanel<MInverseTrigFunctionsOptions>
+class MInverseTrigFunctionsOptions
+    : public DeclaredFieldsPanel<MInverseTrigFunctionsOptions, MInverseTrigFunctionsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MInverseTrigFunctionsOptionValues;
-
     explicit MInverseTrigFunctionsOptions(QWidget* parent = nullptr);
-    ~MInverseTrigFunctionsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MInverseTrigFunctionsOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Enables the controls the chosen question uses, clears the blank
     // graph where there is no graph and puts the inverse inside for the
     // rewrite; then new samples.

@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace moretrigequationspanel {
 
 using Panel = MMoreTrigEquationsOptions;
@@ -54,15 +52,17 @@ const std::array<panelframe::Control, 3> kBoxTexts = {{
     {"complexityGroupBox", "Complexity"},
 }};
 
-// Every option a preset sets: all of them but the question type.
-constexpr Fields kEasy{true, false, false, false, Fields::kDegreesChoice};
-constexpr Fields kMedium{true, true, true, false, Fields::kRadiansChoice};
-constexpr Fields kHard{false, true, false, true, Fields::kRadiansChoice};
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace moretrigequationspanel
+
+// The presets set every option but the question type.
+const std::array<MMoreTrigEquationsOptionFields, 3> MMoreTrigEquationsOptions::kPresets = {{
+    {true, false, false, false, Fields::kDegreesChoice},
+    {true, true, true, false, Fields::kRadiansChoice},
+    {false, true, false, true, Fields::kRadiansChoice},
+}};
 
 namespace mteqpanel = moretrigequationspanel;
 
@@ -100,13 +100,11 @@ void MMoreTrigEquationsOptionFields::enableSomeFamily()
 }
 
 MMoreTrigEquationsOptions::MMoreTrigEquationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MMoreTrigEquationsOptions::~MMoreTrigEquationsOptions() = default;
 
 void MMoreTrigEquationsOptions::buildOvForm(OvForm& form)
 {
@@ -158,12 +156,6 @@ void MMoreTrigEquationsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, mteqpanel::tr(box.text));
 }
 
-void MMoreTrigEquationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MMoreTrigEquationsOptions, MMoreTrigEquationsOptionFields>(dx, *this);
-}
-
 void MMoreTrigEquationsOptions::optionsChanged()
 {
     updateData(true);
@@ -173,19 +165,4 @@ void MMoreTrigEquationsOptions::optionsChanged()
         record(mteqpanel::kFamilyBoxes.front().name)->setChecked(true);
     }
     updateExamples();
-}
-
-void MMoreTrigEquationsOptions::setEasyOptions()
-{
-    static_cast<MMoreTrigEquationsOptionFields&>(*this) = mteqpanel::kEasy;
-}
-
-void MMoreTrigEquationsOptions::setMediumOptions()
-{
-    static_cast<MMoreTrigEquationsOptionFields&>(*this) = mteqpanel::kMedium;
-}
-
-void MMoreTrigEquationsOptions::setHardOptions()
-{
-    static_cast<MMoreTrigEquationsOptionFields&>(*this) = mteqpanel::kHard;
 }

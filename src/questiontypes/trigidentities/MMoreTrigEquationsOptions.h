@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
+
+#include <array>
 
 class OvForm;
 
@@ -39,28 +42,22 @@ struct MMoreTrigEquationsOptionValues : public virtual MStandardOptionValues, pu
 // The options panel of the harder equations with identities: which of the
 // four families of equations may be drawn and the angle unit. An empty
 // choice of families is not taken.
-class MMoreTrigEquationsOptions : public MStandardQueryOptions,
-                                  public MMoreTrigEquationsOptionValues,
-                                  public panelframe::FormPanel<MMoreTrigEquationsOptions>
+class MMoreTrigEquationsOptions
+    : public DeclaredFieldsPanel<MMoreTrigEquationsOptions, MMoreTrigEquationsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MMoreTrigEquationsOptionValues;
-
     explicit MMoreTrigEquationsOptions(QWidget* parent = nullptr);
-    ~MMoreTrigEquationsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the question type.
+    static const std::array<MMoreTrigEquationsOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Checks "Use a double-angle identity" again when no family is left;
     // then new samples.
     void optionsChanged() override;

@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace multipleanglepanel {
 
 using Panel = MMultipleAngleIdentitiesOptions;
@@ -54,27 +52,6 @@ const std::array<Control, 3> kFunctionBoxes = {{{"sine", "Sine"}, {"cosine", "Co
 QString tr(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
-}
-
-struct Preset
-{
-    int units;
-    int multiplier;
-    int complexity;
-};
-constexpr Preset kEasy{Fields::Degrees, Fields::EitherMultiplier, Fields::GivenAngle};
-constexpr Preset kMedium{Fields::Degrees, Fields::EitherMultiplier, Fields::GivenOtherRatio};
-constexpr Preset kHard{Fields::Degrees, Fields::EitherMultiplier, Fields::ProofHard};
-
-// Every preset asks for all three functions.
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.useSine = true;
-    panel.useCosine = true;
-    panel.useTangent = true;
-    panel.units = preset.units;
-    panel.multiplier = preset.multiplier;
-    panel.complexity = preset.complexity;
 }
 
 // The boxes a kind of question enables: the units count where a value is
@@ -139,14 +116,19 @@ constexpr optionfields::Table<MMultipleAngleIdentitiesOptionFields, MMultipleAng
 }};
 static_assert(optionfields::wellFormed(MMultipleAngleIdentitiesOptionFields::kFields));
 
+// Every preset asks for all three functions.
+const std::array<MMultipleAngleIdentitiesOptionFields, 3> MMultipleAngleIdentitiesOptions::kPresets = {{
+    {true, true, true, Degrees, EitherMultiplier, GivenAngle},
+    {true, true, true, Degrees, EitherMultiplier, GivenOtherRatio},
+    {true, true, true, Degrees, EitherMultiplier, ProofHard},
+}};
+
 MMultipleAngleIdentitiesOptions::MMultipleAngleIdentitiesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MMultipleAngleIdentitiesOptions::~MMultipleAngleIdentitiesOptions() = default;
 
 void MMultipleAngleIdentitiesOptions::buildOvForm(OvForm& form)
 {
@@ -216,12 +198,6 @@ void MMultipleAngleIdentitiesOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, c.name, mapanel::tr(c.text));
 }
 
-void MMultipleAngleIdentitiesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MMultipleAngleIdentitiesOptions, MMultipleAngleIdentitiesOptionFields>(dx, *this);
-}
-
 void MMultipleAngleIdentitiesOptions::optionsChanged()
 {
     updateData(true);
@@ -253,19 +229,4 @@ void MMultipleAngleIdentitiesOptions::optionsChanged()
         m_questionType = 0;
     }
     updateExamples();
-}
-
-void MMultipleAngleIdentitiesOptions::setEasyOptions()
-{
-    mapanel::applyPreset(*this, mapanel::kEasy);
-}
-
-void MMultipleAngleIdentitiesOptions::setMediumOptions()
-{
-    mapanel::applyPreset(*this, mapanel::kMedium);
-}
-
-void MMultipleAngleIdentitiesOptions::setHardOptions()
-{
-    mapanel::applyPreset(*this, mapanel::kHard);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -47,28 +48,23 @@ struct MMultipleAngleIdentitiesOptionValues : public virtual MStandardOptionValu
 // count only for the two kinds with values, the multiplier only for the
 // kind given another ratio; proofs ask for no function and are always free
 // response.
-class MMultipleAngleIdentitiesOptions : public MStandardQueryOptions,
-                                        public MMultipleAngleIdentitiesOptionValues,
-                                        public panelframe::FormPanel<MMultipleAngleIdentitiesOptions>
+class MMultipleAngleIdentitiesOptions
+    : public DeclaredFieldsPanel<MMultipleAngleIdentitiesOptions, MMultipleAngleIdentitiesOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MMultipleAngleIdentitiesOptionValues;
-
     explicit MMultipleAngleIdentitiesOptions(QWidget* parent = nullptr);
-    ~MMultipleAngleIdentitiesOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MMultipleAngleIdentitiesOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

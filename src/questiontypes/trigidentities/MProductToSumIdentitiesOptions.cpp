@@ -14,8 +14,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace producttosumpanel {
 
 using Panel = MProductToSumIdentitiesOptions;
@@ -53,25 +51,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-struct Preset
-{
-    bool positiveArgumentsOnly;
-    int units;
-    int angles;
-    int complexity;
-};
-constexpr Preset kEasy{false, Fields::Degrees, Fields::Algebraic, Fields::ProductToSum};
-constexpr Preset kMedium{true, Fields::EitherUnit, Fields::Numeric, Fields::SumToProduct};
-constexpr Preset kHard{false, Fields::Radians, Fields::Numeric, Fields::ExactValue};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.m_bPositiveArgumentsOnly = preset.positiveArgumentsOnly;
-    panel.m_nUnits = preset.units;
-    panel.m_nAngles = preset.angles;
-    panel.m_nComplexity = preset.complexity;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -91,14 +70,18 @@ constexpr optionfields::Table<MProductToSumIdentitiesOptionFields, MProductToSum
 }};
 static_assert(optionfields::wellFormed(MProductToSumIdentitiesOptionFields::kFields));
 
+const std::array<MProductToSumIdentitiesOptionFields, 3> MProductToSumIdentitiesOptions::kPresets = {{
+    {false, Degrees, Algebraic, ProductToSum},
+    {true, EitherUnit, Numeric, SumToProduct},
+    {false, Radians, Numeric, ExactValue},
+}};
+
 MProductToSumIdentitiesOptions::MProductToSumIdentitiesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MProductToSumIdentitiesOptions::~MProductToSumIdentitiesOptions() = default;
 
 void MProductToSumIdentitiesOptions::buildOvForm(OvForm& form)
 {
@@ -177,12 +160,6 @@ void MProductToSumIdentitiesOptions::retranslateUi(QWidget* panel)
             panelframe::setText(panel, button.name, pspanel::tr(button.text));
 }
 
-void MProductToSumIdentitiesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MProductToSumIdentitiesOptions, MProductToSumIdentitiesOptionFields>(dx, *this);
-}
-
 void MProductToSumIdentitiesOptions::optionsChanged()
 {
     updateData(true);
@@ -198,19 +175,4 @@ void MProductToSumIdentitiesOptions::optionsChanged()
     record(pspanel::kAnglesBox)->setEnabled(!exact);
     record(pspanel::kPositiveBox)->setEnabled(!exact);
     updateExamples();
-}
-
-void MProductToSumIdentitiesOptions::setEasyOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kEasy);
-}
-
-void MProductToSumIdentitiesOptions::setMediumOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kMedium);
-}
-
-void MProductToSumIdentitiesOptions::setHardOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kHard);
 }

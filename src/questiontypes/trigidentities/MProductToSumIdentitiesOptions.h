@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -56,27 +57,23 @@ struct MProductToSumIdentitiesOptionValues : public virtual MStandardOptionValue
 // arguments, positive arguments in the answer, and the direction of the
 // rewriting (or exact values). Exact values enable the units and fix the
 // arguments; the other two complexities fix degrees.
-class MProductToSumIdentitiesOptions : public MStandardQueryOptions, public MProductToSumIdentitiesOptionValues,
-                                       public panelframe::FormPanel<MProductToSumIdentitiesOptions>
+class MProductToSumIdentitiesOptions
+    : public DeclaredFieldsPanel<MProductToSumIdentitiesOptions, MProductToSumIdentitiesOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MProductToSumIdentitiesOptionValues;
-
     explicit MProductToSumIdentitiesOptions(QWidget* parent = nullptr);
-    ~MProductToSumIdentitiesOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MProductToSumIdentitiesOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

@@ -25,30 +25,6 @@ namespace {
 using SimpleTrigPanel = MSimpleTrigEquationsOptionsZPC;
 using panelframe::Control;
 
-// What a preset sets; the answer format and the quantity keep their values.
-struct SimpleTrigPreset
-{
-    std::array<int, SimpleTrigPanel::kFunctionCount> functions;
-    int units, interval, accuracy, stepsOutside, stepsInside, likeTerms, noSolution;
-};
-constexpr SimpleTrigPreset kSimpleTrigEasy{{1, 1, 0, 0, 0, 0}, 0, SimpleTrigPanel::ZeroTo360, 1, 0, 0, 0, 0};
-constexpr SimpleTrigPreset kSimpleTrigMedium{{1, 1, 1, 0, 0, 0}, 0, SimpleTrigPanel::ZeroTo360, 0, 2, 0, 0, 1};
-constexpr SimpleTrigPreset kSimpleTrigHard{{0, 0, 0, 1, 1, 1}, 1, SimpleTrigPanel::AllSolutions, 0, 2, 2, 1, 1};
-
-void applySimpleTrigPreset(SimpleTrigPanel& panel, const SimpleTrigPreset& preset)
-{
-    const auto functions = panel.functionMembers();
-    for (std::size_t i = 0; i < functions.size(); ++i)
-        *functions[i] = preset.functions[i];
-    panel.m_nUnits = preset.units;
-    panel.m_nInterval = preset.interval;
-    panel.m_nAccuracy = preset.accuracy;
-    panel.m_nStepsOutside = preset.stepsOutside;
-    panel.m_nStepsInside = preset.stepsInside;
-    panel.m_bLikeTerms = preset.likeTerms;
-    panel.m_bNoSolution = preset.noSolution;
-}
-
 const char* const kSimpleTrigContext = "MSimpleTrigEquationsOptionsZPC";
 const char* const kSimpleTrigTitle = "Simple Trig. Equations";
 
@@ -185,6 +161,18 @@ constexpr optionfields::Table<MSimpleTrigEquationsOptionValues, MSimpleTrigEquat
 }};
 static_assert(optionfields::wellFormed(MSimpleTrigEquationsOptionValues::kFields));
 
+const std::array<MSimpleTrigEquationsOptionValues, 3> MSimpleTrigEquationsOptionsZPC::kPresets = {{
+    {.m_bSine = 1, .m_bCosine = 1, .m_bTangent = 0, .m_bCosecant = 0, .m_bSecant = 0, .m_bCotangent = 0,
+     .m_nUnits = 0, .m_nInterval = ZeroTo360, .m_nAccuracy = 1, .m_nStepsOutside = 0, .m_nStepsInside = 0,
+     .m_bLikeTerms = 0, .m_bNoSolution = 0},
+    {.m_bSine = 1, .m_bCosine = 1, .m_bTangent = 1, .m_bCosecant = 0, .m_bSecant = 0, .m_bCotangent = 0,
+     .m_nUnits = 0, .m_nInterval = ZeroTo360, .m_nAccuracy = 0, .m_nStepsOutside = 2, .m_nStepsInside = 0,
+     .m_bLikeTerms = 0, .m_bNoSolution = 1},
+    {.m_bSine = 0, .m_bCosine = 0, .m_bTangent = 0, .m_bCosecant = 1, .m_bSecant = 1, .m_bCotangent = 1,
+     .m_nUnits = 1, .m_nInterval = AllSolutions, .m_nAccuracy = 0, .m_nStepsOutside = 2, .m_nStepsInside = 2,
+     .m_bLikeTerms = 1, .m_bNoSolution = 1},
+}};
+
 std::array<int*, MSimpleTrigEquationsOptionValues::kFunctionCount> MSimpleTrigEquationsOptionValues::functionMembers()
 {
     return {&m_bSine, &m_bCosine, &m_bTangent, &m_bCosecant, &m_bSecant, &m_bCotangent};
@@ -208,7 +196,7 @@ bool MSimpleTrigEquationsOptionValues::repair()
 }
 
 MSimpleTrigEquationsOptionsZPC::MSimpleTrigEquationsOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     OvWidget* interval = record("IDC_INTERVAL");
@@ -217,8 +205,6 @@ MSimpleTrigEquationsOptionsZPC::MSimpleTrigEquationsOptionsZPC(QWidget* parent)
     interval->setCurrentIndex(m_nInterval);
     setupStandardWidgets();
 }
-
-MSimpleTrigEquationsOptionsZPC::~MSimpleTrigEquationsOptionsZPC() = default;
 
 const std::array<const char*, MSimpleTrigEquationsOptionValues::kIntervalCount>&
 MSimpleTrigEquationsOptionsZPC::intervalTexts()
@@ -379,13 +365,6 @@ void MSimpleTrigEquationsOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kSimpleTrigContext, controls);
 }
 
-void MSimpleTrigEquationsOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MSimpleTrigEquationsOptionsZPC::updateControls()
 {
     updateData(true);
@@ -412,19 +391,4 @@ void MSimpleTrigEquationsOptionsZPC::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MSimpleTrigEquationsOptionsZPC::setEasyOptions()
-{
-    applySimpleTrigPreset(*this, kSimpleTrigEasy);
-}
-
-void MSimpleTrigEquationsOptionsZPC::setMediumOptions()
-{
-    applySimpleTrigPreset(*this, kSimpleTrigMedium);
-}
-
-void MSimpleTrigEquationsOptionsZPC::setHardOptions()
-{
-    applySimpleTrigPreset(*this, kSimpleTrigHard);
 }

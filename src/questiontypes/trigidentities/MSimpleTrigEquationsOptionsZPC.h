@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -64,22 +65,13 @@ struct MSimpleTrigEquationsOptionValues
 // without solution, and the steps outside and inside the function with like
 // terms on both sides. The fourteen members are the set's live options while
 // it has the panel; the generator's builders read them on every build.
-class MSimpleTrigEquationsOptionsZPC : public MQueryOptions,
-                                       public MSimpleTrigEquationsOptionValues,
-                                       public panelframe::FormPanel<MSimpleTrigEquationsOptionsZPC>
+class MSimpleTrigEquationsOptionsZPC
+    : public DeclaredFieldsPanel<MSimpleTrigEquationsOptionsZPC, MSimpleTrigEquationsOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MSimpleTrigEquationsOptionValues;
-
     explicit MSimpleTrigEquationsOptionsZPC(QWidget* parent = nullptr);
-    ~MSimpleTrigEquationsOptionsZPC() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules between the controls: at least one function is checked;
     // all solutions are always exact, with the accuracy group locked.
     void updateControls();
@@ -90,6 +82,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; each sets every option but the answer format.
+    static const std::array<MSimpleTrigEquationsOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

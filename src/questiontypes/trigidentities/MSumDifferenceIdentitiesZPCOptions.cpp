@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace sumdifferencepanel {
 
 using Panel = MSumDifferenceIdentitiesZPCOptions;
@@ -70,22 +68,19 @@ const std::array<panelframe::Control, 4> kBoxTexts = {{
     {kComplexityBox, "Complexity"},
 }};
 
-// Every option a preset sets: all of them but the question type. Sine alone
-// at odd multiples of 15 degrees has only ten questions; with cosine an easy
-// set can hold twenty.
-constexpr Fields kEasy{true, true, false, Fields::Degrees, Fields::NumericAngle};
-constexpr Fields kMedium{true, true, true, Fields::EitherUnit, Fields::AlgebraicExpression};
-constexpr Fields kHard{true, true, true, Fields::EitherUnit, Fields::VerifyIdentity};
-
-void applyPreset(Fields& fields, const Fields& preset)
-{
-    fields = preset;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace sumdifferencepanel
+
+// The presets set every option but the question type. Sine alone
+// at odd multiples of 15 degrees has only ten questions; with cosine an easy
+// set can hold twenty.
+const std::array<MSumDifferenceIdentitiesZPCOptionFields, 3> MSumDifferenceIdentitiesZPCOptions::kPresets = {{
+    {true, true, false, Fields::Degrees, Fields::NumericAngle},
+    {true, true, true, Fields::EitherUnit, Fields::AlgebraicExpression},
+    {true, true, true, Fields::EitherUnit, Fields::VerifyIdentity},
+}};
 
 namespace sdpanel = sumdifferencepanel;
 
@@ -106,13 +101,11 @@ constexpr optionfields::Table<MSumDifferenceIdentitiesZPCOptionFields,
 static_assert(optionfields::wellFormed(MSumDifferenceIdentitiesZPCOptionFields::kFields));
 
 MSumDifferenceIdentitiesZPCOptions::MSumDifferenceIdentitiesZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MSumDifferenceIdentitiesZPCOptions::~MSumDifferenceIdentitiesZPCOptions() = default;
 
 void MSumDifferenceIdentitiesZPCOptions::buildOvForm(OvForm& form)
 {
@@ -186,12 +179,6 @@ void MSumDifferenceIdentitiesZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, sdpanel::tr(box.text));
 }
 
-void MSumDifferenceIdentitiesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MSumDifferenceIdentitiesZPCOptions, MSumDifferenceIdentitiesZPCOptionFields>(dx, *this);
-}
-
 void MSumDifferenceIdentitiesZPCOptions::optionsChanged()
 {
     updateData(true);
@@ -206,19 +193,4 @@ void MSumDifferenceIdentitiesZPCOptions::optionsChanged()
     for (const panelframe::Control& radio : sdpanel::kUnitRadios)
         record(radio.name)->setEnabled(units);
     updateExamples();
-}
-
-void MSumDifferenceIdentitiesZPCOptions::setEasyOptions()
-{
-    sdpanel::applyPreset(*this, sdpanel::kEasy);
-}
-
-void MSumDifferenceIdentitiesZPCOptions::setMediumOptions()
-{
-    sdpanel::applyPreset(*this, sdpanel::kMedium);
-}
-
-void MSumDifferenceIdentitiesZPCOptions::setHardOptions()
-{
-    sdpanel::applyPreset(*this, sdpanel::kHard);
 }

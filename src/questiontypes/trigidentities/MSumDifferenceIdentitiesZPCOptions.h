@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
+
+#include <array>
 
 class OvForm;
 
@@ -56,28 +59,23 @@ struct MSumDifferenceIdentitiesZPCOptionValues : public virtual MStandardOptionV
 // The options panel of the sum and difference identities: angle units, the
 // functions asked and the kind of question. The kinds without numeric angles
 // grey out the units; at least one function stays checked.
-class MSumDifferenceIdentitiesZPCOptions : public MStandardQueryOptions,
-                                           public MSumDifferenceIdentitiesZPCOptionValues,
-                                           public panelframe::FormPanel<MSumDifferenceIdentitiesZPCOptions>
+class MSumDifferenceIdentitiesZPCOptions
+    : public DeclaredFieldsPanel<MSumDifferenceIdentitiesZPCOptions, MSumDifferenceIdentitiesZPCOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MSumDifferenceIdentitiesZPCOptionValues;
-
     explicit MSumDifferenceIdentitiesZPCOptions(QWidget* parent = nullptr);
-    ~MSumDifferenceIdentitiesZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the question type.
+    static const std::array<MSumDifferenceIdentitiesZPCOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Re-checks sine when no function is left, greys out the units for the
     // kinds without numeric angles, then new samples.
     void optionsChanged() override;

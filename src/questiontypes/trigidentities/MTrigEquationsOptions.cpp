@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace trigequationspanel {
 
 using Panel = MTrigEquationsOptions;
@@ -60,15 +58,17 @@ const std::array<panelframe::Control, 4> kBoxTexts = {{
     {"complexityGroupBox", "Complexity"},
 }};
 
-// Every option a preset sets: all of them but the question type.
-constexpr Fields kEasy{true, false, true, false, false, false, false, Fields::kDegreesChoice};
-constexpr Fields kMedium{true, true, false, true, true, false, false, Fields::kRadiansChoice};
-constexpr Fields kHard{false, true, false, false, false, false, true, Fields::kRadiansChoice};
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
 } // namespace trigequationspanel
+
+// The presets set every option but the question type.
+const std::array<MTrigEquationsOptionFields, 3> MTrigEquationsOptions::kPresets = {{
+    {true, false, true, false, false, false, false, Fields::kDegreesChoice},
+    {true, true, false, true, true, false, false, Fields::kRadiansChoice},
+    {false, true, false, false, false, false, true, Fields::kRadiansChoice},
+}};
 
 namespace teqpanel = trigequationspanel;
 
@@ -103,13 +103,11 @@ int MTrigEquationsOptionFields::enabledMethodCount() const
 }
 
 MTrigEquationsOptions::MTrigEquationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MTrigEquationsOptions::~MTrigEquationsOptions() = default;
 
 void MTrigEquationsOptions::buildOvForm(OvForm& form)
 {
@@ -173,12 +171,6 @@ void MTrigEquationsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, teqpanel::tr(box.text));
 }
 
-void MTrigEquationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MTrigEquationsOptions, MTrigEquationsOptionFields>(dx, *this);
-}
-
 void MTrigEquationsOptions::optionsChanged()
 {
     updateData(true);
@@ -193,19 +185,4 @@ void MTrigEquationsOptions::optionsChanged()
         record(teqpanel::kMethodBoxes.front().name)->setChecked(true);
     }
     updateExamples();
-}
-
-void MTrigEquationsOptions::setEasyOptions()
-{
-    static_cast<MTrigEquationsOptionFields&>(*this) = teqpanel::kEasy;
-}
-
-void MTrigEquationsOptions::setMediumOptions()
-{
-    static_cast<MTrigEquationsOptionFields&>(*this) = teqpanel::kMedium;
-}
-
-void MTrigEquationsOptions::setHardOptions()
-{
-    static_cast<MTrigEquationsOptionFields&>(*this) = teqpanel::kHard;
 }

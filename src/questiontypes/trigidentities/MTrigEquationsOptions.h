@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
+
+#include <array>
 
 class OvForm;
 
@@ -40,28 +43,22 @@ struct MTrigEquationsOptionValues : public virtual MStandardOptionValues, public
 // The options panel of the harder trigonometric equations: which ratios
 // may occur, the angle unit, and which of the five solving methods may be
 // asked. Neither an empty choice of ratios nor one of methods is taken.
-class MTrigEquationsOptions : public MStandardQueryOptions,
-                              public MTrigEquationsOptionValues,
-                              public panelframe::FormPanel<MTrigEquationsOptions>
+class MTrigEquationsOptions
+    : public DeclaredFieldsPanel<MTrigEquationsOptions, MTrigEquationsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MTrigEquationsOptionValues;
-
     explicit MTrigEquationsOptions(QWidget* parent = nullptr);
-    ~MTrigEquationsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard; each sets every option but the question type.
+    static const std::array<MTrigEquationsOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Checks "Sine, cosine, tangent" again when no ratio is left and "Take
     // square roots" when no method is; then new samples.
     void optionsChanged() override;
