@@ -144,19 +144,14 @@ TEST(DeterminantsGeneratorTest, OnlyTheTwoFormatsChangeTheSet)
 
 class DeterminantsPanelTest : public paneltest::PanelFixture<MDeterminantsZPCGenerator>
 {
-protected:
-    void SetUp() override
-    {
-        m_set.pushOptions();
-        panel().updateData(false);
-        panel().optionsChanged();
-    }
 };
 
 // A preset sets the size and the matrix size; the answer format and the
 // notation the teacher chose stay.
 TEST_F(DeterminantsPanelTest, PresetsLeaveTheFormatAndTheNotation)
 {
+    m_set.pushOptions();
+    panel().updateData(false);
     choose("multipleChoice");
     choose("IDC_WITHDIRECTIONS");
     struct Case
