@@ -70,7 +70,8 @@ struct MGraphPolyFunctionsZPCOptionValues : public virtual MStandardOptionValues
 // choices and the six parts a question can ask. Its fields are the set's
 // live options while the set has it.
 class MGraphPolyFunctionsZPCOptions
-    : public DeclaredFieldsPanel<MGraphPolyFunctionsZPCOptions, MGraphPolyFunctionsZPCOptionValues, MStandardQueryOptions>
+    : public DeclaredFieldsPanel<MGraphPolyFunctionsZPCOptions, MGraphPolyFunctionsZPCOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 

@@ -50,7 +50,8 @@ struct MPolynomialInequalitiesOptionValues : public virtual MStandardOptionValue
 // drawn, fractions, negative coefficients and repeated zeros, and the form
 // the inequality is given in. Some degree is always checked.
 class MPolynomialInequalitiesOptions
-    : public DeclaredFieldsPanel<MPolynomialInequalitiesOptions, MPolynomialInequalitiesOptionValues, MStandardQueryOptions>
+    : public DeclaredFieldsPanel<MPolynomialInequalitiesOptions, MPolynomialInequalitiesOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
