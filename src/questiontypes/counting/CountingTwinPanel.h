@@ -12,19 +12,27 @@
 #include <QSize>
 #include <QVBoxLayout>
 
+#include <cstddef>
+
 // What the permutations and combinations panels do alike: the frame with
 // the Options and Complexity groups of their texts (Panel::kTexts), the
-// exchange from the table of fields (Fields::kFields), the slider that
-// follows the kind, and the presets (Panel::applyPreset, 0 easy to 2
-// hard), with the sizes labelled by Panel::sizeLabel. Each panel keeps its
-// constructor, its texts, its presets and its labels.
+// slider that follows the kind, and the presets (Panel::kPresetFields,
+// easy, medium and hard, each setting every field but the answer format),
+// with the sizes labelled by Panel::sizeLabel. Each panel keeps its
+// constructor, its texts, its preset rows and its labels.
 template <class Panel, class Fields>
 class CountingTwinPanel : public DeclaredFieldsPanel<Panel, Fields>
 {
 public:
-    void setEasyOptions() override { panel().applyPreset(kEasyPreset); }
-    void setMediumOptions() override { panel().applyPreset(kMediumPreset); }
-    void setHardOptions() override { panel().applyPreset(kHardPreset); }
+    // A preset sets the kind and fits the slider to it before it sets the
+    // position, so that the controls take the position as it is.
+    static void applyPreset(Panel& panel, int level)
+    {
+        const Fields& preset = Panel::kPresetFields[std::size_t(level)];
+        panel.complexity = preset.complexity;
+        countingtwins::rescaleSlider(panel);
+        optionfields::copyPreset<Fields>(panel, preset);
+    }
     // Takes the controls into the members, fits the slider and the boxes to
     // the kind and refreshes the samples.
     void optionsChanged() override
@@ -55,10 +63,6 @@ public:
     }
 
 protected:
-    static constexpr int kEasyPreset = 0;
-    static constexpr int kMediumPreset = 1;
-    static constexpr int kHardPreset = 2;
-
     explicit CountingTwinPanel(QWidget* parent)
         : DeclaredFieldsPanel<Panel, Fields>(parent)
     {

@@ -1,7 +1,6 @@
 #include "questiontypes/counting/MBinomialTheoremZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -66,27 +65,6 @@ const std::array<Control, 3> kComplexityButtons = {{
 const std::array<const char*, MBinomialTheoremZPCOptionValues::kDegreeIndexCount> kPowerItems = {"2", "3", "4",
                                                                                                   "5", "6", "7"};
 
-// Every option a preset sets: all of them but the answer format.
-struct Preset
-{
-    int minDegreeIndex, maxDegreeIndex;
-    int coefficients, exponentsInside, difference, variables, complexity;
-};
-constexpr Preset kEasy{2, 3, 0, 0, 0, 0, 0};
-constexpr Preset kMedium{2, 2, 1, 1, 1, 1, 2};
-constexpr Preset kHard{2, 3, 2, 2, 1, 2, 2};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.minDegreeIndex = preset.minDegreeIndex;
-    panel.maxDegreeIndex = preset.maxDegreeIndex;
-    panel.coefficients = preset.coefficients;
-    panel.exponentsInside = preset.exponentsInside;
-    panel.difference = preset.difference;
-    panel.variables = preset.variables;
-    panel.complexity = preset.complexity;
-}
-
 QString tr(const char* text)
 {
     return panelframe::translate(kContext, text);
@@ -116,7 +94,7 @@ constexpr optionfields::Table<MBinomialTheoremZPCOptionValues, MBinomialTheoremZ
 static_assert(optionfields::wellFormed(MBinomialTheoremZPCOptionValues::kFields));
 
 MBinomialTheoremZPCOptions::MBinomialTheoremZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     for (const char* name : {"IDC_MINDEGREE", "IDC_MAXDEGREE"}) {
@@ -135,7 +113,14 @@ MBinomialTheoremZPCOptions::MBinomialTheoremZPCOptions(QWidget* parent)
         connect(high, SIGNAL(currentIndexChanged(int)), this, SLOT(OnCbnSelChangeMaxDegree()));
 }
 
-MBinomialTheoremZPCOptions::~MBinomialTheoremZPCOptions() = default;
+const std::array<MBinomialTheoremZPCOptionValues, 3> MBinomialTheoremZPCOptions::kPresets = {{
+    {.coefficients = 0, .exponentsInside = 0, .difference = 0, .variables = 0, .complexity = 0,
+     .minDegreeIndex = 2, .maxDegreeIndex = 3},
+    {.coefficients = 1, .exponentsInside = 1, .difference = 1, .variables = 1, .complexity = 2,
+     .minDegreeIndex = 2, .maxDegreeIndex = 2},
+    {.coefficients = 2, .exponentsInside = 2, .difference = 1, .variables = 2, .complexity = 2,
+     .minDegreeIndex = 2, .maxDegreeIndex = 3},
+}};
 
 void MBinomialTheoremZPCOptions::buildOvForm(OvForm& form)
 {
@@ -213,13 +198,6 @@ void MBinomialTheoremZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, bpanel::kContext, bpanel::kComplexityButtons);
 }
 
-void MBinomialTheoremZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MBinomialTheoremZPCOptions::OnCbnSelChangeMaxDegree()
 {
     updateData(true);
@@ -238,19 +216,4 @@ void MBinomialTheoremZPCOptions::OnCbnSelChangeMinDegree()
         record("IDC_MAXDEGREE")->setCurrentIndexSilently(maxDegreeIndex);
     }
     optionsChanged();
-}
-
-void MBinomialTheoremZPCOptions::setEasyOptions()
-{
-    bpanel::applyPreset(*this, bpanel::kEasy);
-}
-
-void MBinomialTheoremZPCOptions::setMediumOptions()
-{
-    bpanel::applyPreset(*this, bpanel::kMedium);
-}
-
-void MBinomialTheoremZPCOptions::setHardOptions()
-{
-    bpanel::applyPreset(*this, bpanel::kHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -40,24 +39,19 @@ struct MBinomialTheoremZPCOptionValues
 // The options panel of the binomial theorem type: the range of the power,
 // four never / sometimes / always choices for the binomial, and what is
 // asked. The two power boxes keep the lowest at or below the highest.
-class MBinomialTheoremZPCOptions : public MQueryOptions, public MBinomialTheoremZPCOptionValues,
-                                   public panelframe::FormPanel<MBinomialTheoremZPCOptions>
+class MBinomialTheoremZPCOptions
+    : public DeclaredFieldsPanel<MBinomialTheoremZPCOptions, MBinomialTheoremZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MBinomialTheoremZPCOptionValues;
-
     explicit MBinomialTheoremZPCOptions(QWidget* parent = nullptr);
-    ~MBinomialTheoremZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MBinomialTheoremZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void OnCbnSelChangeMaxDegree();

@@ -11,30 +11,10 @@ namespace combinationspanel {
 
 using Panel = MCombinationsZPCOptions;
 
-// Every option a preset sets: all of them but the answer format.
-struct Preset
-{
-    int kind;
-    int sizeIndex;
-    int andExpressions;
-    void applyRest(Panel& panel) const
-    {
-        panel.sizeIndex = sizeIndex;
-        panel.andExpressions = andExpressions;
-    }
-};
-constexpr std::array<Preset, 3> kPresets = {{
-    {countingtwins::Listing, 1, 0},
-    {countingtwins::Counting, 6, 0},
-    {countingtwins::Counting, 9, 1},
-}};
-
 const MFormHooksSetter kHooksSetter(Panel::kTexts.context, panelframe::formHooks<Panel>(),
                                     &panelframe::createQtForm<Panel>, &freeQtFormObject);
 
 } // namespace combinationspanel
-
-namespace combpanel = combinationspanel;
 
 using optionfields::Shown;
 constexpr optionfields::Table<MCombinationsZPCOptionValues, MCombinationsZPCOptionValues::kOptionCount>
@@ -46,19 +26,18 @@ constexpr optionfields::Table<MCombinationsZPCOptionValues, MCombinationsZPCOpti
     }};
 static_assert(optionfields::wellFormed(MCombinationsZPCOptionValues::kFields));
 
+const std::array<MCombinationsZPCOptionValues, 3> MCombinationsZPCOptions::kPresetFields = {{
+    {.sizeIndex = 1, .complexity = countingtwins::Listing, .andExpressions = 0},
+    {.sizeIndex = 6, .complexity = countingtwins::Counting, .andExpressions = 0},
+    {.sizeIndex = 9, .complexity = countingtwins::Counting, .andExpressions = 1},
+}};
+
 MCombinationsZPCOptions::MCombinationsZPCOptions(QWidget* parent)
     : CountingTwinPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, countingtwins::kSliderMaximum);
     setupStandardWidgets();
-}
-
-MCombinationsZPCOptions::~MCombinationsZPCOptions() = default;
-
-void MCombinationsZPCOptions::applyPreset(int level)
-{
-    countingtwins::applyTwinPreset(*this, combpanel::kPresets[size_t(level)]);
 }
 
 CString MCombinationsZPCOptions::sizeLabel(int kind, int sizeIndex)

@@ -35,11 +35,11 @@ class MCombinationsZPCOptions
 public:
     static const countingtwins::PanelTexts kTexts;
 
-    explicit MCombinationsZPCOptions(QWidget* parent = nullptr);
-    ~MCombinationsZPCOptions() override;
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MCombinationsZPCOptionValues, 3> kPresetFields;
 
-    // Preset 0 easy to 2 hard: the kind first, then the rest.
-    void applyPreset(int level);
+    explicit MCombinationsZPCOptions(QWidget* parent = nullptr);
+
     // The label of a slider position for a kind (the generator's).
     static CString sizeLabel(int kind, int sizeIndex);
 };

@@ -1,7 +1,6 @@
 #include "questiontypes/counting/MCombinatoricsWordProblemsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -43,22 +42,6 @@ const RadioGroup kComplexityGroup{"groupBox_Complexity",
                                   {{{"state", "State if combination or permutation"},
                                     {"stateAndSolve", "State if combination or permutation and solve the problem"},
                                     {"solve", "Just solve the problem"}}}};
-
-// What a preset sets: all but the answer format.
-struct Preset
-{
-    int complexity;
-    int perm_or_comb;
-};
-constexpr Preset kEasy{Panel::StateType, Panel::Both};
-constexpr Preset kMedium{Panel::Solve, Panel::Both};
-constexpr Preset kHard{Panel::StateAndSolve, Panel::Both};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.complexity = preset.complexity;
-    panel.perm_or_comb = preset.perm_or_comb;
-}
 
 QString tr(const char* text)
 {
@@ -110,13 +93,17 @@ constexpr optionfields::Table<MCombinatoricsWordProblemsZPCOptionValues,
 static_assert(optionfields::wellFormed(MCombinatoricsWordProblemsZPCOptionValues::kFields));
 
 MCombinatoricsWordProblemsZPCOptions::MCombinatoricsWordProblemsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MCombinatoricsWordProblemsZPCOptions::~MCombinatoricsWordProblemsZPCOptions() = default;
+const std::array<MCombinatoricsWordProblemsZPCOptionValues, 3> MCombinatoricsWordProblemsZPCOptions::kPresets = {{
+    {.complexity = StateType, .perm_or_comb = Both},
+    {.complexity = Solve, .perm_or_comb = Both},
+    {.complexity = StateAndSolve, .perm_or_comb = Both},
+}};
 
 void MCombinatoricsWordProblemsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -156,26 +143,4 @@ void MCombinatoricsWordProblemsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, group->boxName, cwpanel::tr(group->title));
         panelframe::setTexts(panel, cwpanel::kContext, group->buttons);
     }
-}
-
-void MCombinatoricsWordProblemsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MCombinatoricsWordProblemsZPCOptions::setEasyOptions()
-{
-    cwpanel::applyPreset(*this, cwpanel::kEasy);
-}
-
-void MCombinatoricsWordProblemsZPCOptions::setMediumOptions()
-{
-    cwpanel::applyPreset(*this, cwpanel::kMedium);
-}
-
-void MCombinatoricsWordProblemsZPCOptions::setHardOptions()
-{
-    cwpanel::applyPreset(*this, cwpanel::kHard);
 }

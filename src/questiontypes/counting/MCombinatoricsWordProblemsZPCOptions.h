@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -37,26 +36,19 @@ struct MCombinatoricsWordProblemsZPCOptionValues
 
 // The options panel of the combinatorics word problems type: which
 // scenarios are drawn and what the student does with them.
-class MCombinatoricsWordProblemsZPCOptions : public MQueryOptions, public MCombinatoricsWordProblemsZPCOptionValues,
-                                             public panelframe::FormPanel<MCombinatoricsWordProblemsZPCOptions>
+class MCombinatoricsWordProblemsZPCOptions
+    : public DeclaredFieldsPanel<MCombinatoricsWordProblemsZPCOptions, MCombinatoricsWordProblemsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MCombinatoricsWordProblemsZPCOptionValues;
-
     explicit MCombinatoricsWordProblemsZPCOptions(QWidget* parent = nullptr);
-    ~MCombinatoricsWordProblemsZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MCombinatoricsWordProblemsZPCOptionValues, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

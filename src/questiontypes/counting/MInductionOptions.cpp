@@ -1,7 +1,6 @@
 #include "questiontypes/counting/MInductionOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -84,15 +83,13 @@ constexpr optionfields::Table<MInductionOptionFields, MInductionOptionFields::kF
 static_assert(optionfields::wellFormed(MInductionOptionFields::kFields));
 
 MInductionOptions::MInductionOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
     // Proofs have no wrong answers to offer.
     record(indpanel::kTypeGroup)->setVisible(false);
 }
-
-MInductionOptions::~MInductionOptions() = default;
 
 void MInductionOptions::buildOvForm(OvForm& form)
 {
@@ -136,12 +133,6 @@ void MInductionOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, indpanel::kContext, indpanel::kComplexityBoxes);
 }
 
-void MInductionOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MInductionOptions, MInductionOptionFields>(dx, *this);
-}
-
 void MInductionOptions::optionsChanged()
 {
     // The members still hold the boxes as the last exchange saved them, so
@@ -169,10 +160,3 @@ void MInductionOptions::optionsChanged()
     updateData(true);
     updateExamples();
 }
-
-// The presets leave the options as they are: they only show new samples.
-void MInductionOptions::setEasyOptions() {}
-
-void MInductionOptions::setMediumOptions() {}
-
-void MInductionOptions::setHardOptions() {}

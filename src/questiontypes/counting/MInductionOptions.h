@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 class OvForm;
 
@@ -55,27 +55,21 @@ struct MInductionOptionValues : public virtual MStandardOptionValues, public MIn
 // which parts of the proof the student writes. "Write the proof" excludes
 // the three statement boxes, and one box is always checked. The question
 // type group is hidden: induction questions are free response.
-class MInductionOptions : public MStandardQueryOptions, public MInductionOptionValues,
-                          public panelframe::FormPanel<MInductionOptions>
+class MInductionOptions : public DeclaredFieldsPanel<MInductionOptions, MInductionOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MInductionOptionValues;
-
     explicit MInductionOptions(QWidget* parent = nullptr);
-    ~MInductionOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // The presets leave the options as they are: they only show new samples.
+    static void applyPreset(MInductionOptions& /*panel*/, int /*level*/) {}
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Keeps "Write the proof" exclusive with the statement boxes and one
     // box checked; then new samples.
     void optionsChanged() override;

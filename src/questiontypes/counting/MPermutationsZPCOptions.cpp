@@ -11,32 +11,10 @@ namespace permutationspanel {
 
 using Panel = MPermutationsZPCOptions;
 
-// Every option a preset sets: all of them but the answer format.
-struct Preset
-{
-    int kind;
-    int sizeIndex;
-    int lettersRepeat;
-    int andExpressions;
-    void applyRest(Panel& panel) const
-    {
-        panel.sizeIndex = sizeIndex;
-        panel.lettersRepeat = lettersRepeat;
-        panel.andExpressions = andExpressions;
-    }
-};
-constexpr std::array<Preset, 3> kPresets = {{
-    {countingtwins::Listing, 0, Panel::RepeatNever, 0},
-    {countingtwins::Counting, 6, Panel::RepeatSometimes, 1},
-    {countingtwins::Words, 9, Panel::RepeatAlways, 1},
-}};
-
 const MFormHooksSetter kHooksSetter(Panel::kTexts.context, panelframe::formHooks<Panel>(),
                                     &panelframe::createQtForm<Panel>, &freeQtFormObject);
 
 } // namespace permutationspanel
-
-namespace permpanel = permutationspanel;
 
 using optionfields::Shown;
 constexpr optionfields::Table<MPermutationsZPCOptionValues, MPermutationsZPCOptionValues::kOptionCount>
@@ -49,19 +27,18 @@ constexpr optionfields::Table<MPermutationsZPCOptionValues, MPermutationsZPCOpti
     }};
 static_assert(optionfields::wellFormed(MPermutationsZPCOptionValues::kFields));
 
+const std::array<MPermutationsZPCOptionValues, 3> MPermutationsZPCOptions::kPresetFields = {{
+    {.sizeIndex = 0, .complexity = countingtwins::Listing, .lettersRepeat = RepeatNever, .andExpressions = 0},
+    {.sizeIndex = 6, .complexity = countingtwins::Counting, .lettersRepeat = RepeatSometimes, .andExpressions = 1},
+    {.sizeIndex = 9, .complexity = countingtwins::Words, .lettersRepeat = RepeatAlways, .andExpressions = 1},
+}};
+
 MPermutationsZPCOptions::MPermutationsZPCOptions(QWidget* parent)
     : CountingTwinPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, countingtwins::kSliderMaximum);
     setupStandardWidgets();
-}
-
-MPermutationsZPCOptions::~MPermutationsZPCOptions() = default;
-
-void MPermutationsZPCOptions::applyPreset(int level)
-{
-    countingtwins::applyTwinPreset(*this, permpanel::kPresets[size_t(level)]);
 }
 
 CString MPermutationsZPCOptions::sizeLabel(int kind, int sizeIndex)

@@ -45,11 +45,11 @@ class MPermutationsZPCOptions
 public:
     static const countingtwins::PanelTexts kTexts;
 
-    explicit MPermutationsZPCOptions(QWidget* parent = nullptr);
-    ~MPermutationsZPCOptions() override;
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MPermutationsZPCOptionValues, 3> kPresetFields;
 
-    // Preset 0 easy to 2 hard: the kind first, then the rest.
-    void applyPreset(int level);
+    explicit MPermutationsZPCOptions(QWidget* parent = nullptr);
+
     // The label of a slider position for a kind (the generator's).
     static CString sizeLabel(int kind, int sizeIndex);
 };

@@ -1,7 +1,6 @@
 #include "questiontypes/matrices/MCramersRuleZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/matrices/LinearSystemPanel.h"
@@ -12,27 +11,6 @@
 namespace {
 
 using CramersRulePanel = MCramersRuleZPCOptions;
-
-// The members a preset sets; the answer format and the quantity keep theirs.
-struct CramersRulePreset
-{
-    int sizeIndex, zeroOneAmount, threeEquations, integerAnswersOnly, differentiateNoSolution, xyzOnly,
-        solveForXOnly;
-};
-constexpr CramersRulePreset kCramersRuleEasy{2, 0, 0, 0, 0, 1, 0};
-constexpr CramersRulePreset kCramersRuleMedium{3, 1, 1, 0, 0, 1, 0};
-constexpr CramersRulePreset kCramersRuleHard{3, 2, 1, 0, 1, 0, 0};
-
-void applyCramersRulePreset(CramersRulePanel& panel, const CramersRulePreset& preset)
-{
-    panel.sizeIndex = preset.sizeIndex;
-    panel.zeroOneAmount = preset.zeroOneAmount;
-    panel.threeEquations = preset.threeEquations;
-    panel.integerAnswersOnly = preset.integerAnswersOnly;
-    panel.differentiateNoSolution = preset.differentiateNoSolution;
-    panel.xyzOnly = preset.xyzOnly;
-    panel.solveForXOnly = preset.solveForXOnly;
-}
 
 const char* const kCramersRuleContext = "MCramersRuleZPCOptions";
 const char* const kCramersRuleTitle = "Cramer's Rule";
@@ -72,15 +50,22 @@ constexpr optionfields::Table<MCramersRuleZPCOptionValues, MCramersRuleZPCOption
     }};
 static_assert(optionfields::wellFormed(MCramersRuleZPCOptionValues::kFields));
 
+const std::array<MCramersRuleZPCOptionValues, 3> MCramersRuleZPCOptions::kPresets = {{
+    {.sizeIndex = 2, .zeroOneAmount = 0, .threeEquations = 0, .integerAnswersOnly = 0, .differentiateNoSolution = 0,
+     .xyzOnly = 1, .solveForXOnly = 0},
+    {.sizeIndex = 3, .zeroOneAmount = 1, .threeEquations = 1, .integerAnswersOnly = 0, .differentiateNoSolution = 0,
+     .xyzOnly = 1, .solveForXOnly = 0},
+    {.sizeIndex = 3, .zeroOneAmount = 2, .threeEquations = 1, .integerAnswersOnly = 0, .differentiateNoSolution = 1,
+     .xyzOnly = 0, .solveForXOnly = 0},
+}};
+
 MCramersRuleZPCOptions::MCramersRuleZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, MLinearSystem::kSizeIndexCount - 1);
     setupStandardWidgets();
 }
-
-MCramersRuleZPCOptions::~MCramersRuleZPCOptions() = default;
 
 void MCramersRuleZPCOptions::buildOvForm(OvForm& form)
 {
@@ -103,13 +88,6 @@ void MCramersRuleZPCOptions::retranslateUi(QWidget* panel)
 {
     panelframe::retranslateFrame(panel, kCramersRuleContext, kCramersRuleTitle);
     linearsystempanel::retranslateBoxes(panel, kCramersRuleLayout);
-}
-
-void MCramersRuleZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
 }
 
 void MCramersRuleZPCOptions::updateControls()
@@ -138,19 +116,4 @@ void MCramersRuleZPCOptions::optionsChanged()
     updateData(false);
     updateData(true);
     updateExamples();
-}
-
-void MCramersRuleZPCOptions::setEasyOptions()
-{
-    applyCramersRulePreset(*this, kCramersRuleEasy);
-}
-
-void MCramersRuleZPCOptions::setMediumOptions()
-{
-    applyCramersRulePreset(*this, kCramersRuleMedium);
-}
-
-void MCramersRuleZPCOptions::setHardOptions()
-{
-    applyCramersRulePreset(*this, kCramersRuleHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 #include "questiontypes/matrices/MLinearSystem.h"
 
 #include <array>
@@ -39,21 +39,13 @@ struct MCramersRuleZPCOptionValues
 // The options panel of the Cramer's rule type: the size of the numbers, the
 // amount of zeros and ones, the variables, integer answers, telling the two
 // singular cases apart, solving for x only, and two or three equations.
-class MCramersRuleZPCOptions : public MQueryOptions, public MCramersRuleZPCOptionValues,
-                               public panelframe::FormPanel<MCramersRuleZPCOptions>
+class MCramersRuleZPCOptions : public DeclaredFieldsPanel<MCramersRuleZPCOptions, MCramersRuleZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MCramersRuleZPCOptionValues;
-
     explicit MCramersRuleZPCOptions(QWidget* parent = nullptr);
-    ~MCramersRuleZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The label shows the bound of the slider's position; solving for x
     // only keeps the variables x, y, z, and two equations have no zeros and
     // ones to choose.
@@ -61,6 +53,9 @@ public:
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MCramersRuleZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

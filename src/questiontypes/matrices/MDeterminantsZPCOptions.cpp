@@ -1,7 +1,6 @@
 #include "questiontypes/matrices/MDeterminantsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/matrices/MDeterminantsZPCGenerator.h"
@@ -20,13 +19,17 @@ namespace {
 
 using DeterminantsPanel = MDeterminantsZPCOptions;
 
+// The members a preset sets; the answer format, the quantity and the
+// directions box keep theirs.
 struct DeterminantsPreset
 {
     int sizeIndex, threeByThree;
 };
-constexpr DeterminantsPreset kDeterminantsEasy{1, 0};
-constexpr DeterminantsPreset kDeterminantsMedium{5, 0};
-constexpr DeterminantsPreset kDeterminantsHard{4, 1};
+constexpr std::array<DeterminantsPreset, 3> kDeterminantsPresets = {{
+    {1, 0},
+    {5, 0},
+    {4, 1},
+}};
 
 void applyDeterminantsPreset(DeterminantsPanel& panel, const DeterminantsPreset& preset)
 {
@@ -84,15 +87,18 @@ constexpr optionfields::Table<MDeterminantsZPCOptionValues, MDeterminantsZPCOpti
     }};
 static_assert(optionfields::wellFormed(MDeterminantsZPCOptionValues::kFields));
 
+void MDeterminantsZPCOptions::applyPreset(MDeterminantsZPCOptions& panel, int level)
+{
+    applyDeterminantsPreset(panel, kDeterminantsPresets[size_t(level)]);
+}
+
 MDeterminantsZPCOptions::MDeterminantsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, kSizeIndexCount - 1);
     setupStandardWidgets();
 }
-
-MDeterminantsZPCOptions::~MDeterminantsZPCOptions() = default;
 
 void MDeterminantsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -172,32 +178,10 @@ void MDeterminantsZPCOptions::retranslateUi(QWidget* panel)
     }
 }
 
-void MDeterminantsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MDeterminantsZPCOptions::optionsChanged()
 {
     updateData(true);
     record("rangeLabel")->setText(QString::asprintf("±%i", MDeterminantsZPCGenerator::entryBound(sizeIndex)));
     updateData(true);
     updateExamples();
-}
-
-void MDeterminantsZPCOptions::setEasyOptions()
-{
-    applyDeterminantsPreset(*this, kDeterminantsEasy);
-}
-
-void MDeterminantsZPCOptions::setMediumOptions()
-{
-    applyDeterminantsPreset(*this, kDeterminantsMedium);
-}
-
-void MDeterminantsZPCOptions::setHardOptions()
-{
-    applyDeterminantsPreset(*this, kDeterminantsHard);
 }

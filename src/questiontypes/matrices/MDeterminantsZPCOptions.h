@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -30,24 +30,19 @@ struct MDeterminantsZPCOptionValues
 
 // The options panel of the determinants type: the size of the entries, how
 // the determinant is indicated, and 2 x 2 or 3 x 3 matrices.
-class MDeterminantsZPCOptions : public MQueryOptions, public MDeterminantsZPCOptionValues,
-                                public panelframe::FormPanel<MDeterminantsZPCOptions>
+class MDeterminantsZPCOptions : public DeclaredFieldsPanel<MDeterminantsZPCOptions, MDeterminantsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MDeterminantsZPCOptionValues;
-
     explicit MDeterminantsZPCOptions(QWidget* parent = nullptr);
-    ~MDeterminantsZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Preset 0 easy to 2 hard: the size and whether it is three by three;
+    // the directions box keeps its value.
+    static void applyPreset(MDeterminantsZPCOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

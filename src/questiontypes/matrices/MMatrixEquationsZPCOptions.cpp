@@ -1,7 +1,6 @@
 #include "questiontypes/matrices/MMatrixEquationsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -63,22 +62,6 @@ const std::array<panelframe::Control, 4> kMatrixEquationsPanelTexts = {{
     {kMatrixEquationsNoSolution, "Include equations with no unique solution"},
 }};
 
-struct MatrixEquationsPreset
-{
-    int matrixSize, inverseRequired, complexity, noSolution;
-};
-constexpr MatrixEquationsPreset kMatrixEquationsEasy{0, MEValues::InverseNever, 0, 0};
-constexpr MatrixEquationsPreset kMatrixEquationsMedium{1, MEValues::InverseAlways, 0, 1};
-constexpr MatrixEquationsPreset kMatrixEquationsHard{2, MEValues::InverseSometimes, 1, 1};
-
-void applyMatrixEquationsPreset(MatrixEquationsPanel& panel, const MatrixEquationsPreset& preset)
-{
-    panel.matrixSize = preset.matrixSize;
-    panel.inverseRequired = preset.inverseRequired;
-    panel.complexity = preset.complexity;
-    panel.noSolution = preset.noSolution;
-}
-
 } // namespace matrixEquationsPanel
 
 constexpr optionfields::Table<MMatrixEquationsZPCOptionValues, MMatrixEquationsZPCOptionValues::kOptionCount>
@@ -94,15 +77,19 @@ constexpr optionfields::Table<MMatrixEquationsZPCOptionValues, MMatrixEquationsZ
 }};
 static_assert(optionfields::wellFormed(MMatrixEquationsZPCOptionValues::kFields));
 
+const std::array<MMatrixEquationsZPCOptionValues, 3> MMatrixEquationsZPCOptions::kPresets = {{
+    {.matrixSize = 0, .inverseRequired = InverseNever, .complexity = 0, .noSolution = 0},
+    {.matrixSize = 1, .inverseRequired = InverseAlways, .complexity = 0, .noSolution = 1},
+    {.matrixSize = 2, .inverseRequired = InverseSometimes, .complexity = 1, .noSolution = 1},
+}};
+
 MMatrixEquationsZPCOptions::MMatrixEquationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record(matrixEquationsPanel::kMatrixEquationsSlider)->setRange(0, kSizeLevelCount - 1);
     setupStandardWidgets();
 }
-
-MMatrixEquationsZPCOptions::~MMatrixEquationsZPCOptions() = default;
 
 void MMatrixEquationsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -185,14 +172,6 @@ void MMatrixEquationsZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kMatrixEquationsContext, kMatrixEquationsSteps);
 }
 
-void MMatrixEquationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace matrixEquationsPanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MMatrixEquationsZPCOptions::optionsChanged()
 {
     using namespace matrixEquationsPanel;
@@ -205,19 +184,4 @@ void MMatrixEquationsZPCOptions::optionsChanged()
     box->setEnabled(products);
     updateData(true);
     updateExamples();
-}
-
-void MMatrixEquationsZPCOptions::setEasyOptions()
-{
-    matrixEquationsPanel::applyMatrixEquationsPreset(*this, matrixEquationsPanel::kMatrixEquationsEasy);
-}
-
-void MMatrixEquationsZPCOptions::setMediumOptions()
-{
-    matrixEquationsPanel::applyMatrixEquationsPreset(*this, matrixEquationsPanel::kMatrixEquationsMedium);
-}
-
-void MMatrixEquationsZPCOptions::setHardOptions()
-{
-    matrixEquationsPanel::applyMatrixEquationsPreset(*this, matrixEquationsPanel::kMatrixEquationsHard);
 }

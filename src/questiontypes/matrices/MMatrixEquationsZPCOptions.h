@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -48,24 +48,19 @@ struct MMatrixEquationsZPCOptionValues
 // The options panel of the matrix-equations type: the size of the
 // matrices, how often an inverse is needed, whether equations without a
 // unique solution are asked, and one- or two-step equations.
-class MMatrixEquationsZPCOptions : public MQueryOptions, public MMatrixEquationsZPCOptionValues,
-                                   public panelframe::FormPanel<MMatrixEquationsZPCOptions>
+class MMatrixEquationsZPCOptions
+    : public DeclaredFieldsPanel<MMatrixEquationsZPCOptions, MMatrixEquationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MMatrixEquationsZPCOptionValues;
-
     explicit MMatrixEquationsZPCOptions(QWidget* parent = nullptr);
-    ~MMatrixEquationsZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MMatrixEquationsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

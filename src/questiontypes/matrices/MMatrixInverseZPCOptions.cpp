@@ -1,7 +1,6 @@
 #include "questiontypes/matrices/MMatrixInverseZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -57,9 +56,11 @@ struct MatrixInversePreset
     int threeByThree, findInverse, keepFactored, smallDeterminants;
 };
 constexpr int kKeep = -1;
-constexpr MatrixInversePreset kMatrixInverseEasy{0, 0, kKeep, kKeep};
-constexpr MatrixInversePreset kMatrixInverseMedium{0, 1, 1, 0};
-constexpr MatrixInversePreset kMatrixInverseHard{1, 1, 0, 1};
+constexpr std::array<MatrixInversePreset, 3> kMatrixInversePresets = {{
+    {0, 0, kKeep, kKeep},
+    {0, 1, 1, 0},
+    {1, 1, 0, 1},
+}};
 
 void applyMatrixInversePreset(MatrixInversePanel& panel, const MatrixInversePreset& preset)
 {
@@ -87,14 +88,17 @@ constexpr optionfields::Table<MMatrixInverseZPCOptionValues, MMatrixInverseZPCOp
 }};
 static_assert(optionfields::wellFormed(MMatrixInverseZPCOptionValues::kFields));
 
+void MMatrixInverseZPCOptions::applyPreset(MMatrixInverseZPCOptions& panel, int level)
+{
+    matrixInversePanel::applyMatrixInversePreset(panel, matrixInversePanel::kMatrixInversePresets[size_t(level)]);
+}
+
 MMatrixInverseZPCOptions::MMatrixInverseZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MMatrixInverseZPCOptions::~MMatrixInverseZPCOptions() = default;
 
 void MMatrixInverseZPCOptions::buildOvForm(OvForm& form)
 {
@@ -150,36 +154,4 @@ void MMatrixInverseZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kMatrixInverseContext, kMatrixInverseKinds);
     for (const panelframe::Control& check : kMatrixInverseChecks)
         panelframe::setText(panel, check.name, matrixInverseTr(check.text));
-}
-
-void MMatrixInverseZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace matrixInversePanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MMatrixInverseZPCOptions::optionsChanged()
-{
-    // No control depends on another: both boxes stay enabled for both
-    // question kinds.
-    updateData(true);
-    updateData(true);
-    updateExamples();
-}
-
-void MMatrixInverseZPCOptions::setEasyOptions()
-{
-    matrixInversePanel::applyMatrixInversePreset(*this, matrixInversePanel::kMatrixInverseEasy);
-}
-
-void MMatrixInverseZPCOptions::setMediumOptions()
-{
-    matrixInversePanel::applyMatrixInversePreset(*this, matrixInversePanel::kMatrixInverseMedium);
-}
-
-void MMatrixInverseZPCOptions::setHardOptions()
-{
-    matrixInversePanel::applyMatrixInversePreset(*this, matrixInversePanel::kMatrixInverseHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -33,27 +33,20 @@ struct MMatrixInverseZPCOptionValues
 // The options panel of the matrix-inverse type: the size of the matrices,
 // the factored form, small determinants, and whether the question asks if
 // an inverse exists or for the inverse itself.
-class MMatrixInverseZPCOptions : public MQueryOptions, public MMatrixInverseZPCOptionValues,
-                                 public panelframe::FormPanel<MMatrixInverseZPCOptions>
+class MMatrixInverseZPCOptions : public DeclaredFieldsPanel<MMatrixInverseZPCOptions, MMatrixInverseZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MMatrixInverseZPCOptionValues;
-
     explicit MMatrixInverseZPCOptions(QWidget* parent = nullptr);
-    ~MMatrixInverseZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    void optionsChanged() override;
+    // Preset 0 easy to 2 hard: the size and the kind; easy leaves the
+    // factored and small-determinant boxes as they are. No control depends
+    // on another.
+    static void applyPreset(MMatrixInverseZPCOptions& panel, int level);
 
 private:
     static void buildOvForm(OvForm& form);

@@ -95,24 +95,6 @@ const std::array<MatrixOperationsRule, 2> kMatrixOperationsRules = {{
     {&kMatrixOperationsUndefined, &MOValues::scalarMultOnly, 0, false},
 }};
 
-// The members a preset sets, in the order matrixSize, complexity,
-// matrixType, addOrSub, scalarMult, matrixMult, specialCases.
-using MatrixOperationsPreset = std::array<int, 7>;
-constexpr std::array<int MOValues::*, 7> kMatrixOperationsPresetMembers = {
-    &MOValues::matrixSize, &MOValues::complexity, &MOValues::matrixType, &MOValues::addOrSub,
-    &MOValues::scalarMult, &MOValues::matrixMult, &MOValues::specialCases};
-constexpr MatrixOperationsPreset kMatrixOperationsEasy = {1, 0, 0, 1, 1, 0, 0};
-// Matrix products alone, undefined ones among them.
-constexpr MatrixOperationsPreset kMatrixOperationsMedium = {2, 0, 0, 0, 0, 1, 1};
-// Two operations of all three kinds.
-constexpr MatrixOperationsPreset kMatrixOperationsHard = {1, 2, 0, 1, 1, 1, 1};
-
-void applyMatrixOperationsPreset(MatrixOperationsPanel& panel, const MatrixOperationsPreset& preset)
-{
-    for (size_t i = 0; i < preset.size(); ++i)
-        panel.*kMatrixOperationsPresetMembers[i] = preset[i];
-}
-
 } // namespace matrixOperationsPanel
 
 constexpr optionfields::Table<MMatrixOperationsZPCOptionValues, MMatrixOperationsZPCOptionValues::kOptionCount>
@@ -131,16 +113,25 @@ constexpr optionfields::Table<MMatrixOperationsZPCOptionValues, MMatrixOperation
 }};
 static_assert(optionfields::wellFormed(MMatrixOperationsZPCOptionValues::kFields));
 
+const std::array<MMatrixOperationsZPCOptionValues, 3> MMatrixOperationsZPCOptions::kPresets = {{
+    {.addOrSub = 1, .matrixType = 0, .scalarMult = 1, .matrixMult = 0, .specialCases = 0, .complexity = 0,
+     .matrixSize = 1},
+    // Matrix products alone, undefined ones among them.
+    {.addOrSub = 0, .matrixType = 0, .scalarMult = 0, .matrixMult = 1, .specialCases = 1, .complexity = 0,
+     .matrixSize = 2},
+    // Two operations of all three kinds.
+    {.addOrSub = 1, .matrixType = 0, .scalarMult = 1, .matrixMult = 1, .specialCases = 1, .complexity = 2,
+     .matrixSize = 1},
+}};
+
 MMatrixOperationsZPCOptions::MMatrixOperationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     using namespace matrixOperationsPanel;
     makeForm(this, &buildOvForm);
     record(kMatrixOperationsSlider)->setRange(0, kMatrixSizeCount - 1);
     setupStandardWidgets();
 }
-
-MMatrixOperationsZPCOptions::~MMatrixOperationsZPCOptions() = default;
 
 void MMatrixOperationsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -240,14 +231,6 @@ void MMatrixOperationsZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kMatrixOperationsContext, kMatrixOperationsComplexities);
 }
 
-void MMatrixOperationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace matrixOperationsPanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MMatrixOperationsZPCOptions::optionsChanged()
 {
     using namespace matrixOperationsPanel;
@@ -264,19 +247,4 @@ void MMatrixOperationsZPCOptions::optionsChanged()
     }
     updateData(true);
     updateExamples();
-}
-
-void MMatrixOperationsZPCOptions::setEasyOptions()
-{
-    matrixOperationsPanel::applyMatrixOperationsPreset(*this, matrixOperationsPanel::kMatrixOperationsEasy);
-}
-
-void MMatrixOperationsZPCOptions::setMediumOptions()
-{
-    matrixOperationsPanel::applyMatrixOperationsPreset(*this, matrixOperationsPanel::kMatrixOperationsMedium);
-}
-
-void MMatrixOperationsZPCOptions::setHardOptions()
-{
-    matrixOperationsPanel::applyMatrixOperationsPreset(*this, matrixOperationsPanel::kMatrixOperationsHard);
 }

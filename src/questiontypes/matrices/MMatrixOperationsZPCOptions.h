@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -50,24 +50,19 @@ struct MMatrixOperationsZPCOptionValues
 // The options panel of the matrix-operations type: the size of the
 // matrices, the operations, numeric or algebraic entries, undefined
 // expressions, and one or two operations.
-class MMatrixOperationsZPCOptions : public MQueryOptions, public MMatrixOperationsZPCOptionValues,
-                                    public panelframe::FormPanel<MMatrixOperationsZPCOptions>
+class MMatrixOperationsZPCOptions
+    : public DeclaredFieldsPanel<MMatrixOperationsZPCOptions, MMatrixOperationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MMatrixOperationsZPCOptionValues;
-
     explicit MMatrixOperationsZPCOptions(QWidget* parent = nullptr);
-    ~MMatrixOperationsZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MMatrixOperationsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

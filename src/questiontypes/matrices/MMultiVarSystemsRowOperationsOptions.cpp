@@ -1,7 +1,6 @@
 #include "questiontypes/matrices/MMultiVarSystemsRowOperationsOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/matrices/LinearSystemPanel.h"
@@ -17,23 +16,6 @@ namespace {
 
 using RowOperationsPanel = MMultiVarSystemsRowOperationsOptions;
 
-// The members a preset sets; the answer format and the quantity keep theirs.
-struct RowOperationsPreset
-{
-    int sizeIndex, zeroOneAmount, threeEquations, includeNoUniqueSolution, problemKind;
-};
-constexpr RowOperationsPreset kRowOperationsEasy{2, 1, 0, 0, 0};
-constexpr RowOperationsPreset kRowOperationsMedium{2, 1, 1, 0, 2};
-constexpr RowOperationsPreset kRowOperationsHard{2, 1, 1, 1, 3};
-
-void applyRowOperationsPreset(RowOperationsPanel& panel, const RowOperationsPreset& preset)
-{
-    panel.sizeIndex = preset.sizeIndex;
-    panel.zeroOneAmount = preset.zeroOneAmount;
-    panel.threeEquations = preset.threeEquations;
-    panel.includeNoUniqueSolution = preset.includeNoUniqueSolution;
-    panel.problemKind = preset.problemKind;
-}
 const char* const kRowOperationsContext = "MMultiVarSystemsRowOperationsOptions";
 const char* const kRowOperationsTitle = "Multivariable Linear Systems and Row Operations";
 
@@ -84,15 +66,19 @@ void MMultiVarSystemsRowOperationsOptionValues::applyRules()
         zeroOneAmount = 1;
 }
 
+const std::array<MMultiVarSystemsRowOperationsOptionValues, 3> MMultiVarSystemsRowOperationsOptions::kPresets = {{
+    {.sizeIndex = 2, .zeroOneAmount = 1, .threeEquations = 0, .includeNoUniqueSolution = 0, .problemKind = 0},
+    {.sizeIndex = 2, .zeroOneAmount = 1, .threeEquations = 1, .includeNoUniqueSolution = 0, .problemKind = 2},
+    {.sizeIndex = 2, .zeroOneAmount = 1, .threeEquations = 1, .includeNoUniqueSolution = 1, .problemKind = 3},
+}};
+
 MMultiVarSystemsRowOperationsOptions::MMultiVarSystemsRowOperationsOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, MLinearSystem::kSizeIndexCount - 1);
     setupStandardWidgets();
 }
-
-MMultiVarSystemsRowOperationsOptions::~MMultiVarSystemsRowOperationsOptions() = default;
 
 void MMultiVarSystemsRowOperationsOptions::buildOvForm(OvForm& form)
 {
@@ -133,13 +119,6 @@ void MMultiVarSystemsRowOperationsOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kRowOperationsContext, kRowOperationsKinds);
 }
 
-void MMultiVarSystemsRowOperationsOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MMultiVarSystemsRowOperationsOptions::updateControls()
 {
     updateData(true);
@@ -164,19 +143,4 @@ void MMultiVarSystemsRowOperationsOptions::optionsChanged()
     updateData(false);
     updateData(true);
     updateExamples();
-}
-
-void MMultiVarSystemsRowOperationsOptions::setEasyOptions()
-{
-    applyRowOperationsPreset(*this, kRowOperationsEasy);
-}
-
-void MMultiVarSystemsRowOperationsOptions::setMediumOptions()
-{
-    applyRowOperationsPreset(*this, kRowOperationsMedium);
-}
-
-void MMultiVarSystemsRowOperationsOptions::setHardOptions()
-{
-    applyRowOperationsPreset(*this, kRowOperationsHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -40,25 +40,21 @@ struct MMultiVarSystemsRowOperationsOptionValues
 // The options panel of the row-operations type: the size of the numbers,
 // the amount of zeros and ones, singular systems, two or three equations
 // and the problem kind.
-class MMultiVarSystemsRowOperationsOptions : public MQueryOptions, public MMultiVarSystemsRowOperationsOptionValues,
-                                             public panelframe::FormPanel<MMultiVarSystemsRowOperationsOptions>
+class MMultiVarSystemsRowOperationsOptions
+    : public DeclaredFieldsPanel<MMultiVarSystemsRowOperationsOptions, MMultiVarSystemsRowOperationsOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MMultiVarSystemsRowOperationsOptionValues;
-
     explicit MMultiVarSystemsRowOperationsOptions(QWidget* parent = nullptr);
-    ~MMultiVarSystemsRowOperationsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void updateControls();
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MMultiVarSystemsRowOperationsOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -77,9 +77,6 @@ constexpr Fields preset(bool factored, bool two, bool three, bool four, int prop
     f.m_nIrreducible = irreducible;
     return f;
 }
-constexpr Fields kEasy = preset(true, true, false, false, Fields::Always, Fields::Never, Fields::Never);
-constexpr Fields kMedium = preset(false, true, true, false, Fields::Sometimes, Fields::Sometimes, Fields::Never);
-constexpr Fields kHard = preset(false, false, false, true, Fields::Never, Fields::Sometimes, Fields::Sometimes);
 
 QString tr(const char* text)
 {
@@ -114,14 +111,18 @@ constexpr optionfields::Table<MPartialFractionsOptionFields, MPartialFractionsOp
     }};
 static_assert(optionfields::wellFormed(MPartialFractionsOptionFields::kFields));
 
+const std::array<MPartialFractionsOptionFields, 3> MPartialFractionsOptions::kPresets = {{
+    pfpanel::preset(true, true, false, false, Always, Never, Never),
+    pfpanel::preset(false, true, true, false, Sometimes, Sometimes, Never),
+    pfpanel::preset(false, false, false, true, Never, Sometimes, Sometimes),
+}};
+
 MPartialFractionsOptions::MPartialFractionsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MPartialFractionsOptions::~MPartialFractionsOptions() = default;
 
 void MPartialFractionsOptions::buildOvForm(OvForm& form)
 {
@@ -187,12 +188,6 @@ void MPartialFractionsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, pfpanel::tr(box.text));
 }
 
-void MPartialFractionsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPartialFractionsOptions, MPartialFractionsOptionFields>(dx, *this);
-}
-
 void MPartialFractionsOptions::optionsChanged()
 {
     updateData(true);
@@ -202,19 +197,4 @@ void MPartialFractionsOptions::optionsChanged()
         record(pfpanel::kTwoFactors)->setChecked(true);
     }
     updateExamples();
-}
-
-void MPartialFractionsOptions::setEasyOptions()
-{
-    static_cast<MPartialFractionsOptionFields&>(*this) = pfpanel::kEasy;
-}
-
-void MPartialFractionsOptions::setMediumOptions()
-{
-    static_cast<MPartialFractionsOptionFields&>(*this) = pfpanel::kMedium;
-}
-
-void MPartialFractionsOptions::setHardOptions()
-{
-    static_cast<MPartialFractionsOptionFields&>(*this) = pfpanel::kHard;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 class OvForm;
 
@@ -41,26 +41,21 @@ struct MPartialFractionsOptionValues : public virtual MStandardOptionValues, pub
 // never, sometimes or always), whether the denominator is shown factored,
 // and how many terms the decompositions may have. Some term count stays
 // checked.
-class MPartialFractionsOptions : public MStandardQueryOptions, public MPartialFractionsOptionValues,
-                                 public panelframe::FormPanel<MPartialFractionsOptions>
+class MPartialFractionsOptions
+    : public DeclaredFieldsPanel<MPartialFractionsOptions, MPartialFractionsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MPartialFractionsOptionValues;
-
     explicit MPartialFractionsOptions(QWidget* parent = nullptr);
-    ~MPartialFractionsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard: all seven options.
+    static const std::array<MPartialFractionsOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

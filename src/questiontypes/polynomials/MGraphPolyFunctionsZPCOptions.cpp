@@ -1,7 +1,6 @@
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCGenerator.h"
 #include "questiontypes/PanelFrame.h"
@@ -110,19 +109,6 @@ const std::array<panelframe::Control, 3> kTexts = {{
     {"groupBox_Complexity", "Complexity"},
 }};
 
-// Every option a preset sets: all of them but the question type.
-using Preset = std::array<bool, 12>;
-//                         d2     d3     d4     d5     blank  graph  turns  zeros  cross  bounce ends   given
-constexpr Preset kEasy{false, true, false, false, true, true, false, false, false, false, false, false};
-constexpr Preset kMedium{false, true, true, false, true, true, false, false, false, false, true, false};
-constexpr Preset kHard{false, false, true, true, true, true, false, true, true, true, false, false};
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    for (size_t i = 0; i < preset.size(); ++i)
-        fields.*Fields::flags()[i] = preset[i];
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -146,14 +132,20 @@ constexpr optionfields::Table<MGraphPolyFunctionsZPCOptionFields, MGraphPolyFunc
 }};
 static_assert(optionfields::wellFormed(MGraphPolyFunctionsZPCOptionFields::kFields));
 
+// The twelve boxes of each preset, in saved order.
+const std::array<MGraphPolyFunctionsZPCOptionFields, 3> MGraphPolyFunctionsZPCOptions::kPresets = {{
+    // d2     d3     d4     d5     blank  graph  turns  zeros  cross  bounce ends   given
+    {false, true, false, false, true, true, false, false, false, false, false, false},
+    {false, true, true, false, true, true, false, false, false, false, true, false},
+    {false, false, true, true, true, true, false, true, true, true, false, false},
+}};
+
 MGraphPolyFunctionsZPCOptions::MGraphPolyFunctionsZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MGraphPolyFunctionsZPCOptions::~MGraphPolyFunctionsZPCOptions() = default;
 
 void MGraphPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -234,12 +226,6 @@ void MGraphPolyFunctionsZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, pgpanel::kContext, pgpanel::kBoxes);
 }
 
-void MGraphPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MGraphPolyFunctionsZPCOptions, MGraphPolyFunctionsZPCOptionFields>(dx, *this);
-}
-
 void MGraphPolyFunctionsZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -262,19 +248,4 @@ void MGraphPolyFunctionsZPCOptions::optionsChanged()
 {
     updateControlStates();
     updateExamples();
-}
-
-void MGraphPolyFunctionsZPCOptions::setEasyOptions()
-{
-    pgpanel::applyPreset(*this, pgpanel::kEasy);
-}
-
-void MGraphPolyFunctionsZPCOptions::setMediumOptions()
-{
-    pgpanel::applyPreset(*this, pgpanel::kMedium);
-}
-
-void MGraphPolyFunctionsZPCOptions::setHardOptions()
-{
-    pgpanel::applyPreset(*this, pgpanel::kHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
@@ -69,21 +69,15 @@ struct MGraphPolyFunctionsZPCOptionValues : public virtual MStandardOptionValues
 // The options panel of polynomial graphs: the degrees to use, the two plane
 // choices and the six parts a question can ask. Its fields are the set's
 // live options while the set has it.
-class MGraphPolyFunctionsZPCOptions : public MStandardQueryOptions, public MGraphPolyFunctionsZPCOptionValues,
-                                      public panelframe::FormPanel<MGraphPolyFunctionsZPCOptions>
+class MGraphPolyFunctionsZPCOptions
+    : public DeclaredFieldsPanel<MGraphPolyFunctionsZPCOptions, MGraphPolyFunctionsZPCOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MGraphPolyFunctionsZPCOptionValues;
-
     explicit MGraphPolyFunctionsZPCOptions(QWidget* parent = nullptr);
-    ~MGraphPolyFunctionsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // A degree and a part kept asked, the blank plane offered only with the
     // graph asked and the function's graph shown only without it: run on
     // every change of a control and after every preset.
@@ -91,6 +85,9 @@ public:
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: all twelve boxes.
+    static const std::array<MGraphPolyFunctionsZPCOptionFields, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -1,7 +1,6 @@
 #include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/polynomials/PolynomialPanelRules.h"
@@ -105,9 +104,11 @@ struct Preset
     std::array<bool, 8> graphAndFeatures; // graph, then the features in line order
 };
 //                               graph  disc   holes  horz   int    domain limits end
-constexpr Preset kEasy{false, {true, false, false, false, false, false, false, false}};
-constexpr Preset kMedium{true, {true, false, true, true, true, false, false, false}};
-constexpr Preset kHard{true, {true, false, true, true, true, false, true, true}};
+constexpr std::array<Preset, 3> kPresets = {{
+    {false, {true, false, false, false, false, false, false, false}},
+    {true, {true, false, true, true, true, false, false, false}},
+    {true, {true, false, true, true, true, false, true, true}},
+}};
 
 void applyPreset(Fields& fields, const Preset& preset)
 {
@@ -140,14 +141,17 @@ constexpr optionfields::Table<MGraphRationalZPCOptionFields, MGraphRationalZPCOp
 }};
 static_assert(optionfields::wellFormed(MGraphRationalZPCOptionFields::kFields));
 
+void MGraphRationalZPCOptions::applyPreset(MGraphRationalZPCOptions& panel, int level)
+{
+    rgpanel::applyPreset(panel, rgpanel::kPresets[size_t(level)]);
+}
+
 MGraphRationalZPCOptions::MGraphRationalZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MGraphRationalZPCOptions::~MGraphRationalZPCOptions() = default;
 
 void MGraphRationalZPCOptions::buildOvForm(OvForm& form)
 {
@@ -225,12 +229,6 @@ void MGraphRationalZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, rgpanel::kContext, rgpanel::kComplexityRadios);
 }
 
-void MGraphRationalZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MGraphRationalZPCOptions, MGraphRationalZPCOptionFields>(dx, *this);
-}
-
 void MGraphRationalZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -244,19 +242,4 @@ void MGraphRationalZPCOptions::optionsChanged()
 {
     updateControlStates();
     updateExamples();
-}
-
-void MGraphRationalZPCOptions::setEasyOptions()
-{
-    rgpanel::applyPreset(*this, rgpanel::kEasy);
-}
-
-void MGraphRationalZPCOptions::setMediumOptions()
-{
-    rgpanel::applyPreset(*this, rgpanel::kMedium);
-}
-
-void MGraphRationalZPCOptions::setHardOptions()
-{
-    rgpanel::applyPreset(*this, rgpanel::kHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <vector>
@@ -58,21 +58,14 @@ struct MGraphRationalZPCOptionValues : public virtual MStandardOptionValues, pub
 // The options panel of rational graphs: simple or general functions, the
 // graph and the features to find, and the plane choices. Its fields are the
 // set's live options while the set has it.
-class MGraphRationalZPCOptions : public MStandardQueryOptions, public MGraphRationalZPCOptionValues,
-                                 public panelframe::FormPanel<MGraphRationalZPCOptions>
+class MGraphRationalZPCOptions
+    : public DeclaredFieldsPanel<MGraphRationalZPCOptions, MGraphRationalZPCOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MGraphRationalZPCOptionValues;
-
     explicit MGraphRationalZPCOptions(QWidget* parent = nullptr);
-    ~MGraphRationalZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The graph kept asked when nothing else is, the blank plane offered
     // only with the graph and the function's graph only without it: run on
     // every change of a control and after every preset.
@@ -80,6 +73,10 @@ public:
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Preset 0 easy to 2 hard: the general form, the graph and the features;
+    // the two plane boxes keep their values.
+    static void applyPreset(MGraphRationalZPCOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -1,7 +1,6 @@
 #include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -100,29 +99,6 @@ QString groupText(const char* name)
 // The second column starts below a spacer, level with the first degree box.
 constexpr QSize kColumnSpacer(20, 10);
 
-// Every option a preset sets: all of them but the question type.
-struct Preset
-{
-    std::array<bool, 4> degrees;
-    bool allowFractions;
-    bool allowNegativeCoefficients;
-    bool allowMultiplicities;
-    int complexity;
-};
-constexpr Preset kEasy{{true, true, false, false}, false, false, false, Fields::GivenFactored};
-constexpr Preset kMedium{{true, false, false, false}, true, true, true, Fields::GivenUnfactored};
-constexpr Preset kHard{{true, false, false, false}, true, true, true, Fields::GivenUnfactoredBothSides};
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    for (size_t i = 0; i < preset.degrees.size(); ++i)
-        fields.*Fields::degreeFlags()[i] = preset.degrees[i];
-    fields.m_allowFractions = preset.allowFractions;
-    fields.m_allowNegativeCoefficients = preset.allowNegativeCoefficients;
-    fields.m_allowMultiplicities = preset.allowMultiplicities;
-    fields.m_complexity = preset.complexity;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -144,14 +120,20 @@ constexpr optionfields::Table<MPolynomialInequalitiesOptionFields, MPolynomialIn
 }};
 static_assert(optionfields::wellFormed(MPolynomialInequalitiesOptionFields::kFields));
 
+// The four degrees, fractions, negative coefficients, multiplicities and
+// the complexity of each preset.
+const std::array<MPolynomialInequalitiesOptionFields, 3> MPolynomialInequalitiesOptions::kPresets = {{
+    {true, true, false, false, false, false, false, GivenFactored},
+    {true, false, false, false, true, true, true, GivenUnfactored},
+    {true, false, false, false, true, true, true, GivenUnfactoredBothSides},
+}};
+
 MPolynomialInequalitiesOptions::MPolynomialInequalitiesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MPolynomialInequalitiesOptions::~MPolynomialInequalitiesOptions() = default;
 
 void MPolynomialInequalitiesOptions::buildOvForm(OvForm& form)
 {
@@ -228,12 +210,6 @@ void MPolynomialInequalitiesOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, radio.name, pipanel::tr(radio.text));
 }
 
-void MPolynomialInequalitiesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPolynomialInequalitiesOptions, MPolynomialInequalitiesOptionFields>(dx, *this);
-}
-
 void MPolynomialInequalitiesOptions::optionsChanged()
 {
     updateData(true);
@@ -242,19 +218,4 @@ void MPolynomialInequalitiesOptions::optionsChanged()
         updateData(true);
     }
     updateExamples();
-}
-
-void MPolynomialInequalitiesOptions::setEasyOptions()
-{
-    pipanel::applyPreset(*this, pipanel::kEasy);
-}
-
-void MPolynomialInequalitiesOptions::setMediumOptions()
-{
-    pipanel::applyPreset(*this, pipanel::kMedium);
-}
-
-void MPolynomialInequalitiesOptions::setHardOptions()
-{
-    pipanel::applyPreset(*this, pipanel::kHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -49,27 +49,23 @@ struct MPolynomialInequalitiesOptionValues : public virtual MStandardOptionValue
 // The options panel of the polynomial inequalities: the degrees that may be
 // drawn, fractions, negative coefficients and repeated zeros, and the form
 // the inequality is given in. Some degree is always checked.
-class MPolynomialInequalitiesOptions : public MStandardQueryOptions, public MPolynomialInequalitiesOptionValues,
-                                       public panelframe::FormPanel<MPolynomialInequalitiesOptions>
+class MPolynomialInequalitiesOptions
+    : public DeclaredFieldsPanel<MPolynomialInequalitiesOptions, MPolynomialInequalitiesOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolynomialInequalitiesOptionValues;
-
     explicit MPolynomialInequalitiesOptions(QWidget* parent = nullptr);
-    ~MPolynomialInequalitiesOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard: every option but the question type.
+    static const std::array<MPolynomialInequalitiesOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // With no degree checked, checks "Quadratic"; then new samples.
     void optionsChanged() override;
 

@@ -1,7 +1,6 @@
 #include "questiontypes/polynomials/MRationalEquationsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/polynomials/MRationalEquationsZPCGenerator.h"
@@ -25,24 +24,6 @@
 namespace {
 
 using RationalEquationsPanel = MRationalEquationsZPCOptions;
-
-// The members a preset sets; the quantity and the answer format keep their
-// values.
-struct RationalEquationsPreset
-{
-    int numberSize, quadratic, binomialDenominators, allowNoDenominator;
-};
-constexpr RationalEquationsPreset kRationalEquationsEasy{3, 0, 0, 0};
-constexpr RationalEquationsPreset kRationalEquationsMedium{4, 0, 1, 1};
-constexpr RationalEquationsPreset kRationalEquationsHard{4, 1, 1, 1};
-
-void applyRationalEquationsPreset(RationalEquationsPanel& panel, const RationalEquationsPreset& preset)
-{
-    panel.m_nNumberSize = preset.numberSize;
-    panel.m_bQuadratic = preset.quadratic;
-    panel.m_bBinomialDenominators = preset.binomialDenominators;
-    panel.m_bAllowNoDenominator = preset.allowNoDenominator;
-}
 
 const char* const kRationalEquationsContext = "MRationalEquationsZPCOptions";
 const char* const kRationalEquationsTitle = "Solving Rational Equations";
@@ -104,15 +85,19 @@ constexpr optionfields::Table<MRationalEquationsZPCOptionValues, MRationalEquati
 }};
 static_assert(optionfields::wellFormed(MRationalEquationsZPCOptionValues::kFields));
 
+const std::array<MRationalEquationsZPCOptionValues, 3> MRationalEquationsZPCOptions::kPresets = {{
+    {.m_nNumberSize = 3, .m_bQuadratic = 0, .m_bBinomialDenominators = 0, .m_bAllowNoDenominator = 0},
+    {.m_nNumberSize = 4, .m_bQuadratic = 0, .m_bBinomialDenominators = 1, .m_bAllowNoDenominator = 1},
+    {.m_nNumberSize = 4, .m_bQuadratic = 1, .m_bBinomialDenominators = 1, .m_bAllowNoDenominator = 1},
+}};
+
 MRationalEquationsZPCOptions::MRationalEquationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, kSizeIndexCount - 1);
     setupStandardWidgets();
 }
-
-MRationalEquationsZPCOptions::~MRationalEquationsZPCOptions() = default;
 
 void MRationalEquationsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -215,13 +200,6 @@ void MRationalEquationsZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "rangeLabel", rationalEquationsTr(kRangeLabelPlaceholder));
 }
 
-void MRationalEquationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MRationalEquationsZPCOptions::updateControls()
 {
     updateData(true);
@@ -234,19 +212,4 @@ void MRationalEquationsZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MRationalEquationsZPCOptions::setEasyOptions()
-{
-    applyRationalEquationsPreset(*this, kRationalEquationsEasy);
-}
-
-void MRationalEquationsZPCOptions::setMediumOptions()
-{
-    applyRationalEquationsPreset(*this, kRationalEquationsMedium);
-}
-
-void MRationalEquationsZPCOptions::setHardOptions()
-{
-    applyRationalEquationsPreset(*this, kRationalEquationsHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -38,27 +38,23 @@ struct MRationalEquationsZPCOptionValues
 // equation may have to be solved, and the kind of denominators. The five
 // members are the set's live options while it has the panel; the
 // generator's builders read them on every build.
-class MRationalEquationsZPCOptions : public MQueryOptions, public MRationalEquationsZPCOptionValues,
-                                     public panelframe::FormPanel<MRationalEquationsZPCOptions>
+class MRationalEquationsZPCOptions
+    : public DeclaredFieldsPanel<MRationalEquationsZPCOptions, MRationalEquationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MRationalEquationsZPCOptionValues;
-
     explicit MRationalEquationsZPCOptions(QWidget* parent = nullptr);
-    ~MRationalEquationsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Reads the controls and shows the slider's largest number as ±N.
     void updateControls();
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MRationalEquationsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -1,7 +1,6 @@
 #include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -61,24 +60,6 @@ const char* const kOptionsText = "Options";
 const char* const kComplexityBox = "groupBox_Complexity";
 const char* const kComplexityText = "Complexity";
 
-// Every option a preset sets: all of them but the question type.
-struct Preset
-{
-    bool allowFractions;
-    bool allowMultiplicities;
-    int complexity;
-};
-constexpr Preset kEasy{false, false, Fields::TwoZeros};
-constexpr Preset kMedium{false, false, Fields::TwoZerosCombineTerms};
-constexpr Preset kHard{false, false, Fields::ThreeZerosCombineTerms};
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    fields.m_allowFractions = preset.allowFractions;
-    fields.m_allowMultiplicities = preset.allowMultiplicities;
-    fields.m_complexity = preset.complexity;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -95,14 +76,19 @@ constexpr optionfields::Table<MRationalInequalitiesOptionFields, MRationalInequa
 }};
 static_assert(optionfields::wellFormed(MRationalInequalitiesOptionFields::kFields));
 
+// Fractions, multiplicities and the complexity of each preset.
+const std::array<MRationalInequalitiesOptionFields, 3> MRationalInequalitiesOptions::kPresets = {{
+    {false, false, TwoZeros},
+    {false, false, TwoZerosCombineTerms},
+    {false, false, ThreeZerosCombineTerms},
+}};
+
 MRationalInequalitiesOptions::MRationalInequalitiesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MRationalInequalitiesOptions::~MRationalInequalitiesOptions() = default;
 
 void MRationalInequalitiesOptions::buildOvForm(OvForm& form)
 {
@@ -155,12 +141,6 @@ void MRationalInequalitiesOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, radio.name, ripanel::tr(radio.text));
 }
 
-void MRationalInequalitiesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MRationalInequalitiesOptions, MRationalInequalitiesOptionFields>(dx, *this);
-}
-
 void MRationalInequalitiesOptions::optionsChanged()
 {
     updateData(true);
@@ -173,19 +153,4 @@ void MRationalInequalitiesOptions::optionsChanged()
     }
     updateData(true);
     updateExamples();
-}
-
-void MRationalInequalitiesOptions::setEasyOptions()
-{
-    ripanel::applyPreset(*this, ripanel::kEasy);
-}
-
-void MRationalInequalitiesOptions::setMediumOptions()
-{
-    ripanel::applyPreset(*this, ripanel::kMedium);
-}
-
-void MRationalInequalitiesOptions::setHardOptions()
-{
-    ripanel::applyPreset(*this, ripanel::kHard);
 }

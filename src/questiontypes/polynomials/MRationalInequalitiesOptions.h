@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 class OvForm;
 
@@ -50,27 +50,22 @@ struct MRationalInequalitiesOptionValues : public virtual MStandardOptionValues,
 // The options panel of the rational inequalities: zeros at fractions,
 // repeated zeros, and the seven complexities. The multiplicities box is off
 // and disabled for the complexities that repeat no zero.
-class MRationalInequalitiesOptions : public MStandardQueryOptions, public MRationalInequalitiesOptionValues,
-                                     public panelframe::FormPanel<MRationalInequalitiesOptions>
+class MRationalInequalitiesOptions
+    : public DeclaredFieldsPanel<MRationalInequalitiesOptions, MRationalInequalitiesOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MRationalInequalitiesOptionValues;
-
     explicit MRationalInequalitiesOptions(QWidget* parent = nullptr);
-    ~MRationalInequalitiesOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard: every option but the question type.
+    static const std::array<MRationalInequalitiesOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The multiplicities box follows the complexity; then new samples.
     void optionsChanged() override;
 

@@ -1,7 +1,6 @@
 #include "questiontypes/polynomials/MRemainderTheoremZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/polynomials/MRemainderTheoremZPCGenerator.h"
@@ -131,31 +130,6 @@ QString text(const char* name)
 // The label beside the slider before the first change.
 const QString kRangeLabelStart = QStringLiteral("\u00B18");
 
-// Every option a preset sets: all of them but the question type.
-struct Preset
-{
-    std::array<bool, 6> degrees;
-    bool noMissingPowers;
-    bool allStandardForm;
-    bool allowZero;
-    int numRange;
-    int complexity;
-};
-constexpr Preset kEasy{{true, false, false, false, false, false}, false, true, false, 0, Fields::Evaluate};
-constexpr Preset kMedium{{false, true, true, false, false, false}, false, true, false, 3, Fields::DetermineIfBound};
-constexpr Preset kHard{{false, false, false, false, false, true}, false, false, true, 9, Fields::FindInterval};
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    for (size_t i = 0; i < preset.degrees.size(); ++i)
-        fields.*Fields::degreeFlags()[i] = preset.degrees[i];
-    fields.m_dividendNoMissingPowers = preset.noMissingPowers;
-    fields.m_allStandardForm = preset.allStandardForm;
-    fields.m_allowZero = preset.allowZero;
-    fields.m_numRange = preset.numRange;
-    fields.m_complexity = preset.complexity;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -179,8 +153,16 @@ constexpr optionfields::Table<MRemainderTheoremZPCOptionFields, MRemainderTheore
 }};
 static_assert(optionfields::wellFormed(MRemainderTheoremZPCOptionFields::kFields));
 
+// The six dividend degrees 2 to 7, no missing powers, all in standard form,
+// zero allowed, the slider and the complexity of each preset.
+const std::array<MRemainderTheoremZPCOptionFields, 3> MRemainderTheoremZPCOptions::kPresets = {{
+    {true, false, false, false, false, false, false, true, false, 0, Evaluate},
+    {false, true, true, false, false, false, false, true, false, 3, DetermineIfBound},
+    {false, false, false, false, false, true, false, false, true, 9, FindInterval},
+}};
+
 MRemainderTheoremZPCOptions::MRemainderTheoremZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     // A new panel shows the bound test; its set pushes its own choice
     // before the panel is shown.
@@ -188,8 +170,6 @@ MRemainderTheoremZPCOptions::MRemainderTheoremZPCOptions(QWidget* parent)
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MRemainderTheoremZPCOptions::~MRemainderTheoremZPCOptions() = default;
 
 void MRemainderTheoremZPCOptions::buildOvForm(OvForm& form)
 {
@@ -284,12 +264,6 @@ void MRemainderTheoremZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, radio.name, rtpanel::tr(radio.text));
 }
 
-void MRemainderTheoremZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MRemainderTheoremZPCOptions, MRemainderTheoremZPCOptionFields>(dx, *this);
-}
-
 void MRemainderTheoremZPCOptions::optionsChanged()
 {
     updateData(true);
@@ -297,19 +271,4 @@ void MRemainderTheoremZPCOptions::optionsChanged()
     if (keepSomeDegree())
         record(rtpanel::kBoxes.front().name)->setChecked(true);
     updateExamples();
-}
-
-void MRemainderTheoremZPCOptions::setEasyOptions()
-{
-    rtpanel::applyPreset(*this, rtpanel::kEasy);
-}
-
-void MRemainderTheoremZPCOptions::setMediumOptions()
-{
-    rtpanel::applyPreset(*this, rtpanel::kMedium);
-}
-
-void MRemainderTheoremZPCOptions::setHardOptions()
-{
-    rtpanel::applyPreset(*this, rtpanel::kHard);
 }

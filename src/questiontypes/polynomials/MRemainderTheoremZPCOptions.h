@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -62,27 +62,22 @@ struct MRemainderTheoremZPCOptionValues : public virtual MStandardOptionValues, 
 // numbers (its bound shown beside the slider), the degrees the dividend may
 // have, three rules on the dividend and the test value, and the question
 // asked. Some degree is always checked.
-class MRemainderTheoremZPCOptions : public MStandardQueryOptions, public MRemainderTheoremZPCOptionValues,
-                                    public panelframe::FormPanel<MRemainderTheoremZPCOptions>
+class MRemainderTheoremZPCOptions
+    : public DeclaredFieldsPanel<MRemainderTheoremZPCOptions, MRemainderTheoremZPCOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MRemainderTheoremZPCOptionValues;
-
     explicit MRemainderTheoremZPCOptions(QWidget* parent = nullptr);
-    ~MRemainderTheoremZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard: every option but the question type.
+    static const std::array<MRemainderTheoremZPCOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The bound beside the slider; with no degree checked, checks "2"; then
     // new samples.
     void optionsChanged() override;

@@ -1,7 +1,6 @@
 #include "questiontypes/polynomials/MWritingPolyFunctionsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -32,30 +31,6 @@ QString tr(const char* text)
 
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
-
-// The members a preset sets, in saved order after the answer format, which
-// a preset never touches.
-struct Preset
-{
-    int realCoefficients, questionKind, integerZeros, fractionZeros, irrationalZeros, imaginaryZeros,
-        rationalMultiplicities, nonRationalMultiplicities, conjugatesGiven;
-};
-constexpr Preset kEasy{0, Values::FindAdditionalZeros, 1, 0, 1, 1, 0, 0, Values::ConjugatesNever};
-constexpr Preset kMedium{0, Values::WritePolynomial, 1, 1, 1, 1, 0, 0, Values::ConjugatesNever};
-constexpr Preset kHard{0, Values::WritePolynomial, 0, 1, 1, 1, 1, 1, Values::ConjugatesSometimes};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.realCoefficients = preset.realCoefficients;
-    panel.questionKind = preset.questionKind;
-    panel.integerZeros = preset.integerZeros;
-    panel.fractionZeros = preset.fractionZeros;
-    panel.irrationalZeros = preset.irrationalZeros;
-    panel.imaginaryZeros = preset.imaginaryZeros;
-    panel.rationalMultiplicities = preset.rationalMultiplicities;
-    panel.nonRationalMultiplicities = preset.nonRationalMultiplicities;
-    panel.conjugatesGiven = preset.conjugatesGiven;
-}
 
 const char* const kCoefficientGroup = "buttonGroup6";
 const char* const kConjugateGroup = "buttonGroup7";
@@ -151,14 +126,24 @@ constexpr optionfields::Table<MWritingPolyFunctionsZPCOptionValues, MWritingPoly
 }};
 static_assert(optionfields::wellFormed(MWritingPolyFunctionsZPCOptionValues::kFields));
 
+const std::array<MWritingPolyFunctionsZPCOptionValues, 3> MWritingPolyFunctionsZPCOptions::kPresets = {{
+    {.realCoefficients = 0, .questionKind = FindAdditionalZeros, .conjugatesGiven = ConjugatesNever,
+     .integerZeros = 1, .fractionZeros = 0, .irrationalZeros = 1, .imaginaryZeros = 1, .rationalMultiplicities = 0,
+     .nonRationalMultiplicities = 0},
+    {.realCoefficients = 0, .questionKind = WritePolynomial, .conjugatesGiven = ConjugatesNever,
+     .integerZeros = 1, .fractionZeros = 1, .irrationalZeros = 1, .imaginaryZeros = 1, .rationalMultiplicities = 0,
+     .nonRationalMultiplicities = 0},
+    {.realCoefficients = 0, .questionKind = WritePolynomial, .conjugatesGiven = ConjugatesSometimes,
+     .integerZeros = 0, .fractionZeros = 1, .irrationalZeros = 1, .imaginaryZeros = 1, .rationalMultiplicities = 1,
+     .nonRationalMultiplicities = 1},
+}};
+
 MWritingPolyFunctionsZPCOptions::MWritingPolyFunctionsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MWritingPolyFunctionsZPCOptions::~MWritingPolyFunctionsZPCOptions() = default;
 
 void MWritingPolyFunctionsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -294,13 +279,6 @@ void MWritingPolyFunctionsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, name, wpo::tr(value));
 }
 
-void MWritingPolyFunctionsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MWritingPolyFunctionsZPCOptions::updateControls()
 {
     updateData(true);
@@ -356,19 +334,4 @@ void MWritingPolyFunctionsZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MWritingPolyFunctionsZPCOptions::setEasyOptions()
-{
-    wpo::applyPreset(*this, wpo::kEasy);
-}
-
-void MWritingPolyFunctionsZPCOptions::setMediumOptions()
-{
-    wpo::applyPreset(*this, wpo::kMedium);
-}
-
-void MWritingPolyFunctionsZPCOptions::setHardOptions()
-{
-    wpo::applyPreset(*this, wpo::kHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -54,21 +54,14 @@ struct MWritingPolyFunctionsZPCOptionValues
 // multiplicities, and whether the student writes the polynomial or names
 // the missing zeros. The ten members are the set's live options while it
 // has the panel; the generator's builders read them on every build.
-class MWritingPolyFunctionsZPCOptions : public MQueryOptions, public MWritingPolyFunctionsZPCOptionValues,
-                                        public panelframe::FormPanel<MWritingPolyFunctionsZPCOptions>
+class MWritingPolyFunctionsZPCOptions
+    : public DeclaredFieldsPanel<MWritingPolyFunctionsZPCOptions, MWritingPolyFunctionsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MWritingPolyFunctionsZPCOptionValues;
-
     explicit MWritingPolyFunctionsZPCOptions(QWidget* parent = nullptr);
-    ~MWritingPolyFunctionsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Reads the controls and keeps them consistent: the find kind never
     // lists every conjugate and always has a non-rational kind, some kind of
     // zero is always checked, and the multiplicity boxes follow the kinds.
@@ -77,6 +70,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard: every option but the answer format.
+    static const std::array<MWritingPolyFunctionsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

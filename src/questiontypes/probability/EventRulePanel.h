@@ -47,8 +47,9 @@ constexpr optionfields::Table<Values, kOptionCount> fieldTable(const PanelTexts&
 // field values and its rule boxes are kept by eventquestions::applyRuleBoxes.
 //
 // Panel, the type's own panel class, gives kTexts (its texts and the object
-// names of its own boxes) and kPresets (the fields a preset sets), and
-// builds its form with buildPanel() in its constructor.
+// names of its own boxes) and kPresetRows (the fields a preset sets; the
+// others keep their values), and builds its form with buildPanel() in its
+// constructor.
 template <class Panel, class FieldValues>
 class EventRulePanel : public DeclaredFieldsPanel<Panel, FieldValues>
 {
@@ -62,9 +63,12 @@ public:
         std::array<int, 3> values;
     };
 
-    void setEasyOptions() override { applyPreset(0); }
-    void setMediumOptions() override { applyPreset(1); }
-    void setHardOptions() override { applyPreset(2); }
+    // Preset 0 easy to 2 hard: each row's field takes its value.
+    static void applyPreset(Panel& panel, int level)
+    {
+        for (const PresetRow& row : Panel::kPresetRows)
+            panel.*row.member = row.values[std::size_t(level)];
+    }
 
     void optionsChanged() override
     {
@@ -109,11 +113,5 @@ private:
         const panelframe::OvPanes frame = panelframe::buildOvFrame(form, Panel::kTexts.context, Panel::kTexts.title);
         eventquestions::buildOvOptions(form, frame.left, Panel::kTexts);
         panelframe::buildOvRightPane(frame);
-    }
-
-    void applyPreset(std::size_t level)
-    {
-        for (const PresetRow& row : Panel::kPresets)
-            this->*row.member = row.values[level];
     }
 };

@@ -1,7 +1,6 @@
 #include "questiontypes/probability/MCombinatoricsProbabilityZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/probability/CountingProbabilityProblems.h"
 
@@ -59,20 +58,23 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace cppanel = combinatoricsprobabilitypanel;
 
-std::array<int*, MCombinatoricsProbabilityZPCOptionValues::kOptionCount>
-MCombinatoricsProbabilityZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nComplexity, &m_bShowExactAnswer};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MCombinatoricsProbabilityZPCOptionValues,
+                              MCombinatoricsProbabilityZPCOptionValues::kOptionCount>
+    MCombinatoricsProbabilityZPCOptionValues::kFields = {{
+        {&MCombinatoricsProbabilityZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MCombinatoricsProbabilityZPCOptionValues::m_nComplexity, 0, countingprobability::kComplexityCount - 1,
+         "radioButtonPermutations", Shown::RadioIndex},
+        {&MCombinatoricsProbabilityZPCOptionValues::m_bShowExactAnswer, 0, 1, "checkBoxExactAnswer", Shown::CheckInt},
+    }};
+static_assert(optionfields::wellFormed(MCombinatoricsProbabilityZPCOptionValues::kFields));
 
 MCombinatoricsProbabilityZPCOptions::MCombinatoricsProbabilityZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MCombinatoricsProbabilityZPCOptions::~MCombinatoricsProbabilityZPCOptions() = default;
 
 void MCombinatoricsProbabilityZPCOptions::buildOvForm(OvForm& form)
 {
@@ -112,26 +114,7 @@ void MCombinatoricsProbabilityZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, cppanel::kExactBox, cppanel::tr(cppanel::kExactText));
 }
 
-void MCombinatoricsProbabilityZPCOptions::exchangeData(MDataExchange& dx)
+void MCombinatoricsProbabilityZPCOptions::applyPreset(MCombinatoricsProbabilityZPCOptions& panel, int level)
 {
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record(cppanel::kComplexityButtons[0].name), m_nComplexity);
-    exchangeCheckInt(dx, record(cppanel::kExactBox), m_bShowExactAnswer);
-}
-
-void MCombinatoricsProbabilityZPCOptions::setEasyOptions()
-{
-    m_nComplexity = cppanel::kPresetComplexity[0];
-}
-
-void MCombinatoricsProbabilityZPCOptions::setMediumOptions()
-{
-    m_nComplexity = cppanel::kPresetComplexity[1];
-}
-
-void MCombinatoricsProbabilityZPCOptions::setHardOptions()
-{
-    m_nComplexity = cppanel::kPresetComplexity[2];
+    panel.m_nComplexity = cppanel::kPresetComplexity[size_t(level)];
 }

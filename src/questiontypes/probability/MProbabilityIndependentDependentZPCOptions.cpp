@@ -48,7 +48,7 @@ const MFormHooksSetter kHooksSetter(Panel::kTexts.context, panelframe::formHooks
 // Easy decides, medium finds for independent events, hard for dependent
 // ones with complements and unions; the rules stay as they are.
 const std::array<MProbabilityIndependentDependentZPCOptions::PresetRow, 3>
-    MProbabilityIndependentDependentZPCOptions::kPresets = {{
+    MProbabilityIndependentDependentZPCOptions::kPresetRows = {{
     {&IndependenceValues::m_nComplexity, {0, 1, 2}},
     {&IndependenceValues::m_bAllowComplement, {0, 0, 1}},
     {&IndependenceValues::m_bAllowUnion, {0, 0, 1}},
@@ -59,5 +59,3 @@ MProbabilityIndependentDependentZPCOptions::MProbabilityIndependentDependentZPCO
 {
     buildPanel();
 }
-
-MProbabilityIndependentDependentZPCOptions::~MProbabilityIndependentDependentZPCOptions() = default;

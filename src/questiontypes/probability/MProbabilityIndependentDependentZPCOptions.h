@@ -30,8 +30,7 @@ class MProbabilityIndependentDependentZPCOptions
 
 public:
     static const eventquestions::PanelTexts kTexts;
-    static const std::array<PresetRow, 3> kPresets;
+    static const std::array<PresetRow, 3> kPresetRows;
 
     explicit MProbabilityIndependentDependentZPCOptions(QWidget* parent = nullptr);
-    ~MProbabilityIndependentDependentZPCOptions() override;
 };

@@ -45,7 +45,7 @@ const MFormHooksSetter kHooksSetter(Panel::kTexts.context, panelframe::formHooks
 // Easy decides, medium finds for mutually exclusive events, hard for
 // events that are not, with complements; the rules stay as they are.
 const std::array<MProbabilityMutuallyExclusiveZPCOptions::PresetRow, 2>
-    MProbabilityMutuallyExclusiveZPCOptions::kPresets = {{
+    MProbabilityMutuallyExclusiveZPCOptions::kPresetRows = {{
     {&ExclusionValues::m_nComplexity, {0, 1, 2}},
     {&ExclusionValues::m_bAllowComplement, {0, 0, 1}},
 }};
@@ -55,5 +55,3 @@ MProbabilityMutuallyExclusiveZPCOptions::MProbabilityMutuallyExclusiveZPCOptions
 {
     buildPanel();
 }
-
-MProbabilityMutuallyExclusiveZPCOptions::~MProbabilityMutuallyExclusiveZPCOptions() = default;

@@ -30,8 +30,7 @@ class MProbabilityMutuallyExclusiveZPCOptions
 
 public:
     static const eventquestions::PanelTexts kTexts;
-    static const std::array<PresetRow, 2> kPresets;
+    static const std::array<PresetRow, 2> kPresetRows;
 
     explicit MProbabilityMutuallyExclusiveZPCOptions(QWidget* parent = nullptr);
-    ~MProbabilityMutuallyExclusiveZPCOptions() override;
 };

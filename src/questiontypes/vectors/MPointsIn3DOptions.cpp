@@ -1,7 +1,6 @@
 #include "questiontypes/vectors/MPointsIn3DOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -60,9 +59,11 @@ struct PointsPreset
     int complexity;
     std::optional<int> guideStyle;
 };
-constexpr PointsPreset kPointsEasy = {PointsValues::Describe, std::nullopt};
-constexpr PointsPreset kPointsMedium = {PointsValues::Name, PointsValues::Box};
-constexpr PointsPreset kPointsHard = {PointsValues::Plot, PointsValues::Box};
+constexpr std::array<PointsPreset, 3> kPointsPresets = {{
+    {PointsValues::Describe, std::nullopt},
+    {PointsValues::Name, PointsValues::Box},
+    {PointsValues::Plot, PointsValues::Box},
+}};
 
 void applyPointsPreset(PointsPanel& panel, const PointsPreset& preset)
 {
@@ -98,14 +99,17 @@ PanelRuleOutcome panelRules(int multipleChoice, int complexity, int provideGraph
 
 } // namespace pointsin3d
 
+void MPointsIn3DOptions::applyPreset(MPointsIn3DOptions& panel, int level)
+{
+    pointsin3dpanel::applyPointsPreset(panel, pointsin3dpanel::kPointsPresets[size_t(level)]);
+}
+
 MPointsIn3DOptions::MPointsIn3DOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MPointsIn3DOptions::~MPointsIn3DOptions() = default;
 
 void MPointsIn3DOptions::buildOvForm(OvForm& form)
 {
@@ -159,13 +163,6 @@ void MPointsIn3DOptions::retranslateUi(QWidget* panel)
     panelframe::setTexts(panel, kPointsContext, kKindButtons);
 }
 
-void MPointsIn3DOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MPointsIn3DOptions::applyRules()
 {
     updateData(true);
@@ -186,19 +183,4 @@ void MPointsIn3DOptions::optionsChanged()
 {
     applyRules();
     updateExamples();
-}
-
-void MPointsIn3DOptions::setEasyOptions()
-{
-    pointsin3dpanel::applyPointsPreset(*this, pointsin3dpanel::kPointsEasy);
-}
-
-void MPointsIn3DOptions::setMediumOptions()
-{
-    pointsin3dpanel::applyPointsPreset(*this, pointsin3dpanel::kPointsMedium);
-}
-
-void MPointsIn3DOptions::setHardOptions()
-{
-    pointsin3dpanel::applyPointsPreset(*this, pointsin3dpanel::kPointsHard);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -55,18 +55,12 @@ PanelRuleOutcome panelRules(int multipleChoice, int complexity, int provideGraph
 // The options panel of the points-in-three-dimensions type: the guide style
 // of plotted points, printed axes for plot questions, and the kind of
 // question. The members are the set's live options while it has the panel.
-class MPointsIn3DOptions : public MQueryOptions, public MPointsIn3DOptionValues,
-                           public panelframe::FormPanel<MPointsIn3DOptions>
+class MPointsIn3DOptions : public DeclaredFieldsPanel<MPointsIn3DOptions, MPointsIn3DOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MPointsIn3DOptionValues;
-
     explicit MPointsIn3DOptions(QWidget* parent = nullptr);
-    ~MPointsIn3DOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Reads the controls, applies the panel's rules to the controls and the
     // fields, and reads the controls again.
@@ -75,11 +69,12 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Preset 0 easy to 2 hard: the kind and, unless it leaves it, the guide
+    // style; the answer format and the printed axes stay as they are.
+    static void applyPreset(MPointsIn3DOptions& panel, int level);
+
 public Q_SLOTS:
     void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -1,7 +1,6 @@
 #include "questiontypes/vectors/MVector3DBasicsOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -99,19 +98,6 @@ const std::array<Box, 5> kFindBoxes = {{
 }};
 const std::array<const char*, 2> kHiddenBoxes = {"findGraph", "provideGraph"};
 
-// The eight flags of each preset in saved order: given points, components,
-// i j k; find components, graph, i j k, magnitude; blank graph.
-using Preset = std::array<bool, Fields::kFlagCount>;
-constexpr Preset kEasy = {true, false, false, true, false, false, false, false};
-constexpr Preset kMedium = {false, true, true, false, false, false, true, false};
-constexpr Preset kHard = {true, false, false, false, false, false, true, false};
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    for (size_t i = 0; i < preset.size(); ++i)
-        fields.*Fields::savedFlags()[i] = preset[i];
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -132,16 +118,22 @@ constexpr optionfields::Table<MVector3DBasicsOptionFields, MVector3DBasicsOption
 }};
 static_assert(optionfields::wellFormed(MVector3DBasicsOptionFields::kFields));
 
+// The eight flags of each preset in saved order: given points, components,
+// i j k; find components, graph, i j k, magnitude; blank graph.
+const std::array<MVector3DBasicsOptionFields, 3> MVector3DBasicsOptions::kPresets = {{
+    {true, false, false, true, false, false, false, false},
+    {false, true, true, false, false, false, true, false},
+    {true, false, false, false, false, false, true, false},
+}};
+
 MVector3DBasicsOptions::MVector3DBasicsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     for (const char* name : v3bpanel::kHiddenBoxes)
         record(name)->setVisible(false);
     setupStandardWidgets();
 }
-
-MVector3DBasicsOptions::~MVector3DBasicsOptions() = default;
 
 const std::array<const char*, MVector3DBasicsOptionFields::kFlagCount>& MVector3DBasicsOptions::flagControlNames()
 {
@@ -215,12 +207,6 @@ void MVector3DBasicsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, v3bpanel::tr(box.text));
 }
 
-void MVector3DBasicsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MVector3DBasicsOptions, MVector3DBasicsOptionFields>(dx, *this);
-}
-
 void MVector3DBasicsOptions::optionsChanged()
 {
     updateData(true);
@@ -232,19 +218,4 @@ void MVector3DBasicsOptions::optionsChanged()
     record("givenComponents")->setEnabled(enables.givenComponents);
     record("givenIJ")->setEnabled(enables.givenIJ);
     updateExamples();
-}
-
-void MVector3DBasicsOptions::setEasyOptions()
-{
-    v3bpanel::applyPreset(*this, v3bpanel::kEasy);
-}
-
-void MVector3DBasicsOptions::setMediumOptions()
-{
-    v3bpanel::applyPreset(*this, v3bpanel::kMedium);
-}
-
-void MVector3DBasicsOptions::setHardOptions()
-{
-    v3bpanel::applyPreset(*this, v3bpanel::kHard);
 }

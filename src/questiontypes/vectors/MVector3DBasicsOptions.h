@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -58,18 +58,13 @@ struct MVector3DBasicsOptionValues : public virtual MStandardOptionValues, publi
 // The options panel of vector basics in space: in which forms a vector may
 // be given and what the student is to find. Two graph boxes exist in the
 // form but are hidden.
-class MVector3DBasicsOptions : public MStandardQueryOptions, public MVector3DBasicsOptionValues,
-                               public panelframe::FormPanel<MVector3DBasicsOptions>
+class MVector3DBasicsOptions
+    : public DeclaredFieldsPanel<MVector3DBasicsOptions, MVector3DBasicsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MVector3DBasicsOptionValues;
-
     explicit MVector3DBasicsOptions(QWidget* parent = nullptr);
-    ~MVector3DBasicsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Object names of the eight check boxes, in saved order.
     static const std::array<const char*, kFlagCount>& flagControlNames();
@@ -77,10 +72,10 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard: all eight boxes.
+    static const std::array<MVector3DBasicsOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules on the controls, then new samples.
     void optionsChanged() override;
 

@@ -1,7 +1,6 @@
 #include "questiontypes/vectors/MVector3DCrossOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -72,9 +71,11 @@ struct Preset
     int given;
     int find;
 };
-constexpr Preset kEasy{Panel::GivenComponents, Panel::CrossProduct};
-constexpr Preset kMedium{Panel::GivenComponents, Panel::ParallelogramArea};
-constexpr Preset kHard{Panel::GivenComponents, Panel::ParallelepipedVolume};
+constexpr std::array<Preset, 3> kPresets = {{
+    {Panel::GivenComponents, Panel::CrossProduct},
+    {Panel::GivenComponents, Panel::ParallelogramArea},
+    {Panel::GivenComponents, Panel::ParallelepipedVolume},
+}};
 
 void applyPreset(Panel& panel, const Preset& preset)
 {
@@ -128,14 +129,17 @@ constexpr optionfields::Table<MVector3DCrossOptionFields, MVector3DCrossOptionFi
 }};
 static_assert(optionfields::wellFormed(MVector3DCrossOptionFields::kFields));
 
+void MVector3DCrossOptions::applyPreset(MVector3DCrossOptions& panel, int level)
+{
+    crosspanel::applyPreset(panel, crosspanel::kPresets[size_t(level)]);
+}
+
 MVector3DCrossOptions::MVector3DCrossOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MVector3DCrossOptions::~MVector3DCrossOptions() = default;
 
 void MVector3DCrossOptions::buildOvForm(OvForm& form)
 {
@@ -173,25 +177,4 @@ void MVector3DCrossOptions::retranslateUi(QWidget* panel)
     crosspanel::setTexts(panel, crosspanel::kGiven);
     crosspanel::setTexts(panel, crosspanel::kFormat);
     crosspanel::setTexts(panel, crosspanel::kFind);
-}
-
-void MVector3DCrossOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MVector3DCrossOptions, MVector3DCrossOptionFields>(dx, *this);
-}
-
-void MVector3DCrossOptions::setEasyOptions()
-{
-    crosspanel::applyPreset(*this, crosspanel::kEasy);
-}
-
-void MVector3DCrossOptions::setMediumOptions()
-{
-    crosspanel::applyPreset(*this, crosspanel::kMedium);
-}
-
-void MVector3DCrossOptions::setHardOptions()
-{
-    crosspanel::applyPreset(*this, crosspanel::kHard);
 }

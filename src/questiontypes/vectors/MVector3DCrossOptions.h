@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 class OvForm;
 
@@ -42,25 +42,21 @@ struct MVector3DCrossOptionValues : public virtual MStandardOptionValues, public
 // The options panel of the cross-product type: how the vectors are given,
 // how vectors are written, and what is to be found. No control enables or
 // disables another.
-class MVector3DCrossOptions : public MStandardQueryOptions, public MVector3DCrossOptionValues,
-                              public panelframe::FormPanel<MVector3DCrossOptions>
+class MVector3DCrossOptions
+    : public DeclaredFieldsPanel<MVector3DCrossOptions, MVector3DCrossOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MVector3DCrossOptionValues;
-
     explicit MVector3DCrossOptions(QWidget* parent = nullptr);
-    ~MVector3DCrossOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Preset 0 easy to 2 hard: how the vectors are given and what is found;
+    // the vector format keeps its value.
+    static void applyPreset(MVector3DCrossOptions& panel, int level);
 
 private:
     static void buildOvForm(OvForm& form);

@@ -1,7 +1,6 @@
 #include "questiontypes/vectors/MVector3DOperationsOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -116,9 +115,11 @@ const std::array<Group, 4> kGroups = {{
 // addition, linear combination, unit vector; resultant, magnitude. No
 // preset changes the notation.
 using Preset = std::array<bool, Fields::kFlagCount>;
-constexpr Preset kEasy = {true, false, true, false, false, true, false};
-constexpr Preset kMedium = {true, false, false, true, false, true, false};
-constexpr Preset kHard = {false, true, false, true, false, true, true};
+constexpr std::array<Preset, 3> kPresets = {{
+    {true, false, true, false, false, true, false},
+    {true, false, false, true, false, true, false},
+    {false, true, false, true, false, true, true},
+}};
 
 void applyPreset(Fields& fields, const Preset& preset)
 {
@@ -177,14 +178,17 @@ constexpr optionfields::Table<MVector3DOperationsOptionFields, MVector3DOperatio
 }};
 static_assert(optionfields::wellFormed(MVector3DOperationsOptionFields::kFields));
 
+void MVector3DOperationsOptions::applyPreset(MVector3DOperationsOptions& panel, int level)
+{
+    v3opanel::applyPreset(panel, v3opanel::kPresets[size_t(level)]);
+}
+
 MVector3DOperationsOptions::MVector3DOperationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MVector3DOperationsOptions::~MVector3DOperationsOptions() = default;
 
 const std::array<const char*, MVector3DOperationsOptionFields::kFlagCount>&
 MVector3DOperationsOptions::flagControlNames()
@@ -241,12 +245,6 @@ void MVector3DOperationsOptions::retranslateUi(QWidget* panel)
     }
 }
 
-void MVector3DOperationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MVector3DOperationsOptions, MVector3DOperationsOptionFields>(dx, *this);
-}
-
 void MVector3DOperationsOptions::optionsChanged()
 {
     updateData(true);
@@ -256,19 +254,4 @@ void MVector3DOperationsOptions::optionsChanged()
     record("findMagnitude")->setEnabled(enables.findMagnitude);
     record("unitVector")->setEnabled(enables.unitVector);
     updateExamples();
-}
-
-void MVector3DOperationsOptions::setEasyOptions()
-{
-    v3opanel::applyPreset(*this, v3opanel::kEasy);
-}
-
-void MVector3DOperationsOptions::setMediumOptions()
-{
-    v3opanel::applyPreset(*this, v3opanel::kMedium);
-}
-
-void MVector3DOperationsOptions::setHardOptions()
-{
-    v3opanel::applyPreset(*this, v3opanel::kHard);
 }

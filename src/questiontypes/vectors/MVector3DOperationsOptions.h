@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -63,18 +63,13 @@ struct MVector3DOperationsOptionValues : public virtual MStandardOptionValues, p
 // The options panel of vector operations in space: how the vectors are
 // given, which operations are asked, in which notation vectors are written
 // and what the answer holds.
-class MVector3DOperationsOptions : public MStandardQueryOptions, public MVector3DOperationsOptionValues,
-                                   public panelframe::FormPanel<MVector3DOperationsOptions>
+class MVector3DOperationsOptions
+    : public DeclaredFieldsPanel<MVector3DOperationsOptions, MVector3DOperationsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MVector3DOperationsOptionValues;
-
     explicit MVector3DOperationsOptions(QWidget* parent = nullptr);
-    ~MVector3DOperationsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Object names of the seven check boxes, in saved order.
     static const std::array<const char*, kFlagCount>& flagControlNames();
@@ -82,10 +77,11 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Preset 0 easy to 2 hard: the seven boxes; the vector format keeps its
+    // value.
+    static void applyPreset(MVector3DOperationsOptions& panel, int level);
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules on the controls, then new samples.
     void optionsChanged() override;
 

@@ -1,7 +1,6 @@
 #include "questiontypes/vectors/MVectorBasicsOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -64,9 +63,11 @@ constexpr std::array<VectorBasicsBox, 6> kVectorBasicsFindBoxes = {{
 // and the answer format keep their values).
 using VectorBasicsPreset = std::array<int, VB::kFlagCount - 1>;
 //                                             pg mg gp gc gi gm fg fc fi fm fd
-constexpr VectorBasicsPreset kVectorBasicsEasy = {0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0};
-constexpr VectorBasicsPreset kVectorBasicsMedium = {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0};
-constexpr VectorBasicsPreset kVectorBasicsHard = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+constexpr std::array<VectorBasicsPreset, 3> kVectorBasicsPresets = {{
+    {0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0},
+    {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0},
+    {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1},
+}};
 
 void applyVectorBasicsPreset(VectorBasicsPanel& panel, const VectorBasicsPreset& preset)
 {
@@ -206,14 +207,17 @@ RuleOutcome applyOptionRules(const std::array<int, VB::kFlagCount>& flags)
 
 } // namespace vectorbasics
 
+void MVectorBasicsOptions::applyPreset(MVectorBasicsOptions& panel, int level)
+{
+    applyVectorBasicsPreset(panel, kVectorBasicsPresets[size_t(level)]);
+}
+
 MVectorBasicsOptions::MVectorBasicsOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MVectorBasicsOptions::~MVectorBasicsOptions() = default;
 
 const std::array<const char*, VB::kFlagCount>& MVectorBasicsOptions::flagControlNames()
 {
@@ -262,13 +266,6 @@ void MVectorBasicsOptions::retranslateUi(QWidget* panel)
     }
 }
 
-void MVectorBasicsOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MVectorBasicsOptions::applyOptionRules()
 {
     updateData(true);
@@ -283,19 +280,4 @@ void MVectorBasicsOptions::optionsChanged()
 {
     applyOptionRules();
     updateExamples();
-}
-
-void MVectorBasicsOptions::setEasyOptions()
-{
-    applyVectorBasicsPreset(*this, kVectorBasicsEasy);
-}
-
-void MVectorBasicsOptions::setMediumOptions()
-{
-    applyVectorBasicsPreset(*this, kVectorBasicsMedium);
-}
-
-void MVectorBasicsOptions::setHardOptions()
-{
-    applyVectorBasicsPreset(*this, kVectorBasicsHard);
 }

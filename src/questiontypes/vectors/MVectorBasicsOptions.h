@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 
@@ -63,18 +63,12 @@ RuleOutcome applyOptionRules(const std::array<int, MVectorBasicsOptionValues::kF
 // The options panel of the vector basics type: what a question may give and
 // what it asks for, kept consistent by the rule set after every click. The
 // members are the set's live options while it has the panel.
-class MVectorBasicsOptions : public MQueryOptions, public MVectorBasicsOptionValues,
-                             public panelframe::FormPanel<MVectorBasicsOptions>
+class MVectorBasicsOptions : public DeclaredFieldsPanel<MVectorBasicsOptions, MVectorBasicsOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MVectorBasicsOptionValues;
-
     explicit MVectorBasicsOptions(QWidget* parent = nullptr);
-    ~MVectorBasicsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Object names of the twelve check boxes, in the order of the flags.
     static const std::array<const char*, kFlagCount>& flagControlNames();
@@ -82,15 +76,16 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Preset 0 easy to 2 hard: the first eleven boxes; the blank graph and
+    // the answer format keep their values.
+    static void applyPreset(MVectorBasicsOptions& panel, int level);
+
     // Reads the controls, applies the rules to the fields and shows the
     // result (checked and enabled states) on the controls.
     void applyOptionRules();
 
 public Q_SLOTS:
     void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 private:
     static void buildOvForm(OvForm& form);

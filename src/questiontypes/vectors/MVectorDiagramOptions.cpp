@@ -1,7 +1,6 @@
 #include "questiontypes/vectors/MVectorDiagramOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -54,26 +53,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-struct Preset
-{
-    int kind;
-    int marker;
-};
-// Every preset draws a triangle-method diagram and asks no values; the
-// kinds grow harder.
-constexpr Preset kEasy{Fields::TwoVectors, 0};
-constexpr Preset kMedium{Fields::ThreeVectors, 1};
-constexpr Preset kHard{Fields::LinearCombination, 0};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.m_bFindMagnitude = false;
-    panel.m_bDrawDiagram = true;
-    panel.m_nMethod = Fields::TriangleMethod;
-    panel.m_nKind = preset.kind;
-    panel.m_nPresetMarker = preset.marker;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -91,14 +70,21 @@ constexpr optionfields::Table<MVectorDiagramOptionFields, MVectorDiagramOptionFi
 }};
 static_assert(optionfields::wellFormed(MVectorDiagramOptionFields::kFields));
 
+const std::array<MVectorDiagramOptionFields, 3> MVectorDiagramOptions::kPresets = {{
+    {.m_bFindMagnitude = false, .m_bDrawDiagram = true, .m_nMethod = TriangleMethod, .m_nKind = TwoVectors,
+     .m_nPresetMarker = 0},
+    {.m_bFindMagnitude = false, .m_bDrawDiagram = true, .m_nMethod = TriangleMethod, .m_nKind = ThreeVectors,
+     .m_nPresetMarker = 1},
+    {.m_bFindMagnitude = false, .m_bDrawDiagram = true, .m_nMethod = TriangleMethod, .m_nKind = LinearCombination,
+     .m_nPresetMarker = 0},
+}};
+
 MVectorDiagramOptions::MVectorDiagramOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MVectorDiagramOptions::~MVectorDiagramOptions() = default;
 
 void MVectorDiagramOptions::buildOvForm(OvForm& form)
 {
@@ -169,12 +155,6 @@ void MVectorDiagramOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, vdiagpanel::kValuesBox, vdiagpanel::tr(vdiagpanel::kValuesText));
 }
 
-void MVectorDiagramOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MVectorDiagramOptions, MVectorDiagramOptionFields>(dx, *this);
-}
-
 void MVectorDiagramOptions::optionsChanged()
 {
     updateData(true);
@@ -190,19 +170,4 @@ void MVectorDiagramOptions::optionsChanged()
     record(vdiagpanel::kValuesBox)
         ->setText(vdiagpanel::tr(m_nKind == Components ? vdiagpanel::kComponentValuesText : vdiagpanel::kValuesText));
     updateExamples();
-}
-
-void MVectorDiagramOptions::setEasyOptions()
-{
-    vdiagpanel::applyPreset(*this, vdiagpanel::kEasy);
-}
-
-void MVectorDiagramOptions::setMediumOptions()
-{
-    vdiagpanel::applyPreset(*this, vdiagpanel::kMedium);
-}
-
-void MVectorDiagramOptions::setHardOptions()
-{
-    vdiagpanel::applyPreset(*this, vdiagpanel::kHard);
 }

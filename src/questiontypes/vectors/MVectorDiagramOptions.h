@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <cstdint>
 
@@ -57,27 +57,23 @@ struct MVectorDiagramOptionValues : public virtual MStandardOptionValues, public
 // whether a diagram is drawn and by which method, and whether the values
 // are asked. The method applies to the two-vector kinds with a diagram
 // only; a question always asks for at least a diagram.
-class MVectorDiagramOptions : public MStandardQueryOptions, public MVectorDiagramOptionValues,
-                              public panelframe::FormPanel<MVectorDiagramOptions>
+class MVectorDiagramOptions
+    : public DeclaredFieldsPanel<MVectorDiagramOptions, MVectorDiagramOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MVectorDiagramOptionValues;
-
     explicit MVectorDiagramOptions(QWidget* parent = nullptr);
-    ~MVectorDiagramOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Easy, medium and hard: every preset draws a triangle-method diagram
+    // and asks no values; the kinds grow harder.
+    static const std::array<MVectorDiagramOptionFields, 3> kPresets;
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

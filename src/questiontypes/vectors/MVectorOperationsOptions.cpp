@@ -72,9 +72,11 @@ struct Preset
     bool oppVector, scalar, addSubtract, linearCombination, unitVector;
     bool writeVector, findMagDir;
 };
-constexpr Preset kEasy{true, false, false, false, true, true, false, false, true, false};
-constexpr Preset kMedium{true, true, false, false, false, true, true, false, true, false};
-constexpr Preset kHard{true, true, false, false, false, false, true, true, true, true};
+constexpr std::array<Preset, 3> kPresets = {{
+    {true, false, false, false, true, true, false, false, true, false},
+    {true, true, false, false, false, true, true, false, true, false},
+    {true, true, false, false, false, false, true, true, true, true},
+}};
 
 void applyPreset(Panel& panel, const Preset& p)
 {
@@ -147,15 +149,18 @@ constexpr optionfields::Table<MVectorOperationsOptionFields, MVectorOperationsOp
 }};
 static_assert(optionfields::wellFormed(MVectorOperationsOptionFields::kFields));
 
+void MVectorOperationsOptions::applyPreset(MVectorOperationsOptions& panel, int level)
+{
+    vopanel::applyPreset(panel, vopanel::kPresets[size_t(level)]);
+}
+
 MVectorOperationsOptions::MVectorOperationsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     static_cast<MVectorOperationsOptionFields&>(*this) = vopanel::panelDefaults();
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
-
-MVectorOperationsOptions::~MVectorOperationsOptions() = default;
 
 void MVectorOperationsOptions::buildOvForm(OvForm& form)
 {
@@ -223,12 +228,6 @@ void MVectorOperationsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box->name, vopanel::tr(box->text));
 }
 
-void MVectorOperationsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MVectorOperationsOptions, MVectorOperationsOptionFields>(dx, *this);
-}
-
 void MVectorOperationsOptions::optionsChanged()
 {
     updateData(true);
@@ -238,19 +237,4 @@ void MVectorOperationsOptions::optionsChanged()
     // given by its magnitude and direction.
     record(vopanel::kFindMagDir)->setEnabled(!onlyUnitVectorOfMagDir());
     updateExamples();
-}
-
-void MVectorOperationsOptions::setEasyOptions()
-{
-    vopanel::applyPreset(*this, vopanel::kEasy);
-}
-
-void MVectorOperationsOptions::setMediumOptions()
-{
-    vopanel::applyPreset(*this, vopanel::kMedium);
-}
-
-void MVectorOperationsOptions::setHardOptions()
-{
-    vopanel::applyPreset(*this, vopanel::kHard);
 }

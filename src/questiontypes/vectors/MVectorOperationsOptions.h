@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 class OvForm;
 
@@ -74,26 +74,22 @@ struct MVectorOperationsOptionValues : public virtual MStandardOptionValues, pub
 // given, how vectors are written, which operations may be asked and what
 // the answer holds. Its rule keeps some form and some operation checked and
 // the answer never empty.
-class MVectorOperationsOptions : public MStandardQueryOptions, public MVectorOperationsOptionValues,
-                                 public panelframe::FormPanel<MVectorOperationsOptions>
+class MVectorOperationsOptions
+    : public DeclaredFieldsPanel<MVectorOperationsOptions, MVectorOperationsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MVectorOperationsOptionValues;
-
     explicit MVectorOperationsOptions(QWidget* parent = nullptr);
-    ~MVectorOperationsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
+    // Preset 0 easy to 2 hard: the ten check boxes; the vector format keeps
+    // its value.
+    static void applyPreset(MVectorOperationsOptions& panel, int level);
+
 public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

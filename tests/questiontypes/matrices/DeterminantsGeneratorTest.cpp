@@ -7,6 +7,9 @@
 #include "questiontypes/matrices/MDeterminantsZPCGenerator.h"
 #include "questiontypes/matrices/MDeterminantsZPCOptions.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/PanelTestFixture.h"
+
+#include <QSlider>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,37 @@ TEST(DeterminantsGeneratorTest, OnlyTheTwoFormatsChangeTheSet)
     EXPECT_EQ(set.optionValues()[0], 1);
     EXPECT_TRUE(set.setAnswerFormat(MQuestion::kFreeResponse));
     EXPECT_EQ(set.optionValues()[0], 0);
+}
+
+class DeterminantsPanelTest : public paneltest::PanelFixture<MDeterminantsZPCGenerator>
+{
+};
+
+// A preset sets the size and the matrix size; the answer format and the
+// notation the teacher chose stay.
+TEST_F(DeterminantsPanelTest, PresetsLeaveTheFormatAndTheNotation)
+{
+    m_set.pushOptions();
+    panel().updateData(false);
+    choose("multipleChoice");
+    choose("IDC_WITHDIRECTIONS");
+    struct Case
+    {
+        const char* preset;
+        int sizeIndex;
+        const char* matrixSizes;
+    };
+    const Case cases[] = {{"easy", 1, "10"}, {"hard", 4, "01"}, {"medium", 5, "10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        click(c.preset);
+        EXPECT_EQ(panel().findChild<QSlider*>(QStringLiteral("numRange"))->value(), c.sizeIndex);
+        EXPECT_EQ(panel().sizeIndex, c.sizeIndex);
+        EXPECT_EQ(states({"IDC_TWOBYTWO", "IDC_THREEBYTHREE"}), c.matrixSizes);
+        EXPECT_EQ(states({"IDC_NOTATION", "IDC_WITHDIRECTIONS"}), "01");
+        EXPECT_EQ(states({"freeResponse", "multipleChoice"}), "01");
+        EXPECT_EQ(panel().indicateInDirections, 1);
+    }
 }
 
 } // namespace determinantsgeneratortest
