@@ -158,16 +158,6 @@ void updateTwinControls(Panel& panel)
     panel.record("andExpressions")->setEnabled(panel.complexity == Counting);
 }
 
-// A preset sets the kind and fits the slider before it sets the position,
-// so that the controls take the position as it is.
-template <class Panel, class Preset>
-void applyTwinPreset(Panel& panel, const Preset& preset)
-{
-    panel.complexity = preset.kind;
-    rescaleSlider(panel);
-    preset.applyRest(panel);
-}
-
 // The texts of one twin's panel.
 struct PanelTexts
 {
