@@ -42,28 +42,6 @@ const std::array<PartRule, 3> kFallbackParts = {{
     {"IDC_FIRSTFIVE", &PanelOptions::m_bFirstFive, 0},
 }};
 
-// The members a preset sets, in the options' order from m_nGiven on;
-// m_bMultipleChoice is never touched by a preset.
-struct Preset
-{
-    int given, recursiveForm, simplified, integersOnly;
-    std::array<int, PanelOptions::kPartCount> parts;
-};
-constexpr Preset kEasy{0, 0, 1, 1, {1, 1, 0, 0, 0, 0, 0, 0}};
-constexpr Preset kMedium{1, 0, 1, 0, {0, 0, 1, 0, 1, 0, 0, 0}};
-constexpr Preset kHard{3, 0, 1, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
-
-void applyPreset(PanelOptions& panel, const Preset& preset)
-{
-    panel.m_nGiven = preset.given;
-    panel.m_nRecursiveForm = preset.recursiveForm;
-    panel.m_bSimplified = preset.simplified;
-    panel.m_bIntegersOnly = preset.integersOnly;
-    const auto parts = panel.partMembers();
-    for (size_t i = 0; i < parts.size(); ++i)
-        *parts[i] = preset.parts[i];
-}
-
 const char* const kArithmeticSequencesContext = "MArithmeticSequencesZPCOptions";
 
 QString tr_(const char* text)
@@ -84,7 +62,7 @@ W* named(W* widget, const char* name)
 } // namespace
 
 MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     OvWidget* given = record("IDC_GIVEN");
@@ -93,7 +71,17 @@ MArithmeticSequencesZPCOptions::MArithmeticSequencesZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MArithmeticSequencesZPCOptions::~MArithmeticSequencesZPCOptions() = default;
+const std::array<MArithmeticSequencesZPCOptionValues, 3> MArithmeticSequencesZPCOptions::kPresets = {{
+    {.m_nGiven = FirstFourTerms, .m_nRecursiveForm = 0, .m_bSimplified = 1, .m_bIntegersOnly = 1, .m_bState = 1,
+     .m_bCommonDiff = 1, .m_bFirstFive = 0, .m_bNextThree = 0, .m_b52ndTerm = 0, .m_bRandomTerm = 0,
+     .m_bExplicit = 0, .m_bRecursive = 0},
+    {.m_nGiven = ExplicitFormula, .m_nRecursiveForm = 0, .m_bSimplified = 1, .m_bIntegersOnly = 0, .m_bState = 0,
+     .m_bCommonDiff = 0, .m_bFirstFive = 1, .m_bNextThree = 0, .m_b52ndTerm = 1, .m_bRandomTerm = 0,
+     .m_bExplicit = 0, .m_bRecursive = 0},
+    {.m_nGiven = TwoRandomTerms, .m_nRecursiveForm = 0, .m_bSimplified = 1, .m_bIntegersOnly = 0, .m_bState = 0,
+     .m_bCommonDiff = 0, .m_bFirstFive = 0, .m_bNextThree = 0, .m_b52ndTerm = 0, .m_bRandomTerm = 0,
+     .m_bExplicit = 0, .m_bRecursive = 1},
+}};
 
 constexpr optionfields::Table<MArithmeticSequencesZPCOptionValues, MArithmeticSequencesZPCOptionValues::kOptionCount>
     MArithmeticSequencesZPCOptionValues::kFields = {{
@@ -233,13 +221,6 @@ void MArithmeticSequencesZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "IDC_RECURSIVE", tr_("Write the recursive formula"));
 }
 
-void MArithmeticSequencesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MArithmeticSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -252,19 +233,4 @@ void MArithmeticSequencesZPCOptions::optionsChanged()
     updateControlStates();
     updateData(true);
     updateExamples();
-}
-
-void MArithmeticSequencesZPCOptions::setEasyOptions()
-{
-    applyPreset(*this, kEasy);
-}
-
-void MArithmeticSequencesZPCOptions::setMediumOptions()
-{
-    applyPreset(*this, kMedium);
-}
-
-void MArithmeticSequencesZPCOptions::setHardOptions()
-{
-    applyPreset(*this, kHard);
 }

@@ -41,27 +41,6 @@ const std::array<GeometricPartRule, 3> kGeometricFallbackParts = {{
     {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, 0},
 }};
 
-// The members a preset sets, in the options' order from m_nGiven on;
-// m_bMultipleChoice is never touched by a preset.
-struct GeometricSequencesPreset
-{
-    int given, recursiveForm, integersOnly;
-    std::array<int, GeometricSequencesPanel::kPartCount> parts;
-};
-constexpr GeometricSequencesPreset kGeometricSequencesEasy{0, 0, 1, {1, 1, 0, 0, 0, 0, 0, 0}};
-constexpr GeometricSequencesPreset kGeometricSequencesMedium{1, 0, 0, {0, 0, 1, 0, 1, 0, 0, 0}};
-constexpr GeometricSequencesPreset kGeometricSequencesHard{3, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
-
-void applyGeometricSequencesPreset(GeometricSequencesPanel& panel, const GeometricSequencesPreset& preset)
-{
-    panel.m_nGiven = preset.given;
-    panel.m_nRecursiveForm = preset.recursiveForm;
-    panel.m_bIntegersOnly = preset.integersOnly;
-    const auto parts = panel.partMembers();
-    for (size_t i = 0; i < parts.size(); ++i)
-        *parts[i] = preset.parts[i];
-}
-
 const char* const kGeometricSequencesContext = "MGeometricSequencesZPCOptions";
 
 QString trGeometricSequences(const char* text)
@@ -84,7 +63,7 @@ W* namedGeometricSequencesWidget(W* widget, const char* name)
 } // namespace
 
 MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     OvWidget* given = record("IDC_GIVEN");
@@ -93,7 +72,17 @@ MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MGeometricSequencesZPCOptions::~MGeometricSequencesZPCOptions() = default;
+const std::array<MGeometricSequencesZPCOptionValues, 3> MGeometricSequencesZPCOptions::kPresets = {{
+    {.m_nGiven = FirstFourTerms, .m_nRecursiveForm = 0, .m_bIntegersOnly = 1, .m_bState = 1, .m_bCommonRatio = 1,
+     .m_bFirstFive = 0, .m_bNextThree = 0, .m_bEighthTerm = 0, .m_bRandomTerm = 0, .m_bExplicit = 0,
+     .m_bRecursive = 0},
+    {.m_nGiven = ExplicitFormula, .m_nRecursiveForm = 0, .m_bIntegersOnly = 0, .m_bState = 0, .m_bCommonRatio = 0,
+     .m_bFirstFive = 1, .m_bNextThree = 0, .m_bEighthTerm = 1, .m_bRandomTerm = 0, .m_bExplicit = 0,
+     .m_bRecursive = 0},
+    {.m_nGiven = TwoRandomTerms, .m_nRecursiveForm = 0, .m_bIntegersOnly = 0, .m_bState = 0, .m_bCommonRatio = 0,
+     .m_bFirstFive = 0, .m_bNextThree = 0, .m_bEighthTerm = 0, .m_bRandomTerm = 0, .m_bExplicit = 0,
+     .m_bRecursive = 1},
+}};
 
 constexpr optionfields::Table<MGeometricSequencesZPCOptionValues, MGeometricSequencesZPCOptionValues::kOptionCount>
     MGeometricSequencesZPCOptionValues::kFields = {{
@@ -231,13 +220,6 @@ void MGeometricSequencesZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "IDC_RECURSIVE", trGeometricSequences("Write the recursive formula"));
 }
 
-void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MGeometricSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -250,19 +232,4 @@ void MGeometricSequencesZPCOptions::optionsChanged()
     updateControlStates();
     updateData(true);
     updateExamples();
-}
-
-void MGeometricSequencesZPCOptions::setEasyOptions()
-{
-    applyGeometricSequencesPreset(*this, kGeometricSequencesEasy);
-}
-
-void MGeometricSequencesZPCOptions::setMediumOptions()
-{
-    applyGeometricSequencesPreset(*this, kGeometricSequencesMedium);
-}
-
-void MGeometricSequencesZPCOptions::setHardOptions()
-{
-    applyGeometricSequencesPreset(*this, kGeometricSequencesHard);
 }
