@@ -4,21 +4,9 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/sequences/SequencePartsForm.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMetaObject>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QSpacerItem>
-#include <QVBoxLayout>
+#include <QStringList>
 
 namespace {
 
@@ -44,20 +32,24 @@ const std::array<PartRule, 3> kFallbackParts = {{
 
 const char* const kArithmeticSequencesContext = "MArithmeticSequencesZPCOptions";
 
-QString tr_(const char* text)
-{
-    return QCoreApplication::translate(kArithmeticSequencesContext, text);
-}
+const sequencepartsform::Spec kArithmeticSequencesForm = {
+    kArithmeticSequencesContext,
+    "Arithmetic Sequences",
+    QSize(897, 580),
+    "label_16",
+    "buttonGroup72",
+    "buttonGroup73",
+    {"First four terms", "Explicit formula", "Recursive formula", "Two random terms",
+     "Common difference and first term", "Common difference and second term", "Common difference and random term"},
+    {"State if given sequence is arithmetic", "Find the common difference", "Find the first five terms",
+     "Find the next three terms", "Find the 52nd term", "Find a random term between the 20th and the 40th",
+     "Write the explicit formula", "Write the recursive formula"},
+};
+static_assert(MArithmeticSequencesZPCOptionValues::kGivenCount == sequencepartsform::kGivenCount);
+static_assert(MArithmeticSequencesZPCOptionValues::kPartCount == sequencepartsform::kPartCount);
 
 const MFormHooksSetter kHooksSetter(kArithmeticSequencesContext, panelframe::formHooks<PanelOptions>(),
                                     &panelframe::createQtForm<PanelOptions>, &freeQtFormObject);
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 
@@ -107,118 +99,29 @@ std::array<int*, MArithmeticSequencesZPCOptionValues::kPartCount> MArithmeticSeq
             &m_b52ndTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
 }
 
-const std::array<const char*, MArithmeticSequencesZPCOptions::kPartCount>&
-MArithmeticSequencesZPCOptions::partControlNames()
+const std::array<const char*, MArithmeticSequencesZPCOptions::kPartCount>& MArithmeticSequencesZPCOptions::partControlNames()
 {
-    static const std::array<const char*, kPartCount> names = {
-        "IDC_STATE", "IDC_COMMONDIFF", "IDC_FIRSTFIVE", "IDC_NEXT",
-        "IDC_52ND", "IDC_RANDOM", "IDC_EXPLICIT", "IDC_RECURSIVE"};
-    return names;
+    return sequencepartsform::kPartControls;
 }
 
 QStringList MArithmeticSequencesZPCOptions::givenItems()
 {
-    return {tr_("First four terms"), tr_("Explicit formula"), tr_("Recursive formula"), tr_("Two random terms"),
-            tr_("Common difference and first term"), tr_("Common difference and second term"),
-            tr_("Common difference and random term")};
+    return sequencepartsform::givenItems(kArithmeticSequencesForm);
 }
 
 void MArithmeticSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    using panelframe::addOvChild;
-    using panelframe::addOvRadio;
-    const panelframe::OvPanes frame =
-        panelframe::buildOvFrame(form, kArithmeticSequencesContext, "Arithmetic Sequences");
-    OvWidget* left = frame.left;
-    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), tr_("Options"));
-    addOvChild(options, new OvLabel(QStringLiteral("label_16")), tr_("Given:"));
-    addOvChild(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
-    OvWidget* recursive =
-        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")), tr_("Recursive formula"));
-    addOvRadio(form, recursive, "IDC_FORMULAN", "buttonGroup72", tr_("Written for nth term"))->m_checked = true;
-    addOvRadio(form, recursive, "IDC_FORMULAn1", "buttonGroup72", tr_("Written for (n+1) term"));
-    OvWidget* explicitGroup =
-        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Explicit_formula")), tr_("Explicit formula"));
-    addOvRadio(form, explicitGroup, "IDC_UNSIMPLIFIED", "buttonGroup73", tr_("Unsimplified"))->m_checked = true;
-    addOvRadio(form, explicitGroup, "IDC_SIMPLIFIED", "buttonGroup73", tr_("Simplified"));
-    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), tr_("Sequences of integers only"));
-    OvWidget* complexity = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), tr_("Complexity"));
-    const std::array<const char*, kPartCount> partTexts = {
-        "State if given sequence is arithmetic", "Find the common difference", "Find the first five terms",
-        "Find the next three terms",             "Find the 52nd term",
-        "Find a random term between the 20th and the 40th", "Write the explicit formula",
-        "Write the recursive formula"};
-    for (int i = 0; i < kPartCount; ++i)
-        addOvChild(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])), tr_(partTexts[i]));
-    panelframe::buildOvRightPane(frame);
+    sequencepartsform::buildOvForm(form, kArithmeticSequencesForm);
 }
 
 void MArithmeticSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kArithmeticSequencesContext, QSize(897, 580));
-    QVBoxLayout* left = frame.left;
-
-    auto* options = named(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_4");
-    optionsLayout->setSpacing(20);
-    auto* givenRow = named(new QHBoxLayout, "horizontalLayout_2");
-    givenRow->addWidget(named(new QLabel(options), "label_16"));
-    givenRow->addWidget(named(new QComboBox(options), "IDC_GIVEN"));
-    givenRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    optionsLayout->addLayout(givenRow);
-    auto* formulas = named(new QHBoxLayout, "horizontalLayout");
-    auto radioGroup = [&](const char* boxName, const char* layoutName, const char* groupName,
-                          std::initializer_list<const char*> names) {
-        auto* box = named(new QGroupBox(options), boxName);
-        auto* layout = named(new QVBoxLayout(box), layoutName);
-        auto* group = named(new QButtonGroup(panel), groupName);
-        for (const char* name : names) {
-            auto* button = named(new QRadioButton(box), name);
-            group->addButton(button);
-            layout->addWidget(button);
-        }
-        group->buttons().first()->setChecked(true);
-        formulas->addWidget(box);
-    };
-    radioGroup("groupBox_Recursive_formula", "verticalLayout_2", "buttonGroup72", {"IDC_FORMULAN", "IDC_FORMULAn1"});
-    radioGroup("groupBox_Explicit_formula", "verticalLayout_3", "buttonGroup73",
-               {"IDC_UNSIMPLIFIED", "IDC_SIMPLIFIED"});
-    optionsLayout->addLayout(formulas);
-    optionsLayout->addWidget(named(new QCheckBox(options), "IDC_INTEGERS"));
-    left->addWidget(options);
-
-    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout");
-    for (const char* name : partControlNames())
-        complexityLayout->addWidget(named(new QCheckBox(complexity), name));
-    left->addWidget(complexity);
-    panelframe::setupRightPane(panel, frame, QSize(450, 500));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    sequencepartsform::setupUi(panel, kArithmeticSequencesForm);
 }
 
 void MArithmeticSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, kArithmeticSequencesContext, "Arithmetic Sequences");
-    panelframe::setText(panel, "groupBox_Options", tr_("Options"));
-    panelframe::setText(panel, "label_16", tr_("Given:"));
-    panelframe::setText(panel, "groupBox_Recursive_formula", tr_("Recursive formula"));
-    panelframe::setText(panel, "IDC_FORMULAN", tr_("Written for nth term"));
-    panelframe::setText(panel, "IDC_FORMULAn1", tr_("Written for (n+1) term"));
-    panelframe::setText(panel, "groupBox_Explicit_formula", tr_("Explicit formula"));
-    panelframe::setText(panel, "IDC_UNSIMPLIFIED", tr_("Unsimplified"));
-    panelframe::setText(panel, "IDC_SIMPLIFIED", tr_("Simplified"));
-    panelframe::setText(panel, "IDC_INTEGERS", tr_("Sequences of integers only"));
-    panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
-    panelframe::setText(panel, "IDC_STATE", tr_("State if given sequence is arithmetic"));
-    panelframe::setText(panel, "IDC_COMMONDIFF", tr_("Find the common difference"));
-    panelframe::setText(panel, "IDC_FIRSTFIVE", tr_("Find the first five terms"));
-    panelframe::setText(panel, "IDC_NEXT", tr_("Find the next three terms"));
-    panelframe::setText(panel, "IDC_52ND", tr_("Find the 52nd term"));
-    panelframe::setText(panel, "IDC_RANDOM", tr_("Find a random term between the 20th and the 40th"));
-    panelframe::setText(panel, "IDC_EXPLICIT", tr_("Write the explicit formula"));
-    panelframe::setText(panel, "IDC_RECURSIVE", tr_("Write the recursive formula"));
+    sequencepartsform::retranslateUi(panel, kArithmeticSequencesForm);
 }
 
 void MArithmeticSequencesZPCOptions::updateControlStates()
