@@ -58,9 +58,12 @@ struct Preset
     int compoundingMode;
     int questionKind;
 };
-constexpr Preset kEasy{Panel::KTimesPerYear, -1};
-constexpr Preset kMedium{Panel::Continuously, -1};
-constexpr Preset kHard{Panel::Continuously, Panel::AmountOfTime};
+// Easy, medium and hard.
+constexpr std::array<Preset, 3> kPresets = {{
+    {Panel::KTimesPerYear, -1},
+    {Panel::Continuously, -1},
+    {Panel::Continuously, Panel::AmountOfTime},
+}};
 
 void applyPreset(Panel& panel, const Preset& preset)
 {
@@ -89,13 +92,16 @@ constexpr optionfields::Table<MCompoundInterestOptionFields, MCompoundInterestOp
 static_assert(optionfields::wellFormed(MCompoundInterestOptionFields::kFields));
 
 MCompoundInterestOptions::MCompoundInterestOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MCompoundInterestOptions::~MCompoundInterestOptions() = default;
+void MCompoundInterestOptions::applyPreset(MCompoundInterestOptions& panel, int level)
+{
+    cipanel::applyPreset(panel, cipanel::kPresets[size_t(level)]);
+}
 
 void MCompoundInterestOptions::buildOvForm(OvForm& form)
 {
@@ -178,25 +184,4 @@ void MCompoundInterestOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, button.name, cipanel::tr(button.text));
     for (const cipanel::Button& button : cipanel::kKindButtons)
         panelframe::setText(panel, button.name, cipanel::tr(button.text));
-}
-
-void MCompoundInterestOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MCompoundInterestOptions, MCompoundInterestOptionFields>(dx, *this);
-}
-
-void MCompoundInterestOptions::setEasyOptions()
-{
-    cipanel::applyPreset(*this, cipanel::kEasy);
-}
-
-void MCompoundInterestOptions::setMediumOptions()
-{
-    cipanel::applyPreset(*this, cipanel::kMedium);
-}
-
-void MCompoundInterestOptions::setHardOptions()
-{
-    cipanel::applyPreset(*this, cipanel::kHard);
 }

@@ -2,7 +2,7 @@
 
 #include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <memory>
 
@@ -43,25 +43,21 @@ struct MCompoundInterestOptionValues : public virtual MStandardOptionValues, pub
 // The options panel of the compound-interest type: how the interest is
 // compounded, whether rates have hundredths, and what the problem asks for.
 // No control enables or disables another.
-class MCompoundInterestOptions : public MStandardQueryOptions, public MCompoundInterestOptionValues,
-                                 public panelframe::FormPanel<MCompoundInterestOptions>
+class MCompoundInterestOptions
+    : public DeclaredFieldsPanel<MCompoundInterestOptions, MCompoundInterestOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MCompoundInterestOptionValues;
-
     explicit MCompoundInterestOptions(QWidget* parent = nullptr);
-    ~MCompoundInterestOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); easy and medium
+    // keep the kind of question, and every preset keeps the non-integer rates.
+    static void applyPreset(MCompoundInterestOptions& panel, int level);
 
 private:
     static void buildOvForm(OvForm& form);

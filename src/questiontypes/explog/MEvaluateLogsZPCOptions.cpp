@@ -28,9 +28,12 @@ struct EvaluateLogsPreset
 {
     int sizeIndex, approximate, baseKind, includeUndefined;
 };
-constexpr EvaluateLogsPreset kEvaluateLogsEasy{2, 1, EvaluateLogsPanel::BaseTenOrE, 0};
-constexpr EvaluateLogsPreset kEvaluateLogsMedium{4, 0, EvaluateLogsPanel::AnyBase, 1};
-constexpr EvaluateLogsPreset kEvaluateLogsHard{4, 1, EvaluateLogsPanel::AnyBase, 1};
+// Easy, medium and hard.
+constexpr std::array<EvaluateLogsPreset, 3> kEvaluateLogsPresets = {{
+    {2, 1, EvaluateLogsPanel::BaseTenOrE, 0},
+    {4, 0, EvaluateLogsPanel::AnyBase, 1},
+    {4, 1, EvaluateLogsPanel::AnyBase, 1},
+}};
 
 void applyEvaluateLogsPreset(EvaluateLogsPanel& panel, const EvaluateLogsPreset& preset)
 {
@@ -99,14 +102,17 @@ constexpr optionfields::Table<MEvaluateLogsZPCOptionValues, MEvaluateLogsZPCOpti
 static_assert(optionfields::wellFormed(MEvaluateLogsZPCOptionValues::kFields));
 
 MEvaluateLogsZPCOptions::MEvaluateLogsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("numRange")->setRange(0, kSizeIndexCount - 1);
     setupStandardWidgets();
 }
 
-MEvaluateLogsZPCOptions::~MEvaluateLogsZPCOptions() = default;
+void MEvaluateLogsZPCOptions::applyPreset(MEvaluateLogsZPCOptions& panel, int level)
+{
+    applyEvaluateLogsPreset(panel, kEvaluateLogsPresets[size_t(level)]);
+}
 
 const std::array<const char*, MEvaluateLogsZPCOptions::kBaseKindCount>& MEvaluateLogsZPCOptions::baseControlNames()
 {
@@ -222,13 +228,6 @@ void MEvaluateLogsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, kEvaluateLogsComplexityNames[i], evaluateLogsTr(kEvaluateLogsComplexityTexts[i]));
 }
 
-void MEvaluateLogsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MEvaluateLogsZPCOptions::updateControls()
 {
     updateData(true);
@@ -250,19 +249,4 @@ void MEvaluateLogsZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MEvaluateLogsZPCOptions::setEasyOptions()
-{
-    applyEvaluateLogsPreset(*this, kEvaluateLogsEasy);
-}
-
-void MEvaluateLogsZPCOptions::setMediumOptions()
-{
-    applyEvaluateLogsPreset(*this, kEvaluateLogsMedium);
-}
-
-void MEvaluateLogsZPCOptions::setHardOptions()
-{
-    applyEvaluateLogsPreset(*this, kEvaluateLogsHard);
 }

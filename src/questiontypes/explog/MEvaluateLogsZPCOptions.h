@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -49,21 +48,13 @@ struct MEvaluateLogsZPCOptionValues
 // undefined expressions and fractional answers. The six members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MEvaluateLogsZPCOptions : public MQueryOptions, public MEvaluateLogsZPCOptionValues,
-                                public panelframe::FormPanel<MEvaluateLogsZPCOptions>
+class MEvaluateLogsZPCOptions : public DeclaredFieldsPanel<MEvaluateLogsZPCOptions, MEvaluateLogsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MEvaluateLogsZPCOptionValues;
-
     explicit MEvaluateLogsZPCOptions(QWidget* parent = nullptr);
-    ~MEvaluateLogsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The label shows the largest number of the slider's position; exact
     // values ask for no base, so the base choices are greyed out with "Any
     // base" selected, and fractional answers are a choice only for them.
@@ -76,6 +67,10 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); every preset keeps
+    // the fractions choice.
+    static void applyPreset(MEvaluateLogsZPCOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

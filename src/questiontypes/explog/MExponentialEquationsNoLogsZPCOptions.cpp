@@ -18,24 +18,6 @@ namespace {
 
 using NoLogsPanel = MExponentialEquationsNoLogsZPCOptions;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct NoLogsPreset
-{
-    int changeBases, combineExponents, negativeExponents, specialCases;
-};
-constexpr NoLogsPreset kNoLogsEasy{NoLogsPanel::Never, NoLogsPanel::Never, 0, 0};
-constexpr NoLogsPreset kNoLogsMedium{NoLogsPanel::Sometimes, NoLogsPanel::Sometimes, 1, 1};
-constexpr NoLogsPreset kNoLogsHard{NoLogsPanel::Always, NoLogsPanel::Always, 1, 1};
-
-void applyNoLogsPreset(NoLogsPanel& panel, const NoLogsPreset& preset)
-{
-    panel.changeBases = preset.changeBases;
-    panel.combineExponents = preset.combineExponents;
-    panel.negativeExponents = preset.negativeExponents;
-    panel.specialCases = preset.specialCases;
-}
-
 const char* const kNoLogsContext = "MExponentialEquationsNoLogsZPCOptions";
 const char* const kNoLogsTitle = "Exponential Equations Not Requiring Logarithms";
 
@@ -118,13 +100,18 @@ constexpr optionfields::Table<MExponentialEquationsNoLogsZPCOptionValues,
 }};
 static_assert(optionfields::wellFormed(MExponentialEquationsNoLogsZPCOptionValues::kFields));
 
-MExponentialEquationsNoLogsZPCOptions::MExponentialEquationsNoLogsZPCOptions(QWidget* parent) : MQueryOptions(parent)
+MExponentialEquationsNoLogsZPCOptions::MExponentialEquationsNoLogsZPCOptions(QWidget* parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MExponentialEquationsNoLogsZPCOptions::~MExponentialEquationsNoLogsZPCOptions() = default;
+const std::array<MExponentialEquationsNoLogsZPCOptionValues, 3> MExponentialEquationsNoLogsZPCOptions::kPresets = {{
+    {.changeBases = Never, .combineExponents = Never, .negativeExponents = 0, .specialCases = 0},
+    {.changeBases = Sometimes, .combineExponents = Sometimes, .negativeExponents = 1, .specialCases = 1},
+    {.changeBases = Always, .combineExponents = Always, .negativeExponents = 1, .specialCases = 1},
+}};
 
 const std::array<const char*, MExponentialEquationsNoLogsZPCOptions::kFrequencyCount>&
 MExponentialEquationsNoLogsZPCOptions::changeBasesControlNames()
@@ -194,26 +181,4 @@ void MExponentialEquationsNoLogsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, changeBasesControlNames()[i], noLogsTr(kNoLogsFrequencyTexts[i]));
         panelframe::setText(panel, combineControlNames()[i], noLogsTr(kNoLogsFrequencyTexts[i]));
     }
-}
-
-void MExponentialEquationsNoLogsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MExponentialEquationsNoLogsZPCOptions::setEasyOptions()
-{
-    applyNoLogsPreset(*this, kNoLogsEasy);
-}
-
-void MExponentialEquationsNoLogsZPCOptions::setMediumOptions()
-{
-    applyNoLogsPreset(*this, kNoLogsMedium);
-}
-
-void MExponentialEquationsNoLogsZPCOptions::setHardOptions()
-{
-    applyNoLogsPreset(*this, kNoLogsHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -44,22 +43,13 @@ struct MExponentialEquationsNoLogsZPCOptionValues
 // exponents, special cases, and how often bases are changed and exponents
 // combined. The five members are the set's live options while it has the
 // panel; the generator's builders read them on every build.
-class MExponentialEquationsNoLogsZPCOptions : public MQueryOptions,
-                                              public MExponentialEquationsNoLogsZPCOptionValues,
-                                              public panelframe::FormPanel<MExponentialEquationsNoLogsZPCOptions>
+class MExponentialEquationsNoLogsZPCOptions
+    : public DeclaredFieldsPanel<MExponentialEquationsNoLogsZPCOptions, MExponentialEquationsNoLogsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MExponentialEquationsNoLogsZPCOptionValues;
-
     explicit MExponentialEquationsNoLogsZPCOptions(QWidget* parent = nullptr);
-    ~MExponentialEquationsNoLogsZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The object names of the radio buttons of changing bases and of
     // combining exponents, in the order of their values.
@@ -69,6 +59,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MExponentialEquationsNoLogsZPCOptionValues, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

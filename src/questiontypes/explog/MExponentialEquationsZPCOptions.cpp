@@ -19,26 +19,6 @@ namespace {
 
 using ExpEquationsPanel = MExponentialEquationsZPCOptions;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct ExpEquationsPreset
-{
-    int logBase, exactAnswers, stepsInsideExponent, stepsOutsideExponent, includeNoSolution, integersOnly;
-};
-constexpr ExpEquationsPreset kExpEquationsEasy{ExpEquationsPanel::AnyBase, 0, 0, 0, 0, 1};
-constexpr ExpEquationsPreset kExpEquationsMedium{ExpEquationsPanel::AnyBase, 0, 1, 1, 0, 1};
-constexpr ExpEquationsPreset kExpEquationsHard{ExpEquationsPanel::BaseE, 0, 2, 2, 1, 0};
-
-void applyExpEquationsPreset(ExpEquationsPanel& panel, const ExpEquationsPreset& preset)
-{
-    panel.logBase = preset.logBase;
-    panel.exactAnswers = preset.exactAnswers;
-    panel.stepsInsideExponent = preset.stepsInsideExponent;
-    panel.stepsOutsideExponent = preset.stepsOutsideExponent;
-    panel.includeNoSolution = preset.includeNoSolution;
-    panel.integersOnly = preset.integersOnly;
-}
-
 const char* const kExpEquationsContext = "MExponentialEquationsZPCOptions";
 const char* const kExpEquationsTitle = "Solving Exponential Equations With Logarithms";
 
@@ -112,13 +92,20 @@ constexpr optionfields::Table<MExponentialEquationsZPCOptionValues, MExponential
 static_assert(optionfields::wellFormed(MExponentialEquationsZPCOptionValues::kFields));
 
 MExponentialEquationsZPCOptions::MExponentialEquationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MExponentialEquationsZPCOptions::~MExponentialEquationsZPCOptions() = default;
+const std::array<MExponentialEquationsZPCOptionValues, 3> MExponentialEquationsZPCOptions::kPresets = {{
+    {.logBase = AnyBase, .exactAnswers = 0, .stepsInsideExponent = 0, .stepsOutsideExponent = 0,
+     .includeNoSolution = 0, .integersOnly = 1},
+    {.logBase = AnyBase, .exactAnswers = 0, .stepsInsideExponent = 1, .stepsOutsideExponent = 1,
+     .includeNoSolution = 0, .integersOnly = 1},
+    {.logBase = BaseE, .exactAnswers = 0, .stepsInsideExponent = 2, .stepsOutsideExponent = 2,
+     .includeNoSolution = 1, .integersOnly = 0},
+}};
 
 const std::array<const char*, MExponentialEquationsZPCOptions::kLogBaseCount>&
 MExponentialEquationsZPCOptions::baseControlNames()
@@ -217,13 +204,6 @@ void MExponentialEquationsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kExpEquationsContext, controls);
 }
 
-void MExponentialEquationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MExponentialEquationsZPCOptions::updateControls()
 {
     updateData(true);
@@ -242,19 +222,4 @@ void MExponentialEquationsZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MExponentialEquationsZPCOptions::setEasyOptions()
-{
-    applyExpEquationsPreset(*this, kExpEquationsEasy);
-}
-
-void MExponentialEquationsZPCOptions::setMediumOptions()
-{
-    applyExpEquationsPreset(*this, kExpEquationsMedium);
-}
-
-void MExponentialEquationsZPCOptions::setHardOptions()
-{
-    applyExpEquationsPreset(*this, kExpEquationsHard);
 }

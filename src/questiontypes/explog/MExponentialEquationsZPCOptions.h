@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -49,21 +48,14 @@ struct MExponentialEquationsZPCOptionValues
 // only, and the steps inside and outside the exponent. The seven members are
 // the set's live options while it has the panel; the generator's builders
 // read them on every build.
-class MExponentialEquationsZPCOptions : public MQueryOptions, public MExponentialEquationsZPCOptionValues,
-                                        public panelframe::FormPanel<MExponentialEquationsZPCOptions>
+class MExponentialEquationsZPCOptions
+    : public DeclaredFieldsPanel<MExponentialEquationsZPCOptions, MExponentialEquationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MExponentialEquationsZPCOptionValues;
-
     explicit MExponentialEquationsZPCOptions(QWidget* parent = nullptr);
-    ~MExponentialEquationsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Exact answers come with integers only: the box is checked and greyed
     // out while "Exact" is chosen.
     void updateControls();
@@ -75,6 +67,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MExponentialEquationsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

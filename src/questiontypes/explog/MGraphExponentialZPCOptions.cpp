@@ -40,7 +40,6 @@ struct GraphExponentialCheck
     const char* name;
     const char* text;
 };
-using GEValues = MGraphExponentialZPCOptionValues;
 const std::array<GraphExponentialCheck, 7> kGraphExponentialChecks = {{
     {"IDC_PROVIDEGRAPH", "Provide a graph"},
     {"IDC_POSITIVE", "Use positive coefficients (other than 1)"},
@@ -77,20 +76,6 @@ constexpr size_t kUseRadios = 0;
 constexpr size_t kNotationRadios = 1;
 constexpr size_t kComplexityRadios = 2;
 
-// The members a preset sets, in saved order from growthDecay on; the answer
-// format and the quantity keep their values.
-using GraphExponentialPreset = std::array<int, 10>;
-constexpr GraphExponentialPreset kGraphExponentialEasy = {0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
-constexpr GraphExponentialPreset kGraphExponentialMedium = {0, 0, 0, 1, 1, 0, 0, 0, 1, 0};
-constexpr GraphExponentialPreset kGraphExponentialHard = {0, 0, 1, 1, 1, 0, 0, 0, 0, 0};
-
-void applyGraphExponentialPreset(GraphExponentialPanel& panel, const GraphExponentialPreset& preset)
-{
-    const std::array<int*, GEValues::kOptionCount> members = panel.optionMembers();
-    for (size_t i = 0; i < preset.size(); ++i)
-        *members[i + 1] = preset[i];
-}
-
 } // namespace gexpPanel
 
 using optionfields::Shown;
@@ -111,13 +96,20 @@ constexpr optionfields::Table<MGraphExponentialZPCOptionValues, MGraphExponentia
 static_assert(optionfields::wellFormed(MGraphExponentialZPCOptionValues::kFields));
 
 MGraphExponentialZPCOptions::MGraphExponentialZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MGraphExponentialZPCOptions::~MGraphExponentialZPCOptions() = default;
+const std::array<MGraphExponentialZPCOptionValues, 3> MGraphExponentialZPCOptions::kPresets = {{
+    {.growthDecay = Growth, .notation = 0, .complexity = SketchGraph, .provideGraph = 1, .positiveCoefficients = 1,
+     .negativeCoefficients = 0, .shiftHorizontal = 0, .shiftVertical = 0, .baseE = 0, .describeCharacteristics = 0},
+    {.growthDecay = Growth, .notation = 0, .complexity = SketchGraph, .provideGraph = 1, .positiveCoefficients = 1,
+     .negativeCoefficients = 0, .shiftHorizontal = 0, .shiftVertical = 0, .baseE = 1, .describeCharacteristics = 0},
+    {.growthDecay = Growth, .notation = 0, .complexity = WriteEquation, .provideGraph = 1, .positiveCoefficients = 1,
+     .negativeCoefficients = 0, .shiftHorizontal = 0, .shiftVertical = 0, .baseE = 0, .describeCharacteristics = 0},
+}};
 
 void MGraphExponentialZPCOptions::buildOvForm(OvForm& form)
 {
@@ -233,13 +225,6 @@ void MGraphExponentialZPCOptions::retranslateUi(QWidget* panel)
     }
 }
 
-void MGraphExponentialZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MGraphExponentialZPCOptions::updateControls()
 {
     updateData(true);
@@ -261,19 +246,4 @@ void MGraphExponentialZPCOptions::optionsChanged()
 {
     updateControls();
     updateExamples();
-}
-
-void MGraphExponentialZPCOptions::setEasyOptions()
-{
-    gexpPanel::applyGraphExponentialPreset(*this, gexpPanel::kGraphExponentialEasy);
-}
-
-void MGraphExponentialZPCOptions::setMediumOptions()
-{
-    gexpPanel::applyGraphExponentialPreset(*this, gexpPanel::kGraphExponentialMedium);
-}
-
-void MGraphExponentialZPCOptions::setHardOptions()
-{
-    gexpPanel::applyGraphExponentialPreset(*this, gexpPanel::kGraphExponentialHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -48,27 +47,23 @@ struct MGraphExponentialZPCOptionValues
 // a graph always shows the graph and never uses base e (its value cannot be
 // read off a graph), so the panel checks and greys out the one and clears
 // and greys out the other.
-class MGraphExponentialZPCOptions : public MQueryOptions, public MGraphExponentialZPCOptionValues,
-                                    public panelframe::FormPanel<MGraphExponentialZPCOptions>
+class MGraphExponentialZPCOptions
+    : public DeclaredFieldsPanel<MGraphExponentialZPCOptions, MGraphExponentialZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MGraphExponentialZPCOptionValues;
-
     explicit MGraphExponentialZPCOptions(QWidget* parent = nullptr);
-    ~MGraphExponentialZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The equation-writing form's hold on "Provide a graph" and base e.
     void updateControls();
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MGraphExponentialZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

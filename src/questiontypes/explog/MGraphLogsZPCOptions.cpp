@@ -19,7 +19,6 @@
 namespace glogPanel {
 
 using GraphLogsPanel = MGraphLogsZPCOptions;
-using GLValues = MGraphLogsZPCOptionValues;
 
 const char* const kGraphLogsContext = "MGraphLogsZPCOptions";
 const char* const kGraphLogsTitle = "Graphs of Logarithmic Functions";
@@ -77,32 +76,6 @@ constexpr size_t kBaseRadios = 0;
 constexpr size_t kNotationRadios = 1;
 constexpr size_t kComplexityRadios = 2;
 
-// The members a preset sets: base, notation, complexity, blank graph,
-// coefficients, fractional bases. The answer format and the quantity keep
-// their values.
-struct GraphLogsPreset
-{
-    int base;
-    int notation;
-    int complexity;
-    int provideGraph;
-    int useCoefficients;
-    int fractionalBases;
-};
-constexpr GraphLogsPreset kGraphLogsEasy = {GLValues::Common, 0, GLValues::Graph, 1, 0, 0};
-constexpr GraphLogsPreset kGraphLogsMedium = {GLValues::AnyBase, 0, GLValues::Both, 1, 0, 1};
-constexpr GraphLogsPreset kGraphLogsHard = {GLValues::AnyBase, 0, GLValues::Both, 1, 1, 1};
-
-void applyGraphLogsPreset(GraphLogsPanel& panel, const GraphLogsPreset& preset)
-{
-    panel.base = preset.base;
-    panel.notation = preset.notation;
-    panel.complexity = preset.complexity;
-    panel.provideGraph = preset.provideGraph;
-    panel.useCoefficients = preset.useCoefficients;
-    panel.fractionalBases = preset.fractionalBases;
-}
-
 } // namespace glogPanel
 
 using optionfields::Shown;
@@ -119,13 +92,17 @@ constexpr optionfields::Table<MGraphLogsZPCOptionValues, MGraphLogsZPCOptionValu
 static_assert(optionfields::wellFormed(MGraphLogsZPCOptionValues::kFields));
 
 MGraphLogsZPCOptions::MGraphLogsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MGraphLogsZPCOptions::~MGraphLogsZPCOptions() = default;
+const std::array<MGraphLogsZPCOptionValues, 3> MGraphLogsZPCOptions::kPresets = {{
+    {.base = Common, .notation = 0, .provideGraph = 1, .useCoefficients = 0, .fractionalBases = 0, .complexity = Graph},
+    {.base = AnyBase, .notation = 0, .provideGraph = 1, .useCoefficients = 0, .fractionalBases = 1, .complexity = Both},
+    {.base = AnyBase, .notation = 0, .provideGraph = 1, .useCoefficients = 1, .fractionalBases = 1, .complexity = Both},
+}};
 
 void MGraphLogsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -205,13 +182,6 @@ void MGraphLogsZPCOptions::retranslateUi(QWidget* panel)
     }
 }
 
-void MGraphLogsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MGraphLogsZPCOptions::updateControls()
 {
     updateData(true);
@@ -237,19 +207,4 @@ void MGraphLogsZPCOptions::optionsChanged()
 {
     updateControls();
     updateExamples();
-}
-
-void MGraphLogsZPCOptions::setEasyOptions()
-{
-    glogPanel::applyGraphLogsPreset(*this, glogPanel::kGraphLogsEasy);
-}
-
-void MGraphLogsZPCOptions::setMediumOptions()
-{
-    glogPanel::applyGraphLogsPreset(*this, glogPanel::kGraphLogsMedium);
-}
-
-void MGraphLogsZPCOptions::setHardOptions()
-{
-    glogPanel::applyGraphLogsPreset(*this, glogPanel::kGraphLogsHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -43,21 +42,13 @@ struct MGraphLogsZPCOptionValues
 // asked. Asking only for the domain and range draws no graph, so the panel
 // clears and greys "Provide a blank graph" then; fractional bases come only
 // with "Any base", so the panel clears and greys that box for the others.
-class MGraphLogsZPCOptions : public MQueryOptions, public MGraphLogsZPCOptionValues,
-                             public panelframe::FormPanel<MGraphLogsZPCOptions>
+class MGraphLogsZPCOptions : public DeclaredFieldsPanel<MGraphLogsZPCOptions, MGraphLogsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MGraphLogsZPCOptionValues;
-
     explicit MGraphLogsZPCOptions(QWidget* parent = nullptr);
-    ~MGraphLogsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The holds of the complexity on the blank graph and of the base family
     // on fractional bases.
     void updateControls();
@@ -65,6 +56,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MGraphLogsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -21,28 +21,6 @@ namespace {
 using LogHardPanel = MLogEquationsHardZPCOptions;
 using LogHardValues = MLogEquationsHardZPCOptionValues;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct LogHardPreset
-{
-    int base, precision, steps, linear, rational, quadratic, extraneous, integers;
-};
-constexpr LogHardPreset kLogHardEasy{LogHardValues::BaseTen, 0, LogHardValues::StepsNone, 1, 0, 0, 0, 1};
-constexpr LogHardPreset kLogHardMedium{LogHardValues::AnyBase, 1, LogHardValues::StepsSome, 1, 1, 1, 1, 1};
-constexpr LogHardPreset kLogHardHard{LogHardValues::BaseE, 1, LogHardValues::StepsMany, 1, 1, 1, 1, 1};
-
-void applyLogHardPreset(LogHardPanel& panel, const LogHardPreset& preset)
-{
-    panel.m_nBase = preset.base;
-    panel.m_nPrecision = preset.precision;
-    panel.m_nStepsInside = preset.steps;
-    panel.m_bLinear = preset.linear;
-    panel.m_bRational = preset.rational;
-    panel.m_bQuadratic = preset.quadratic;
-    panel.m_bExtraneous = preset.extraneous;
-    panel.m_bIntegersOnly = preset.integers;
-}
-
 // The rules that force one option and grey out its control while a
 // condition on the others holds; the control is enabled again when it does
 // not. A forced radio group takes `to` only while it stands at `from`; a
@@ -151,7 +129,7 @@ bool MLogEquationsHardZPCOptionValues::keepWorkable()
 }
 
 MLogEquationsHardZPCOptions::MLogEquationsHardZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     // The panel's own starting values; the set pushes its options in before
     // the panel is ever shown.
@@ -163,7 +141,14 @@ MLogEquationsHardZPCOptions::MLogEquationsHardZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MLogEquationsHardZPCOptions::~MLogEquationsHardZPCOptions() = default;
+const std::array<MLogEquationsHardZPCOptionValues, 3> MLogEquationsHardZPCOptions::kPresets = {{
+    {.m_nBase = BaseTen, .m_nPrecision = 0, .m_nStepsInside = StepsNone, .m_bLinear = 1, .m_bRational = 0,
+     .m_bQuadratic = 0, .m_bExtraneous = 0, .m_bIntegersOnly = 1},
+    {.m_nBase = AnyBase, .m_nPrecision = 1, .m_nStepsInside = StepsSome, .m_bLinear = 1, .m_bRational = 1,
+     .m_bQuadratic = 1, .m_bExtraneous = 1, .m_bIntegersOnly = 1},
+    {.m_nBase = BaseE, .m_nPrecision = 1, .m_nStepsInside = StepsMany, .m_bLinear = 1, .m_bRational = 1,
+     .m_bQuadratic = 1, .m_bExtraneous = 1, .m_bIntegersOnly = 1},
+}};
 
 const std::array<const char*, MLogEquationsHardZPCOptions::kBaseCount>& MLogEquationsHardZPCOptions::baseControlNames()
 {
@@ -259,13 +244,6 @@ void MLogEquationsHardZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kLogHardContext, controls);
 }
 
-void MLogEquationsHardZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MLogEquationsHardZPCOptions::updateControls()
 {
     updateData(true);
@@ -301,19 +279,4 @@ void MLogEquationsHardZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MLogEquationsHardZPCOptions::setEasyOptions()
-{
-    applyLogHardPreset(*this, kLogHardEasy);
-}
-
-void MLogEquationsHardZPCOptions::setMediumOptions()
-{
-    applyLogHardPreset(*this, kLogHardMedium);
-}
-
-void MLogEquationsHardZPCOptions::setHardOptions()
-{
-    applyLogHardPreset(*this, kLogHardHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -66,21 +65,14 @@ struct MLogEquationsHardZPCOptionValues
 // much is inside the logarithms and which kinds of equation the logarithms
 // combine into. Its fields are the set's live options while the set has
 // it.
-class MLogEquationsHardZPCOptions : public MQueryOptions, public MLogEquationsHardZPCOptionValues,
-                                    public panelframe::FormPanel<MLogEquationsHardZPCOptions>
+class MLogEquationsHardZPCOptions
+    : public DeclaredFieldsPanel<MLogEquationsHardZPCOptions, MLogEquationsHardZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLogEquationsHardZPCOptionValues;
-
     explicit MLogEquationsHardZPCOptions(QWidget* parent = nullptr);
-    ~MLogEquationsHardZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Keeps the options consistent: one kind of equation at least; integers
     // only with exact answers or without linear equations; "None" inside
     // the logarithms only with linear equations; extraneous solutions only
@@ -92,6 +84,9 @@ public:
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MLogEquationsHardZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

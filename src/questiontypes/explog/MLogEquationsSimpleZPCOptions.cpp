@@ -29,11 +29,12 @@ struct LogSimplePreset
     int base, precision, complexity, stepsInside, stepsOutside, extraneous, integersOnly;
 };
 constexpr int kLogSimpleKeep = -1;
-constexpr LogSimplePreset kLogSimpleEasy{LogSimplePanel::BaseTen, 1, LogSimplePanel::LinearLogEqualsLog,
-                                         kLogSimpleKeep, kLogSimpleKeep, 0, 1};
-constexpr LogSimplePreset kLogSimpleMedium{LogSimplePanel::AnyBase, 1, LogSimplePanel::MultiStep, 1, 1, 1, 1};
-constexpr LogSimplePreset kLogSimpleHard{LogSimplePanel::AnyBase, 1, LogSimplePanel::QuadraticLogEqualsLog,
-                                         kLogSimpleKeep, kLogSimpleKeep, 1, 1};
+// Easy, medium and hard.
+constexpr std::array<LogSimplePreset, 3> kLogSimplePresets = {{
+    {LogSimplePanel::BaseTen, 1, LogSimplePanel::LinearLogEqualsLog, kLogSimpleKeep, kLogSimpleKeep, 0, 1},
+    {LogSimplePanel::AnyBase, 1, LogSimplePanel::MultiStep, 1, 1, 1, 1},
+    {LogSimplePanel::AnyBase, 1, LogSimplePanel::QuadraticLogEqualsLog, kLogSimpleKeep, kLogSimpleKeep, 1, 1},
+}};
 
 void applyLogSimplePreset(LogSimplePanel& panel, const LogSimplePreset& preset)
 {
@@ -147,7 +148,7 @@ constexpr optionfields::Table<MLogEquationsSimpleZPCOptionValues, MLogEquationsS
 static_assert(optionfields::wellFormed(MLogEquationsSimpleZPCOptionValues::kFields));
 
 MLogEquationsSimpleZPCOptions::MLogEquationsSimpleZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     // The panel's own starting values; the set's replace them before the
     // panel is shown or read.
@@ -156,7 +157,10 @@ MLogEquationsSimpleZPCOptions::MLogEquationsSimpleZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MLogEquationsSimpleZPCOptions::~MLogEquationsSimpleZPCOptions() = default;
+void MLogEquationsSimpleZPCOptions::applyPreset(MLogEquationsSimpleZPCOptions& panel, int level)
+{
+    applyLogSimplePreset(panel, kLogSimplePresets[size_t(level)]);
+}
 
 const std::array<const char*, 8>& MLogEquationsSimpleZPCOptions::stepControlNames()
 {
@@ -314,13 +318,6 @@ void MLogEquationsSimpleZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kLogSimpleContext, controls);
 }
 
-void MLogEquationsSimpleZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MLogEquationsSimpleZPCOptions::updateControls()
 {
     updateData(true);
@@ -360,19 +357,4 @@ void MLogEquationsSimpleZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MLogEquationsSimpleZPCOptions::setEasyOptions()
-{
-    applyLogSimplePreset(*this, kLogSimpleEasy);
-}
-
-void MLogEquationsSimpleZPCOptions::setMediumOptions()
-{
-    applyLogSimplePreset(*this, kLogSimpleMedium);
-}
-
-void MLogEquationsSimpleZPCOptions::setHardOptions()
-{
-    applyLogSimplePreset(*this, kLogSimpleHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -57,22 +56,14 @@ struct MLogEquationsSimpleZPCOptionValues
 // equation with the steps of a multi-step problem. The eight members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MLogEquationsSimpleZPCOptions : public MQueryOptions,
-                                      public MLogEquationsSimpleZPCOptionValues,
-                                      public panelframe::FormPanel<MLogEquationsSimpleZPCOptions>
+class MLogEquationsSimpleZPCOptions
+    : public DeclaredFieldsPanel<MLogEquationsSimpleZPCOptions, MLogEquationsSimpleZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLogEquationsSimpleZPCOptionValues;
-
     explicit MLogEquationsSimpleZPCOptions(QWidget* parent = nullptr);
-    ~MLogEquationsSimpleZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The rules between the controls: exact answers and quadratic problems
     // use integers only; steps belong to multi-step problems, which have no
     // extraneous solutions; quadratic problems are always exact.
@@ -84,6 +75,10 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); easy and hard keep
+    // the steps inside and outside.
+    static void applyPreset(MLogEquationsSimpleZPCOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

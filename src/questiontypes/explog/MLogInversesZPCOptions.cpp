@@ -23,23 +23,6 @@ namespace {
 
 using LogInversesPanel = MLogInversesZPCOptions;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values.
-struct LogInversesPreset
-{
-    int numParts, base, givenFunction;
-};
-constexpr LogInversesPreset kLogInversesEasy{2, LogInversesPanel::AnyBase, LogInversesPanel::GivenLogarithm};
-constexpr LogInversesPreset kLogInversesMedium{3, LogInversesPanel::AnyBase, LogInversesPanel::GivenLogarithm};
-constexpr LogInversesPreset kLogInversesHard{4, LogInversesPanel::BaseE, LogInversesPanel::GivenExponential};
-
-void applyLogInversesPreset(LogInversesPanel& panel, const LogInversesPreset& preset)
-{
-    panel.m_nNumParts = preset.numParts;
-    panel.m_nBase = preset.base;
-    panel.m_nGivenFunction = preset.givenFunction;
-}
-
 const char* const kLogInversesContext = "MLogInversesZPCOptions";
 const char* const kLogInversesTitle = "Logarithms and Exponents as Inverses";
 
@@ -102,13 +85,17 @@ int MLogInversesZPCOptionValues::stepsFor(int steps, int givenFunction)
 }
 
 MLogInversesZPCOptions::MLogInversesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MLogInversesZPCOptions::~MLogInversesZPCOptions() = default;
+const std::array<MLogInversesZPCOptionValues, 3> MLogInversesZPCOptions::kPresets = {{
+    {.m_nNumParts = 2, .m_nBase = AnyBase, .m_nGivenFunction = GivenLogarithm},
+    {.m_nNumParts = 3, .m_nBase = AnyBase, .m_nGivenFunction = GivenLogarithm},
+    {.m_nNumParts = 4, .m_nBase = BaseE, .m_nGivenFunction = GivenExponential},
+}};
 
 const std::array<const char*, MLogInversesZPCOptions::kBaseFamilyCount>& MLogInversesZPCOptions::baseControlNames()
 {
@@ -204,13 +191,6 @@ void MLogInversesZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setTexts(panel, kLogInversesContext, controls);
 }
 
-void MLogInversesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MLogInversesZPCOptions::updateControls()
 {
     updateData(true);
@@ -226,19 +206,4 @@ void MLogInversesZPCOptions::optionsChanged()
     updateControls();
     updateData(true);
     updateExamples();
-}
-
-void MLogInversesZPCOptions::setEasyOptions()
-{
-    applyLogInversesPreset(*this, kLogInversesEasy);
-}
-
-void MLogInversesZPCOptions::setMediumOptions()
-{
-    applyLogInversesPreset(*this, kLogInversesMedium);
-}
-
-void MLogInversesZPCOptions::setHardOptions()
-{
-    applyLogInversesPreset(*this, kLogInversesHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -52,21 +51,13 @@ struct MLogInversesZPCOptionValues
 // number of steps on a slider, the base family and which function is given.
 // The four members are the set's live options while it has the panel; the
 // generator's builders read them on every build.
-class MLogInversesZPCOptions : public MQueryOptions, public MLogInversesZPCOptionValues,
-                               public panelframe::FormPanel<MLogInversesZPCOptions>
+class MLogInversesZPCOptions : public DeclaredFieldsPanel<MLogInversesZPCOptions, MLogInversesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLogInversesZPCOptionValues;
-
     explicit MLogInversesZPCOptions(QWidget* parent = nullptr);
-    ~MLogInversesZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // A given exponential function has at most four steps: the slider's
     // range follows the given function, and the slider moves into it.
     void updateControls();
@@ -78,6 +69,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MLogInversesZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -21,27 +21,6 @@ namespace {
 
 using LogPropertiesPanel = MLogPropertiesZPCOptions;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values. Hard switches to condensing, the others back to expanding.
-struct LogPropertiesPreset
-{
-    int numParts, base, valueType, mode;
-};
-constexpr LogPropertiesPreset kLogPropertiesEasy{0, LogPropertiesPanel::BaseTen, LogPropertiesPanel::AlgebraicValues,
-                                                 LogPropertiesPanel::Expand};
-constexpr LogPropertiesPreset kLogPropertiesMedium{2, LogPropertiesPanel::AnyBase, LogPropertiesPanel::AlgebraicValues,
-                                                   LogPropertiesPanel::Expand};
-constexpr LogPropertiesPreset kLogPropertiesHard{3, LogPropertiesPanel::AnyBase, LogPropertiesPanel::EitherValues,
-                                                 LogPropertiesPanel::Condense};
-
-void applyLogPropertiesPreset(LogPropertiesPanel& panel, const LogPropertiesPreset& preset)
-{
-    panel.m_nNumParts = preset.numParts;
-    panel.m_nBase = preset.base;
-    panel.m_nValueType = preset.valueType;
-    panel.m_nMode = preset.mode;
-}
-
 const char* const kLogPropertiesContext = "MLogPropertiesZPCOptions";
 const char* const kLogPropertiesTitle = "Properties of Logarithms";
 
@@ -170,14 +149,18 @@ constexpr optionfields::Table<MLogPropertiesZPCOptionValues, MLogPropertiesZPCOp
 static_assert(optionfields::wellFormed(MLogPropertiesZPCOptionValues::kFields));
 
 MLogPropertiesZPCOptions::MLogPropertiesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     record("IDC_NUMPARTS")->setRange(0, kLevelMaximum);
     setupStandardWidgets();
 }
 
-MLogPropertiesZPCOptions::~MLogPropertiesZPCOptions() = default;
+const std::array<MLogPropertiesZPCOptionValues, 3> MLogPropertiesZPCOptions::kPresets = {{
+    {.m_nNumParts = 0, .m_nBase = BaseTen, .m_nValueType = AlgebraicValues, .m_nMode = Expand},
+    {.m_nNumParts = 2, .m_nBase = AnyBase, .m_nValueType = AlgebraicValues, .m_nMode = Expand},
+    {.m_nNumParts = 3, .m_nBase = AnyBase, .m_nValueType = EitherValues, .m_nMode = Condense},
+}};
 
 const std::array<const char*, MLogPropertiesZPCOptions::kBaseCount>& MLogPropertiesZPCOptions::baseControlNames()
 {
@@ -285,32 +268,4 @@ void MLogPropertiesZPCOptions::retranslateUi(QWidget* panel)
     retranslateLogPropertiesButtons(panel, kLogPropertiesBaseButtons);
     retranslateLogPropertiesButtons(panel, kLogPropertiesTypeButtons);
     retranslateLogPropertiesButtons(panel, kLogPropertiesModeButtons);
-}
-
-void MLogPropertiesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MLogPropertiesZPCOptions::optionsChanged()
-{
-    updateData(true);
-    updateExamples();
-}
-
-void MLogPropertiesZPCOptions::setEasyOptions()
-{
-    applyLogPropertiesPreset(*this, kLogPropertiesEasy);
-}
-
-void MLogPropertiesZPCOptions::setMediumOptions()
-{
-    applyLogPropertiesPreset(*this, kLogPropertiesMedium);
-}
-
-void MLogPropertiesZPCOptions::setHardOptions()
-{
-    applyLogPropertiesPreset(*this, kLogPropertiesHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -54,21 +53,12 @@ struct MLogPropertiesZPCOptionValues
 // condensing variant): the level, the base, the kind of values, and expand
 // or condense. The five members are the set's live options while it has the
 // panel; the generator's builders read them on every build.
-class MLogPropertiesZPCOptions : public MQueryOptions, public MLogPropertiesZPCOptionValues,
-                                 public panelframe::FormPanel<MLogPropertiesZPCOptions>
+class MLogPropertiesZPCOptions : public DeclaredFieldsPanel<MLogPropertiesZPCOptions, MLogPropertiesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLogPropertiesZPCOptionValues;
-
     explicit MLogPropertiesZPCOptions(QWidget* parent = nullptr);
-    ~MLogPropertiesZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The object names of the radio buttons of each group, in the order of
     // their values.
@@ -80,8 +70,8 @@ public:
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    void optionsChanged() override;
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MLogPropertiesZPCOptionValues, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -16,22 +16,6 @@ namespace {
 
 using RewritingLogsPanel = MRewritingLogsZPCOptions;
 
-// The members a preset sets; the answer format and the quantity keep their
-// values. Medium and Hard are one preset.
-struct RewritingLogsPreset
-{
-    int valueType, targetForm;
-};
-constexpr RewritingLogsPreset kRewritingLogsEasy{RewritingLogsPanel::Numeric, RewritingLogsPanel::ExponentialForm};
-constexpr RewritingLogsPreset kRewritingLogsHarder{RewritingLogsPanel::EitherValueType,
-                                                   RewritingLogsPanel::LogarithmicForm};
-
-void applyRewritingLogsPreset(RewritingLogsPanel& panel, const RewritingLogsPreset& preset)
-{
-    panel.m_nValueType = preset.valueType;
-    panel.m_nTargetForm = preset.targetForm;
-}
-
 const char* const kRewritingLogsContext = "MRewritingLogsZPCOptions";
 const char* const kRewritingLogsTitle = "Rewriting Logarithmic Equations";
 
@@ -89,13 +73,18 @@ constexpr optionfields::Table<MRewritingLogsZPCOptionValues, MRewritingLogsZPCOp
 static_assert(optionfields::wellFormed(MRewritingLogsZPCOptionValues::kFields));
 
 MRewritingLogsZPCOptions::MRewritingLogsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MRewritingLogsZPCOptions::~MRewritingLogsZPCOptions() = default;
+// Medium and hard are the same.
+const std::array<MRewritingLogsZPCOptionValues, 3> MRewritingLogsZPCOptions::kPresets = {{
+    {.m_nValueType = Numeric, .m_nTargetForm = ExponentialForm},
+    {.m_nValueType = EitherValueType, .m_nTargetForm = LogarithmicForm},
+    {.m_nValueType = EitherValueType, .m_nTargetForm = LogarithmicForm},
+}};
 
 void MRewritingLogsZPCOptions::buildOvForm(OvForm& form)
 {
@@ -144,32 +133,4 @@ void MRewritingLogsZPCOptions::retranslateUi(QWidget* panel)
         for (std::size_t i = 0; i < group.buttonCount; ++i)
             panelframe::setText(panel, group.buttons[i].name, rewritingLogsTr(group.buttons[i].text));
     }
-}
-
-void MRewritingLogsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MRewritingLogsZPCOptions::optionsChanged()
-{
-    updateData(true);
-    updateExamples();
-}
-
-void MRewritingLogsZPCOptions::setEasyOptions()
-{
-    applyRewritingLogsPreset(*this, kRewritingLogsEasy);
-}
-
-void MRewritingLogsZPCOptions::setMediumOptions()
-{
-    applyRewritingLogsPreset(*this, kRewritingLogsHarder);
-}
-
-void MRewritingLogsZPCOptions::setHardOptions()
-{
-    applyRewritingLogsPreset(*this, kRewritingLogsHarder);
 }

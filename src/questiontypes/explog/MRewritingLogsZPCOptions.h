@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 
@@ -42,28 +41,19 @@ struct MRewritingLogsZPCOptionValues
 // equations: numeric or algebraic parts, and the form asked for. The three
 // members are the set's live options while it has the panel; the
 // generator's builders read them on every build.
-class MRewritingLogsZPCOptions : public MQueryOptions, public MRewritingLogsZPCOptionValues,
-                                 public panelframe::FormPanel<MRewritingLogsZPCOptions>
+class MRewritingLogsZPCOptions : public DeclaredFieldsPanel<MRewritingLogsZPCOptions, MRewritingLogsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MRewritingLogsZPCOptionValues;
-
     explicit MRewritingLogsZPCOptions(QWidget* parent = nullptr);
-    ~MRewritingLogsZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    void optionsChanged() override;
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MRewritingLogsZPCOptionValues, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -78,9 +78,12 @@ struct Preset
     int given;
     int find;
 };
-constexpr Preset kEasy{1, 0, Values::GivenGraph, Values::FindExtrema};
-constexpr Preset kMedium{1, 0, Values::GivenGraph, Values::FindIntervals};
-constexpr Preset kHard{1, 0, Values::GivenGraph, Values::FindBoth};
+// Easy, medium and hard.
+constexpr std::array<Preset, 3> kPresets = {{
+    {1, 0, Values::GivenGraph, Values::FindExtrema},
+    {1, 0, Values::GivenGraph, Values::FindIntervals},
+    {1, 0, Values::GivenGraph, Values::FindBoth},
+}};
 
 void applyPreset(Values& panel, const Preset& preset)
 {
@@ -105,13 +108,16 @@ constexpr optionfields::Table<MExtremaIncreaseDecreaseOptionValues, MExtremaIncr
 static_assert(optionfields::wellFormed(MExtremaIncreaseDecreaseOptionValues::kFields));
 
 MExtremaIncreaseDecreaseOptions::MExtremaIncreaseDecreaseOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MExtremaIncreaseDecreaseOptions::~MExtremaIncreaseDecreaseOptions() = default;
+void MExtremaIncreaseDecreaseOptions::applyPreset(MExtremaIncreaseDecreaseOptions& panel, int level)
+{
+    xp::applyPreset(panel, xp::kPresets[size_t(level)]);
+}
 
 void MExtremaIncreaseDecreaseOptions::buildOvForm(OvForm& form)
 {
@@ -198,32 +204,4 @@ void MExtremaIncreaseDecreaseOptions::retranslateUi(QWidget* panel)
         for (const xp::RadioRow& radio : *rows)
             panelframe::setText(panel, radio.name, xp::tr_(radio.text));
     }
-}
-
-void MExtremaIncreaseDecreaseOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
-void MExtremaIncreaseDecreaseOptions::optionsChanged()
-{
-    updateData(true);
-    updateExamples();
-}
-
-void MExtremaIncreaseDecreaseOptions::setEasyOptions()
-{
-    xp::applyPreset(*this, xp::kEasy);
-}
-
-void MExtremaIncreaseDecreaseOptions::setMediumOptions()
-{
-    xp::applyPreset(*this, xp::kMedium);
-}
-
-void MExtremaIncreaseDecreaseOptions::setHardOptions()
-{
-    xp::applyPreset(*this, xp::kHard);
 }

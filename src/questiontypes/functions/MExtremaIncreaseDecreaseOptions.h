@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -53,28 +52,21 @@ struct MExtremaIncreaseDecreaseOptionValues
 // notation, whether every function has extrema, whether absolute extrema
 // are told apart from relative ones, and what each question shows and asks.
 // No control depends on another.
-class MExtremaIncreaseDecreaseOptions : public MQueryOptions, public MExtremaIncreaseDecreaseOptionValues,
-                                        public panelframe::FormPanel<MExtremaIncreaseDecreaseOptions>
+class MExtremaIncreaseDecreaseOptions
+    : public DeclaredFieldsPanel<MExtremaIncreaseDecreaseOptions, MExtremaIncreaseDecreaseOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MExtremaIncreaseDecreaseOptionValues;
-
     explicit MExtremaIncreaseDecreaseOptions(QWidget* parent = nullptr);
-    ~MExtremaIncreaseDecreaseOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    void optionsChanged() override;
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); every preset keeps
+    // the notation.
+    static void applyPreset(MExtremaIncreaseDecreaseOptions& panel, int level);
 
 private:
     static void buildOvForm(OvForm& form);

@@ -29,9 +29,12 @@ struct FunctionInversePreset
     std::array<int, InversePanel::kFamilyCount> families;
     int alwaysX;
 };
-constexpr FunctionInversePreset kFunctionInverseEasy{InversePanel::StateIfInverses, {1, 0, 0}, 1};
-constexpr FunctionInversePreset kFunctionInverseMedium{InversePanel::FindInverse, {1, 1, 1}, 0};
-constexpr FunctionInversePreset kFunctionInverseHard{InversePanel::FindAndGraph, {1, 1, 1}, 0};
+// Easy, medium and hard.
+constexpr std::array<FunctionInversePreset, 3> kFunctionInversePresets = {{
+    {InversePanel::StateIfInverses, {1, 0, 0}, 1},
+    {InversePanel::FindInverse, {1, 1, 1}, 0},
+    {InversePanel::FindAndGraph, {1, 1, 1}, 0},
+}};
 
 void applyFunctionInversePreset(InversePanel& panel, const FunctionInversePreset& preset)
 {
@@ -96,13 +99,16 @@ bool MFunctionInverseZPCOptionValues::keepSomeFamily()
 }
 
 MFunctionInverseZPCOptions::MFunctionInverseZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MFunctionInverseZPCOptions::~MFunctionInverseZPCOptions() = default;
+void MFunctionInverseZPCOptions::applyPreset(MFunctionInverseZPCOptions& panel, int level)
+{
+    applyFunctionInversePreset(panel, kFunctionInversePresets[size_t(level)]);
+}
 
 const std::array<const char*, MFunctionInverseZPCOptions::kFamilyCount>& MFunctionInverseZPCOptions::familyControlNames()
 {
@@ -191,13 +197,6 @@ void MFunctionInverseZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, kFnInverseProblemNames[i], fnInverseTr(kFnInverseProblemTexts[i]));
 }
 
-void MFunctionInverseZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MFunctionInverseZPCOptions::applyOptionRules()
 {
     updateData(true);
@@ -212,19 +211,4 @@ void MFunctionInverseZPCOptions::optionsChanged()
     applyOptionRules();
     updateData(true);
     updateExamples();
-}
-
-void MFunctionInverseZPCOptions::setEasyOptions()
-{
-    applyFunctionInversePreset(*this, kFunctionInverseEasy);
-}
-
-void MFunctionInverseZPCOptions::setMediumOptions()
-{
-    applyFunctionInversePreset(*this, kFunctionInverseMedium);
-}
-
-void MFunctionInverseZPCOptions::setHardOptions()
-{
-    applyFunctionInversePreset(*this, kFunctionInverseHard);
 }

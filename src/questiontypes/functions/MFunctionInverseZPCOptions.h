@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -49,21 +48,14 @@ struct MFunctionInverseZPCOptionValues
 // variable, and the kind of problem. The seven members are the set's live
 // options while it has the panel; the generator's builders read them on
 // every build.
-class MFunctionInverseZPCOptions : public MQueryOptions, public MFunctionInverseZPCOptionValues,
-                                   public panelframe::FormPanel<MFunctionInverseZPCOptions>
+class MFunctionInverseZPCOptions
+    : public DeclaredFieldsPanel<MFunctionInverseZPCOptions, MFunctionInverseZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MFunctionInverseZPCOptionValues;
-
     explicit MFunctionInverseZPCOptions(QWidget* parent = nullptr);
-    ~MFunctionInverseZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // "Provide a graph" is offered only for find-and-graph problems; some
     // family is always drawn.
     void applyOptionRules();
@@ -76,6 +68,10 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); every preset keeps
+    // the blank graph choice.
+    static void applyPreset(MFunctionInverseZPCOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

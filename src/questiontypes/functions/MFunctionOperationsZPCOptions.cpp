@@ -20,26 +20,6 @@ namespace {
 
 using FnOpsPanel = MFunctionOperationsZPCOptions;
 
-// The members a preset sets; the answer format is never touched by one.
-struct FunctionOperationsPreset
-{
-    int notation, complexity, composeWithSelf;
-    std::array<int, FnOpsPanel::kOperationCount> operations;
-};
-constexpr FunctionOperationsPreset kFunctionOperationsEasy{0, 0, 0, {1, 1, 1, 1, 0, 0}};
-constexpr FunctionOperationsPreset kFunctionOperationsMedium{2, 1, 0, {1, 1, 1, 1, 1, 1}};
-constexpr FunctionOperationsPreset kFunctionOperationsHard{2, 2, 0, {1, 1, 1, 1, 1, 1}};
-
-void applyFunctionOperationsPreset(FnOpsPanel& panel, const FunctionOperationsPreset& preset)
-{
-    panel.m_nNotation = preset.notation;
-    panel.m_nComplexity = preset.complexity;
-    panel.m_bComposeWithSelf = preset.composeWithSelf;
-    const auto operations = panel.operationMembers();
-    for (size_t i = 0; i < operations.size(); ++i)
-        *operations[i] = preset.operations[i];
-}
-
 // The composition box among the operations (operation code 4).
 constexpr size_t kFnOpsCompositionOperation = 4;
 
@@ -88,13 +68,20 @@ MFunctionOperationsZPCOptionValues::operationMembers()
 }
 
 MFunctionOperationsZPCOptions::MFunctionOperationsZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MFunctionOperationsZPCOptions::~MFunctionOperationsZPCOptions() = default;
+const std::array<MFunctionOperationsZPCOptionValues, 3> MFunctionOperationsZPCOptions::kPresets = {{
+    {.m_nNotation = CompactNotation, .m_nComplexity = WriteNewRule, .m_bComposeWithSelf = 0, .m_bAddition = 1,
+     .m_bSubtraction = 1, .m_bMultiplication = 1, .m_bDivision = 1, .m_bComposition = 0, .m_bLinearCombination = 0},
+    {.m_nNotation = EitherNotation, .m_nComplexity = EvaluateAtNumber, .m_bComposeWithSelf = 0, .m_bAddition = 1,
+     .m_bSubtraction = 1, .m_bMultiplication = 1, .m_bDivision = 1, .m_bComposition = 1, .m_bLinearCombination = 1},
+    {.m_nNotation = EitherNotation, .m_nComplexity = EvaluateAtExpression, .m_bComposeWithSelf = 0, .m_bAddition = 1,
+     .m_bSubtraction = 1, .m_bMultiplication = 1, .m_bDivision = 1, .m_bComposition = 1, .m_bLinearCombination = 1},
+}};
 
 const std::array<const char*, MFunctionOperationsZPCOptions::kOperationCount>&
 MFunctionOperationsZPCOptions::operationControlNames()
@@ -202,13 +189,6 @@ void MFunctionOperationsZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, kFnOpsComplexityNames[i], fnOpsTr(kFnOpsComplexityTexts[i]));
 }
 
-void MFunctionOperationsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MFunctionOperationsZPCOptions::applyOptionRules()
 {
     updateData(true);
@@ -236,19 +216,4 @@ void MFunctionOperationsZPCOptions::optionsChanged()
     applyOptionRules();
     updateData(true);
     updateExamples();
-}
-
-void MFunctionOperationsZPCOptions::setEasyOptions()
-{
-    applyFunctionOperationsPreset(*this, kFunctionOperationsEasy);
-}
-
-void MFunctionOperationsZPCOptions::setMediumOptions()
-{
-    applyFunctionOperationsPreset(*this, kFunctionOperationsMedium);
-}
-
-void MFunctionOperationsZPCOptions::setHardOptions()
-{
-    applyFunctionOperationsPreset(*this, kFunctionOperationsHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -57,21 +56,14 @@ struct MFunctionOperationsZPCOptionValues
 // expression, or two functions that form a given composition). The ten
 // members are the set's live options while it has the panel; the
 // generator's builders read them on every build.
-class MFunctionOperationsZPCOptions : public MQueryOptions, public MFunctionOperationsZPCOptionValues,
-                                      public panelframe::FormPanel<MFunctionOperationsZPCOptions>
+class MFunctionOperationsZPCOptions
+    : public DeclaredFieldsPanel<MFunctionOperationsZPCOptions, MFunctionOperationsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MFunctionOperationsZPCOptionValues;
-
     explicit MFunctionOperationsZPCOptions(QWidget* parent = nullptr);
-    ~MFunctionOperationsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Decomposition asks only for compositions, and never of f with
     // itself; some operation is always asked; composing with itself can be
     // chosen only while compositions are.
@@ -84,6 +76,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MFunctionOperationsZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -94,10 +94,13 @@ constexpr Run kComplexity{12, 2};
 // A preset sets every flag but linear (kept on by the panel) to the value
 // of its row, in saved order; -1 leaves a flag alone.
 using Preset = std::array<int, Flags::kFlagCount>;
-//                        con lin qua cub rat rad exp log abs blank gaps point two three
-constexpr Preset kEasy{{1, -1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0}};
-constexpr Preset kMedium{{1, -1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1}};
-constexpr Preset kHard{{0, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}};
+// Easy, medium and hard.
+constexpr std::array<Preset, 3> kPresets = {{
+    //  con lin qua cub rat rad exp log abs blank gaps point two three
+    {{1, -1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0}},
+    {{1, -1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1}},
+    {{0, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
+}};
 
 void applyPreset(Panel& panel, const Preset& preset)
 {
@@ -136,7 +139,7 @@ MPiecewiseFunctionsFlags::members()
 }
 
 MPiecewiseFunctionsOptions::MPiecewiseFunctionsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     OvWidget* linear = record("useLinear");
@@ -145,7 +148,10 @@ MPiecewiseFunctionsOptions::MPiecewiseFunctionsOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MPiecewiseFunctionsOptions::~MPiecewiseFunctionsOptions() = default;
+void MPiecewiseFunctionsOptions::applyPreset(MPiecewiseFunctionsOptions& panel, int level)
+{
+    pwpanel::applyPreset(panel, pwpanel::kPresets[size_t(level)]);
+}
 
 void MPiecewiseFunctionsOptions::buildOvForm(OvForm& form)
 {
@@ -225,12 +231,6 @@ void MPiecewiseFunctionsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.control, pwpanel::tr(box.text));
 }
 
-void MPiecewiseFunctionsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPiecewiseFunctionsOptions, MPiecewiseFunctionsFlags>(dx, *this);
-}
-
 void MPiecewiseFunctionsOptions::updateControlStates()
 {
     updateData(true);
@@ -249,19 +249,4 @@ void MPiecewiseFunctionsOptions::optionsChanged()
 {
     updateControlStates();
     updateExamples();
-}
-
-void MPiecewiseFunctionsOptions::setEasyOptions()
-{
-    pwpanel::applyPreset(*this, pwpanel::kEasy);
-}
-
-void MPiecewiseFunctionsOptions::setMediumOptions()
-{
-    pwpanel::applyPreset(*this, pwpanel::kMedium);
-}
-
-void MPiecewiseFunctionsOptions::setHardOptions()
-{
-    pwpanel::applyPreset(*this, pwpanel::kHard);
 }

@@ -2,7 +2,7 @@
 
 #include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -73,21 +73,14 @@ struct MPiecewiseFunctionsOptionValues : public virtual MStandardOptionValues, p
 // piece, the blank graph, gaps and one-point domains, and the numbers of
 // pieces. Linear pieces are always allowed, so that every build has a kind
 // to draw, and at least one number of pieces stays checked.
-class MPiecewiseFunctionsOptions : public MStandardQueryOptions, public MPiecewiseFunctionsOptionValues,
-                                   public panelframe::FormPanel<MPiecewiseFunctionsOptions>
+class MPiecewiseFunctionsOptions
+    : public DeclaredFieldsPanel<MPiecewiseFunctionsOptions, MPiecewiseFunctionsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MPiecewiseFunctionsOptionValues;
-
     explicit MPiecewiseFunctionsOptions(QWidget* parent = nullptr);
-    ~MPiecewiseFunctionsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Linear checked and disabled; "Two pieces" checked when neither number
     // is. Takes the controls first.
     void updateControlStates();
@@ -95,6 +88,10 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); every preset keeps
+    // the linear pieces choice.
+    static void applyPreset(MPiecewiseFunctionsOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

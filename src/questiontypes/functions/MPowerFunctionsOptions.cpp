@@ -85,19 +85,6 @@ const char* controlOf(Flag flag)
     return nullptr;
 }
 
-// Every flag, in saved order.
-using Preset = std::array<bool, Fields::kFlagCount>;
-//                      +int  -int  +rat  -rat  blank  fn    const dom   int   end   cont  incr  sketch
-constexpr Preset kEasy{{true, true, true, true, false, false, true, false, false, false, false, false, false}};
-constexpr Preset kMedium{{true, false, false, false, true, false, false, true, true, true, true, true, true}};
-constexpr Preset kHard{{false, true, true, true, true, false, false, true, true, true, true, true, true}};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    for (size_t i = 0; i < preset.size(); ++i)
-        panel.*kMembers[i].flag = preset[i];
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -156,13 +143,19 @@ std::vector<MPowerFunctionsOptionFields::Flag> MPowerFunctionsOptionFields::keep
 // --- The panel --------------------------------------------------------------------------------
 
 MPowerFunctionsOptions::MPowerFunctionsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MPowerFunctionsOptions::~MPowerFunctionsOptions() = default;
+// Every flag, in saved order.
+const std::array<MPowerFunctionsOptionFields, 3> MPowerFunctionsOptions::kPresets = {{
+    // +int  -int  +rat  -rat  blank  fn    const dom   int   end   cont  incr  sketch
+    {true, true, true, true, false, false, true, false, false, false, false, false, false},
+    {true, false, false, false, true, false, false, true, true, true, true, true, true},
+    {false, true, true, true, true, false, false, true, true, true, true, true, true},
+}};
 
 void MPowerFunctionsOptions::buildOvForm(OvForm& form)
 {
@@ -237,12 +230,6 @@ void MPowerFunctionsOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, pfpanel::kMembers[i].control, pfpanel::tr(pfpanel::kTexts[i]));
 }
 
-void MPowerFunctionsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MPowerFunctionsOptions, MPowerFunctionsOptionFields>(dx, *this);
-}
-
 void MPowerFunctionsOptions::updateControlStates()
 {
     updateData(true);
@@ -256,19 +243,4 @@ void MPowerFunctionsOptions::optionsChanged()
 {
     updateControlStates();
     updateExamples();
-}
-
-void MPowerFunctionsOptions::setEasyOptions()
-{
-    pfpanel::applyPreset(*this, pfpanel::kEasy);
-}
-
-void MPowerFunctionsOptions::setMediumOptions()
-{
-    pfpanel::applyPreset(*this, pfpanel::kMedium);
-}
-
-void MPowerFunctionsOptions::setHardOptions()
-{
-    pfpanel::applyPreset(*this, pfpanel::kHard);
 }

@@ -2,7 +2,7 @@
 
 #include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -68,22 +68,16 @@ struct MPowerFunctionsOptionValues : public virtual MStandardOptionValues, publi
 
 // The options panel of the power-functions type: the exponent kinds, the
 // blank graph or the graph of the function, and the parts asked.
-class MPowerFunctionsOptions : public MStandardQueryOptions, public MPowerFunctionsOptionValues,
-                               public panelframe::FormPanel<MPowerFunctionsOptions>
+class MPowerFunctionsOptions
+    : public DeclaredFieldsPanel<MPowerFunctionsOptions, MPowerFunctionsOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MPowerFunctionsOptionValues;
     using Fields = MPowerFunctionsOptionFields;
 
     explicit MPowerFunctionsOptions(QWidget* parent = nullptr);
-    ~MPowerFunctionsOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Takes the controls, applies keepWorkable to them and enables the
     // graph box that the sketch flag allows.
     void updateControlStates();
@@ -91,6 +85,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; each sets every flag.
+    static const std::array<MPowerFunctionsOptionFields, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

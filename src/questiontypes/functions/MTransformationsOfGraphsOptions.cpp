@@ -62,37 +62,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-// Every option a preset sets: all of them but the quantity and the answer
-// format.
-struct Preset
-{
-    std::array<bool, 6> parents;
-    bool translations;
-    bool dilations;
-    bool reflections;
-    bool provideGraph;
-    int level;
-    int form;
-};
-constexpr Preset kEasy{{false, false, false, true, false, false}, true, true, true, false, 0,
-                       Panel::TwoGraphsDescribe};
-constexpr Preset kMedium{{true, true, true, true, true, false}, true, true, true, false, 1,
-                         Panel::TwoEquationsDescribe};
-constexpr Preset kHard{{true, true, true, true, true, true}, true, true, true, false, 3,
-                       Panel::DescriptionWriteEquation};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    for (size_t n = 0; n < kParentMembers.size(); ++n)
-        panel.*kParentMembers[n] = preset.parents[n];
-    panel.m_bUseTranslations = preset.translations;
-    panel.m_bUseDilations = preset.dilations;
-    panel.m_bUseReflections = preset.reflections;
-    panel.m_bProvideGraph = preset.provideGraph;
-    panel.m_nNumTransformations = preset.level;
-    panel.m_nComplexity = preset.form;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -117,13 +86,27 @@ constexpr optionfields::Table<MTransformationsOfGraphsOptionFields, MTransformat
 static_assert(optionfields::wellFormed(MTransformationsOfGraphsOptionFields::kFields));
 
 MTransformationsOfGraphsOptions::MTransformationsOfGraphsOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MTransformationsOfGraphsOptions::~MTransformationsOfGraphsOptions() = default;
+// Every option but the quantity and the answer format.
+const std::array<MTransformationsOfGraphsOptionFields, 3> MTransformationsOfGraphsOptions::kPresets = {{
+    {.m_bFxSquared = false, .m_bFxCubed = false, .m_bFxReciprocal = false, .m_bFxSquareRoot = true,
+     .m_bFxAbsoluteValue = false, .m_bFxGreatestInteger = false, .m_bUseTranslations = true, .m_bUseDilations = true,
+     .m_bUseReflections = true, .m_bProvideGraph = false, .m_nNumTransformations = 0,
+     .m_nComplexity = TwoGraphsDescribe},
+    {.m_bFxSquared = true, .m_bFxCubed = true, .m_bFxReciprocal = true, .m_bFxSquareRoot = true,
+     .m_bFxAbsoluteValue = true, .m_bFxGreatestInteger = false, .m_bUseTranslations = true, .m_bUseDilations = true,
+     .m_bUseReflections = true, .m_bProvideGraph = false, .m_nNumTransformations = 1,
+     .m_nComplexity = TwoEquationsDescribe},
+    {.m_bFxSquared = true, .m_bFxCubed = true, .m_bFxReciprocal = true, .m_bFxSquareRoot = true,
+     .m_bFxAbsoluteValue = true, .m_bFxGreatestInteger = true, .m_bUseTranslations = true, .m_bUseDilations = true,
+     .m_bUseReflections = true, .m_bProvideGraph = false, .m_nNumTransformations = 3,
+     .m_nComplexity = DescriptionWriteEquation},
+}};
 
 const std::array<const char*, MTransformationsOfGraphsOptions::kFormCount>&
 MTransformationsOfGraphsOptions::formButtonNames()
@@ -255,12 +238,6 @@ void MTransformationsOfGraphsOptions::retranslateUi(QWidget* panel)
         setText(panel, tpanel::kFormButtons[size_t(f)], tpanel::tr(tpanel::kFormTexts[size_t(f)]));
 }
 
-void MTransformationsOfGraphsOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MTransformationsOfGraphsOptions, MTransformationsOfGraphsOptionFields>(dx, *this);
-}
-
 void MTransformationsOfGraphsOptions::optionsChanged()
 {
     updateData(true);
@@ -275,19 +252,4 @@ void MTransformationsOfGraphsOptions::optionsChanged()
     if (repairKinds())
         record("useTranslations")->setChecked(true);
     updateExamples();
-}
-
-void MTransformationsOfGraphsOptions::setEasyOptions()
-{
-    tpanel::applyPreset(*this, tpanel::kEasy);
-}
-
-void MTransformationsOfGraphsOptions::setMediumOptions()
-{
-    tpanel::applyPreset(*this, tpanel::kMedium);
-}
-
-void MTransformationsOfGraphsOptions::setHardOptions()
-{
-    tpanel::applyPreset(*this, tpanel::kHard);
 }

@@ -2,7 +2,7 @@
 
 #include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -79,21 +79,14 @@ struct MTransformationsOfGraphsOptionValues : public virtual MStandardOptionValu
 // simultaneous transformations as a slider, the parent functions, the
 // kinds of transformation, the blank graph and the question form. Its
 // fields are the set's live options while the set has it.
-class MTransformationsOfGraphsOptions : public MStandardQueryOptions, public MTransformationsOfGraphsOptionValues,
-                                        public panelframe::FormPanel<MTransformationsOfGraphsOptions>
+class MTransformationsOfGraphsOptions
+    : public DeclaredFieldsPanel<MTransformationsOfGraphsOptions, MTransformationsOfGraphsOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MTransformationsOfGraphsOptionValues;
-
     explicit MTransformationsOfGraphsOptions(QWidget* parent = nullptr);
-    ~MTransformationsOfGraphsOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The object names of the form buttons, by form; of the parent boxes,
     // by parent.
@@ -104,6 +97,9 @@ public:
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; each sets every option.
+    static const std::array<MTransformationsOfGraphsOptionFields, 3> kPresets;
 
 public Q_SLOTS:
     // Controls into fields, the level's name, at least one parent and one

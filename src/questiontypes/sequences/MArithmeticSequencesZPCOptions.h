@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -55,21 +54,14 @@ struct MArithmeticSequencesZPCOptionValues
 // and which of eight parts each question asks. The thirteen members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MArithmeticSequencesZPCOptions : public MQueryOptions, public MArithmeticSequencesZPCOptionValues,
-                                       public panelframe::FormPanel<MArithmeticSequencesZPCOptions>
+class MArithmeticSequencesZPCOptions
+    : public DeclaredFieldsPanel<MArithmeticSequencesZPCOptions, MArithmeticSequencesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MArithmeticSequencesZPCOptionValues;
-
     explicit MArithmeticSequencesZPCOptions(QWidget* parent = nullptr);
-    ~MArithmeticSequencesZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Switches off and disables the parts the chosen form already shows or
     // cannot ask, and checks a fallback part when none is left.
     void updateControlStates();
@@ -82,6 +74,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MArithmeticSequencesZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -31,9 +31,12 @@ struct SeriesPreset
 {
     int kind, valueForm, lengthForm, integersOnly, sigmaStartsAtOne;
 };
-constexpr SeriesPreset kSeriesEasy{0, SeriesPanel::ValueGivenSequence, kKept, 1, kKept};
-constexpr SeriesPreset kSeriesMedium{0, SeriesPanel::ValueGivenSigma, kKept, 1, 1};
-constexpr SeriesPreset kSeriesHard{1, kKept, SeriesPanel::LengthGivenSigma, 0, 0};
+// Easy, medium and hard.
+constexpr std::array<SeriesPreset, 3> kSeriesPresets = {{
+    {0, SeriesPanel::ValueGivenSequence, kKept, 1, kKept},
+    {0, SeriesPanel::ValueGivenSigma, kKept, 1, 1},
+    {1, kKept, SeriesPanel::LengthGivenSigma, 0, 0},
+}};
 
 void applySeriesPreset(SeriesPanel& panel, const SeriesPreset& preset)
 {
@@ -72,7 +75,7 @@ W* seriesNamed(W* widget, const char* name)
 } // namespace
 
 MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     OvWidget* valueCombo = record("IDC_EVALCOMBO");
@@ -84,7 +87,10 @@ MArithmeticSeriesZPCOptions::MArithmeticSeriesZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MArithmeticSeriesZPCOptions::~MArithmeticSeriesZPCOptions() = default;
+void MArithmeticSeriesZPCOptions::applyPreset(MArithmeticSeriesZPCOptions& panel, int level)
+{
+    applySeriesPreset(panel, kSeriesPresets[size_t(level)]);
+}
 
 constexpr optionfields::Table<MArithmeticSeriesZPCOptionValues, MArithmeticSeriesZPCOptionValues::kOptionCount>
     MArithmeticSeriesZPCOptionValues::kFields = {{
@@ -209,13 +215,6 @@ void MArithmeticSeriesZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "IDC_FINDLENGTH", seriesTr("Find the number of terms in a series given:"));
 }
 
-void MArithmeticSeriesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MArithmeticSeriesZPCOptions::optionsChanged()
 {
     updateData(true);
@@ -223,19 +222,4 @@ void MArithmeticSeriesZPCOptions::optionsChanged()
     record("IDC_LENCOMBO")->setEnabled(m_nKind != 0);
     updateData(true);
     updateExamples();
-}
-
-void MArithmeticSeriesZPCOptions::setEasyOptions()
-{
-    applySeriesPreset(*this, kSeriesEasy);
-}
-
-void MArithmeticSeriesZPCOptions::setMediumOptions()
-{
-    applySeriesPreset(*this, kSeriesMedium);
-}
-
-void MArithmeticSeriesZPCOptions::setHardOptions()
-{
-    applySeriesPreset(*this, kSeriesHard);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -51,21 +50,13 @@ struct MArithmeticSeriesZPCOptionValues
 // integers only, and where sigma notation starts. The six members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MArithmeticSeriesZPCOptions : public MQueryOptions, public MArithmeticSeriesZPCOptionValues,
-                                    public panelframe::FormPanel<MArithmeticSeriesZPCOptions>
+class MArithmeticSeriesZPCOptions
+    : public DeclaredFieldsPanel<MArithmeticSeriesZPCOptions, MArithmeticSeriesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MArithmeticSeriesZPCOptionValues;
-
     explicit MArithmeticSeriesZPCOptions(QWidget* parent = nullptr);
-    ~MArithmeticSeriesZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The items of the two combo boxes.
     static QStringList valueFormItems();
@@ -74,6 +65,10 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); a preset keeps the
+    // fields its row marks as kept.
+    static void applyPreset(MArithmeticSeriesZPCOptions& panel, int level);
 
 public Q_SLOTS:
     // Only the combo box of the chosen kind is enabled; both stay visible.

@@ -40,26 +40,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-// Every option a preset sets: all of them but the answer format.
-struct Preset
-{
-    int kind;
-    bool alsoGraphFunction;
-    bool provideBlankGraph;
-    bool otherBasesToo;
-};
-constexpr Preset kEasy{Panel::FindPowerOfE, false, false, false};
-constexpr Preset kMedium{Panel::ToExponentialForm, false, false, false};
-constexpr Preset kHard{Panel::FindPowerSeries, true, true, false};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.m_nQuestionKind = preset.kind;
-    panel.m_bAlsoGraphFunction = preset.alsoGraphFunction;
-    panel.m_bProvideBlankGraph = preset.provideBlankGraph;
-    panel.m_bOtherBasesToo = preset.otherBasesToo;
-}
-
 // A box is enabled while `enabled` holds; while it is disabled and `clears`
 // holds, it is also unchecked and its option off. A graphing box keeps its
 // state through the other kinds, so that coming back to the power series
@@ -102,13 +82,20 @@ constexpr optionfields::Table<MFunctionsAsInfiniteSeriesOptionFields,
 static_assert(optionfields::wellFormed(MFunctionsAsInfiniteSeriesOptionFields::kFields));
 
 MFunctionsAsInfiniteSeriesOptions::MFunctionsAsInfiniteSeriesOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MFunctionsAsInfiniteSeriesOptions::~MFunctionsAsInfiniteSeriesOptions() = default;
+const std::array<MFunctionsAsInfiniteSeriesOptionFields, 3> MFunctionsAsInfiniteSeriesOptions::kPresets = {{
+    {.m_bProvideBlankGraph = false, .m_bOtherBasesToo = false, .m_bAlsoGraphFunction = false,
+     .m_nQuestionKind = FindPowerOfE},
+    {.m_bProvideBlankGraph = false, .m_bOtherBasesToo = false, .m_bAlsoGraphFunction = false,
+     .m_nQuestionKind = ToExponentialForm},
+    {.m_bProvideBlankGraph = true, .m_bOtherBasesToo = false, .m_bAlsoGraphFunction = true,
+     .m_nQuestionKind = FindPowerSeries},
+}};
 
 const std::array<const char*, MFunctionsAsInfiniteSeriesOptions::kKindCount>&
 MFunctionsAsInfiniteSeriesOptions::kindButtonNames()
@@ -191,12 +178,6 @@ void MFunctionsAsInfiniteSeriesOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, pspanel::kKindButtons[size_t(kind)], pspanel::tr(pspanel::kKindTexts[size_t(kind)]));
 }
 
-void MFunctionsAsInfiniteSeriesOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MFunctionsAsInfiniteSeriesOptions, MFunctionsAsInfiniteSeriesOptionFields>(dx, *this);
-}
-
 void MFunctionsAsInfiniteSeriesOptions::updateControlStates()
 {
     updateData(true);
@@ -215,19 +196,4 @@ void MFunctionsAsInfiniteSeriesOptions::optionsChanged()
 {
     updateControlStates();
     updateExamples();
-}
-
-void MFunctionsAsInfiniteSeriesOptions::setEasyOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kEasy);
-}
-
-void MFunctionsAsInfiniteSeriesOptions::setMediumOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kMedium);
-}
-
-void MFunctionsAsInfiniteSeriesOptions::setHardOptions()
-{
-    pspanel::applyPreset(*this, pspanel::kHard);
 }

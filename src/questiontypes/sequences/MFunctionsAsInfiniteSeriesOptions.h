@@ -2,7 +2,7 @@
 
 #include "model/MStandardQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -49,21 +49,15 @@ struct MFunctionsAsInfiniteSeriesOptionValues : public virtual MStandardOptionVa
 // The options panel of the power-series type: the kinds as a radio group,
 // the two graphing boxes and the other-bases box. Its fields are the set's
 // live options while the set has it: the builders read them on every build.
-class MFunctionsAsInfiniteSeriesOptions : public MStandardQueryOptions, public MFunctionsAsInfiniteSeriesOptionValues,
-                                          public panelframe::FormPanel<MFunctionsAsInfiniteSeriesOptions>
+class MFunctionsAsInfiniteSeriesOptions
+    : public DeclaredFieldsPanel<MFunctionsAsInfiniteSeriesOptions, MFunctionsAsInfiniteSeriesOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MFunctionsAsInfiniteSeriesOptionValues;
-
     explicit MFunctionsAsInfiniteSeriesOptions(QWidget* parent = nullptr);
-    ~MFunctionsAsInfiniteSeriesOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The enabling rules: the graphing boxes only for the power-series kind
     // (the blank graph only with the graphed answer), other bases only for
     // the kinds that write a power.
@@ -75,6 +69,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; each sets every option.
+    static const std::array<MFunctionsAsInfiniteSeriesOptionFields, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

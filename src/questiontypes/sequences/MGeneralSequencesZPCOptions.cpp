@@ -43,9 +43,12 @@ struct GeneralPreset
     int given;
     int kind;
 };
-constexpr GeneralPreset kGeneralEasy{Panel::FirstFiveTerms, Panel::NextThreeTerms};
-constexpr GeneralPreset kGeneralMedium{Panel::ExplicitFormula, Panel::FirstFourTerms};
-constexpr GeneralPreset kGeneralHard{Panel::FirstFiveTerms, Panel::WriteRecursive};
+// Easy, medium and hard.
+constexpr std::array<GeneralPreset, 3> kGeneralPresets = {{
+    {Panel::FirstFiveTerms, Panel::NextThreeTerms},
+    {Panel::ExplicitFormula, Panel::FirstFourTerms},
+    {Panel::FirstFiveTerms, Panel::WriteRecursive},
+}};
 
 const char* const kContext = "MGeneralSequencesZPCOptions";
 const char* const kTitle = "General Sequences";
@@ -78,13 +81,18 @@ const MFormHooksSetter kGeneralHooksSetter(kContext, panelframe::formHooks<Panel
 namespace gsqp = generalsequencespanel;
 
 MGeneralSequencesZPCOptions::MGeneralSequencesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MGeneralSequencesZPCOptions::~MGeneralSequencesZPCOptions() = default;
+void MGeneralSequencesZPCOptions::applyPreset(MGeneralSequencesZPCOptions& panel, int level)
+{
+    const gsqp::GeneralPreset& preset = gsqp::kGeneralPresets[size_t(level)];
+    panel.m_nGiven = preset.given;
+    panel.m_nKind = preset.kind;
+}
 
 bool MGeneralSequencesZPCOptions::kindOffered(int given, int kind)
 {
@@ -196,13 +204,6 @@ void MGeneralSequencesZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, kindControlNames()[kind], gsqp::trGeneral(gsqp::kKindTexts[kind]));
 }
 
-void MGeneralSequencesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MGeneralSequencesZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -221,22 +222,4 @@ void MGeneralSequencesZPCOptions::optionsChanged()
     updateControlStates();
     updateData(true);
     updateExamples();
-}
-
-void MGeneralSequencesZPCOptions::setEasyOptions()
-{
-    m_nGiven = gsqp::kGeneralEasy.given;
-    m_nKind = gsqp::kGeneralEasy.kind;
-}
-
-void MGeneralSequencesZPCOptions::setMediumOptions()
-{
-    m_nGiven = gsqp::kGeneralMedium.given;
-    m_nKind = gsqp::kGeneralMedium.kind;
-}
-
-void MGeneralSequencesZPCOptions::setHardOptions()
-{
-    m_nGiven = gsqp::kGeneralHard.given;
-    m_nKind = gsqp::kGeneralHard.kind;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -50,21 +49,14 @@ struct MGeneralSequencesZPCOptionValues
 // and which of seven kinds of question the set asks. The four members are the
 // set's live options while it has the panel; the generator's builders read
 // them on every build.
-class MGeneralSequencesZPCOptions : public MQueryOptions, public MGeneralSequencesZPCOptionValues,
-                                    public panelframe::FormPanel<MGeneralSequencesZPCOptions>
+class MGeneralSequencesZPCOptions
+    : public DeclaredFieldsPanel<MGeneralSequencesZPCOptions, MGeneralSequencesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MGeneralSequencesZPCOptionValues;
-
     explicit MGeneralSequencesZPCOptions(QWidget* parent = nullptr);
-    ~MGeneralSequencesZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Disables the kinds the chosen prompt makes meaningless and moves a
     // selection off them.
     void updateControlStates();
@@ -79,6 +71,10 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); every preset keeps
+    // the recursion's form.
+    static void applyPreset(MGeneralSequencesZPCOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -18,28 +18,6 @@ namespace generalseriespanel {
 
 using Panel = MGeneralSeriesZPCOptions;
 
-// Every option but the answer format, as a preset sets it.
-struct GeneralSeriesPreset
-{
-    int kind;
-    int longLinearSums;
-    int longQuadraticSums;
-    int integersOnly;
-    int startAtOne;
-};
-constexpr GeneralSeriesPreset kEasy{Panel::Expand, 0, 0, 1, 1};
-constexpr GeneralSeriesPreset kMedium{Panel::Evaluate, 0, 0, 1, 0};
-constexpr GeneralSeriesPreset kHard{Panel::Write, 1, 1, 1, 0};
-
-void applyPreset(Panel& panel, const GeneralSeriesPreset& preset)
-{
-    panel.m_nKind = preset.kind;
-    panel.m_bLongLinearSums = preset.longLinearSums;
-    panel.m_bLongQuadraticSums = preset.longQuadraticSums;
-    panel.m_bIntegersOnly = preset.integersOnly;
-    panel.m_bStartAtOne = preset.startAtOne;
-}
-
 const char* const kContext = "MGeneralSeriesZPCOptions";
 const char* const kTitle = "General Series";
 
@@ -82,13 +60,17 @@ const MFormHooksSetter kGeneralHooksSetter(kContext, panelframe::formHooks<Panel
 namespace genserpanel = generalseriespanel;
 
 MGeneralSeriesZPCOptions::MGeneralSeriesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MGeneralSeriesZPCOptions::~MGeneralSeriesZPCOptions() = default;
+const std::array<MGeneralSeriesZPCOptionValues, 3> MGeneralSeriesZPCOptions::kPresets = {{
+    {.m_nKind = Expand, .m_bLongLinearSums = 0, .m_bLongQuadraticSums = 0, .m_bIntegersOnly = 1, .m_bStartAtOne = 1},
+    {.m_nKind = Evaluate, .m_bLongLinearSums = 0, .m_bLongQuadraticSums = 0, .m_bIntegersOnly = 1, .m_bStartAtOne = 0},
+    {.m_nKind = Write, .m_bLongLinearSums = 1, .m_bLongQuadraticSums = 1, .m_bIntegersOnly = 1, .m_bStartAtOne = 0},
+}};
 
 constexpr optionfields::Table<MGeneralSeriesZPCOptionValues, MGeneralSeriesZPCOptionValues::kOptionCount>
     MGeneralSeriesZPCOptionValues::kFields = {{
@@ -176,13 +158,6 @@ void MGeneralSeriesZPCOptions::retranslateUi(QWidget* panel)
     setTexts(genserpanel::kKindButtons);
 }
 
-void MGeneralSeriesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MGeneralSeriesZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -195,19 +170,4 @@ void MGeneralSeriesZPCOptions::optionsChanged()
     updateControlStates();
     updateData(true);
     updateExamples();
-}
-
-void MGeneralSeriesZPCOptions::setEasyOptions()
-{
-    genserpanel::applyPreset(*this, genserpanel::kEasy);
-}
-
-void MGeneralSeriesZPCOptions::setMediumOptions()
-{
-    genserpanel::applyPreset(*this, genserpanel::kMedium);
-}
-
-void MGeneralSeriesZPCOptions::setHardOptions()
-{
-    genserpanel::applyPreset(*this, genserpanel::kHard);
 }

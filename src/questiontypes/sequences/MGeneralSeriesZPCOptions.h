@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -41,21 +40,13 @@ struct MGeneralSeriesZPCOptionValues
 // or n², whether general terms avoid fractions and whether the index always
 // starts at 1. The six members are the set's live options while it has the
 // panel; the generator's builders read them on every build.
-class MGeneralSeriesZPCOptions : public MQueryOptions, public MGeneralSeriesZPCOptionValues,
-                                 public panelframe::FormPanel<MGeneralSeriesZPCOptions>
+class MGeneralSeriesZPCOptions : public DeclaredFieldsPanel<MGeneralSeriesZPCOptions, MGeneralSeriesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MGeneralSeriesZPCOptionValues;
-
     explicit MGeneralSeriesZPCOptions(QWidget* parent = nullptr);
-    ~MGeneralSeriesZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // The long-sum boxes are offered only for evaluation; their marks stay,
     // so that they take effect again when evaluation is chosen.
     void updateControlStates();
@@ -63,6 +54,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MGeneralSeriesZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -4,21 +4,9 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
+#include "questiontypes/sequences/SequencePartsForm.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMetaObject>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QSpacerItem>
-#include <QVBoxLayout>
+#include <QStringList>
 
 namespace {
 
@@ -41,50 +29,34 @@ const std::array<GeometricPartRule, 3> kGeometricFallbackParts = {{
     {"IDC_FIRSTFIVE", &GeometricSequencesPanel::m_bFirstFive, 0},
 }};
 
-// The members a preset sets, in the options' order from m_nGiven on;
-// m_bMultipleChoice is never touched by a preset.
-struct GeometricSequencesPreset
-{
-    int given, recursiveForm, integersOnly;
-    std::array<int, GeometricSequencesPanel::kPartCount> parts;
-};
-constexpr GeometricSequencesPreset kGeometricSequencesEasy{0, 0, 1, {1, 1, 0, 0, 0, 0, 0, 0}};
-constexpr GeometricSequencesPreset kGeometricSequencesMedium{1, 0, 0, {0, 0, 1, 0, 1, 0, 0, 0}};
-constexpr GeometricSequencesPreset kGeometricSequencesHard{3, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
-
-void applyGeometricSequencesPreset(GeometricSequencesPanel& panel, const GeometricSequencesPreset& preset)
-{
-    panel.m_nGiven = preset.given;
-    panel.m_nRecursiveForm = preset.recursiveForm;
-    panel.m_bIntegersOnly = preset.integersOnly;
-    const auto parts = panel.partMembers();
-    for (size_t i = 0; i < parts.size(); ++i)
-        *parts[i] = preset.parts[i];
-}
-
 const char* const kGeometricSequencesContext = "MGeometricSequencesZPCOptions";
 
-QString trGeometricSequences(const char* text)
-{
-    return QCoreApplication::translate(kGeometricSequencesContext, text);
-}
+// The explicit formula of a geometric sequence has one form.
+const sequencepartsform::Spec kGeometricSequencesForm = {
+    kGeometricSequencesContext,
+    "Geometric Sequences",
+    QSize(897, 567),
+    "label_15",
+    "buttonGroup71",
+    nullptr,
+    {"First four terms", "Explicit formula", "Recursive formula", "Two random terms", "Common ratio and first term",
+     "Common ratio and second term", "Common ratio and random term"},
+    {"State if given sequence is geometric", "Find the common ratio", "Find the first five terms",
+     "Find the next three terms", "Find the 8th term", "Find a random term between the 9th and the 12th",
+     "Write the explicit formula", "Write the recursive formula"},
+};
+static_assert(MGeometricSequencesZPCOptionValues::kGivenCount == sequencepartsform::kGivenCount);
+static_assert(MGeometricSequencesZPCOptionValues::kPartCount == sequencepartsform::kPartCount);
 
 const MFormHooksSetter kGeometricSequencesHooksSetter(kGeometricSequencesContext,
                                                       panelframe::formHooks<GeometricSequencesPanel>(),
                                                       &panelframe::createQtForm<GeometricSequencesPanel>,
                                                       &freeQtFormObject);
 
-template <class W>
-W* namedGeometricSequencesWidget(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     OvWidget* given = record("IDC_GIVEN");
@@ -93,7 +65,17 @@ MGeometricSequencesZPCOptions::MGeometricSequencesZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MGeometricSequencesZPCOptions::~MGeometricSequencesZPCOptions() = default;
+const std::array<MGeometricSequencesZPCOptionValues, 3> MGeometricSequencesZPCOptions::kPresets = {{
+    {.m_nGiven = FirstFourTerms, .m_nRecursiveForm = 0, .m_bIntegersOnly = 1, .m_bState = 1, .m_bCommonRatio = 1,
+     .m_bFirstFive = 0, .m_bNextThree = 0, .m_bEighthTerm = 0, .m_bRandomTerm = 0, .m_bExplicit = 0,
+     .m_bRecursive = 0},
+    {.m_nGiven = ExplicitFormula, .m_nRecursiveForm = 0, .m_bIntegersOnly = 0, .m_bState = 0, .m_bCommonRatio = 0,
+     .m_bFirstFive = 1, .m_bNextThree = 0, .m_bEighthTerm = 1, .m_bRandomTerm = 0, .m_bExplicit = 0,
+     .m_bRecursive = 0},
+    {.m_nGiven = TwoRandomTerms, .m_nRecursiveForm = 0, .m_bIntegersOnly = 0, .m_bState = 0, .m_bCommonRatio = 0,
+     .m_bFirstFive = 0, .m_bNextThree = 0, .m_bEighthTerm = 0, .m_bRandomTerm = 0, .m_bExplicit = 0,
+     .m_bRecursive = 1},
+}};
 
 constexpr optionfields::Table<MGeometricSequencesZPCOptionValues, MGeometricSequencesZPCOptionValues::kOptionCount>
     MGeometricSequencesZPCOptionValues::kFields = {{
@@ -118,124 +100,29 @@ std::array<int*, MGeometricSequencesZPCOptionValues::kPartCount> MGeometricSeque
             &m_bEighthTerm, &m_bRandomTerm, &m_bExplicit, &m_bRecursive};
 }
 
-const std::array<const char*, MGeometricSequencesZPCOptions::kPartCount>&
-MGeometricSequencesZPCOptions::partControlNames()
+const std::array<const char*, MGeometricSequencesZPCOptions::kPartCount>& MGeometricSequencesZPCOptions::partControlNames()
 {
-    static const std::array<const char*, kPartCount> names = {
-        "IDC_STATE", "IDC_COMMONDIFF", "IDC_FIRSTFIVE", "IDC_NEXT",
-        "IDC_52ND", "IDC_RANDOM", "IDC_EXPLICIT", "IDC_RECURSIVE"};
-    return names;
+    return sequencepartsform::kPartControls;
 }
 
 QStringList MGeometricSequencesZPCOptions::givenItems()
 {
-    return {trGeometricSequences("First four terms"), trGeometricSequences("Explicit formula"),
-            trGeometricSequences("Recursive formula"), trGeometricSequences("Two random terms"),
-            trGeometricSequences("Common ratio and first term"), trGeometricSequences("Common ratio and second term"),
-            trGeometricSequences("Common ratio and random term")};
+    return sequencepartsform::givenItems(kGeometricSequencesForm);
 }
 
 void MGeometricSequencesZPCOptions::buildOvForm(OvForm& form)
 {
-    using panelframe::addOvChild;
-    using panelframe::addOvRadio;
-    const panelframe::OvPanes frame =
-        panelframe::buildOvFrame(form, kGeometricSequencesContext, "Geometric Sequences");
-    OvWidget* left = frame.left;
-    OvWidget* options = addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")),
-        trGeometricSequences("Options"));
-    addOvChild(options, new OvLabel(QStringLiteral("label_15")), trGeometricSequences("Given:"));
-    addOvChild(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
-    OvWidget* recursive =
-        addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")),
-            trGeometricSequences("Recursive formula"));
-    addOvRadio(form, recursive, "IDC_FORMULAN", "buttonGroup71",
-        trGeometricSequences("Written for nth term"))->m_checked = true;
-    addOvRadio(form, recursive, "IDC_FORMULAn1", "buttonGroup71", trGeometricSequences("Written for (n+1) term"));
-    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")),
-        trGeometricSequences("Sequences of integers only"));
-    OvWidget* complexity =
-        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), trGeometricSequences("Complexity"));
-    const std::array<const char*, kPartCount> partTexts = {
-        "State if given sequence is geometric", "Find the common ratio", "Find the first five terms",
-        "Find the next three terms",            "Find the 8th term",
-        "Find a random term between the 9th and the 12th", "Write the explicit formula",
-        "Write the recursive formula"};
-    for (int i = 0; i < kPartCount; ++i)
-        addOvChild(complexity, new OvCheckBox(QLatin1String(partControlNames()[i])),
-            trGeometricSequences(partTexts[i]));
-    panelframe::buildOvRightPane(frame);
+    sequencepartsform::buildOvForm(form, kGeometricSequencesForm);
 }
 
 void MGeometricSequencesZPCOptions::setupUi(QWidget* panel)
 {
-    const panelframe::Panes frame = panelframe::setupFrame(panel, kGeometricSequencesContext, QSize(897, 567));
-    QVBoxLayout* left = frame.left;
-
-    auto* options = namedGeometricSequencesWidget(new QGroupBox(panel), "groupBox_Options");
-    auto* optionsLayout = namedGeometricSequencesWidget(new QVBoxLayout(options), "verticalLayout_4");
-    optionsLayout->setSpacing(20);
-    auto* givenRow = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout_2");
-    givenRow->addWidget(namedGeometricSequencesWidget(new QLabel(options), "label_15"));
-    givenRow->addWidget(namedGeometricSequencesWidget(new QComboBox(options), "IDC_GIVEN"));
-    givenRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    optionsLayout->addLayout(givenRow);
-    auto* formulas = namedGeometricSequencesWidget(new QHBoxLayout, "horizontalLayout");
-    auto radioGroup = [&](const char* boxName, const char* layoutName, const char* groupName,
-                          std::initializer_list<const char*> names) {
-        auto* box = namedGeometricSequencesWidget(new QGroupBox(options), boxName);
-        auto* layout = namedGeometricSequencesWidget(new QVBoxLayout(box), layoutName);
-        auto* group = namedGeometricSequencesWidget(new QButtonGroup(panel), groupName);
-        for (const char* name : names) {
-            auto* button = namedGeometricSequencesWidget(new QRadioButton(box), name);
-            group->addButton(button);
-            layout->addWidget(button);
-        }
-        group->buttons().first()->setChecked(true);
-        formulas->addWidget(box);
-    };
-    radioGroup("groupBox_Recursive_formula", "verticalLayout_2", "buttonGroup71", {"IDC_FORMULAN", "IDC_FORMULAn1"});
-    optionsLayout->addLayout(formulas);
-    optionsLayout->addWidget(namedGeometricSequencesWidget(new QCheckBox(options), "IDC_INTEGERS"));
-    left->addWidget(options);
-
-    auto* complexity = namedGeometricSequencesWidget(new QGroupBox(panel), "groupBox_Complexity");
-    auto* complexityLayout = namedGeometricSequencesWidget(new QVBoxLayout(complexity), "verticalLayout");
-    for (const char* name : partControlNames())
-        complexityLayout->addWidget(namedGeometricSequencesWidget(new QCheckBox(complexity), name));
-    left->addWidget(complexity);
-    panelframe::setupRightPane(panel, frame, QSize(450, 500));
-
-    retranslateUi(panel);
-    QMetaObject::connectSlotsByName(panel);
+    sequencepartsform::setupUi(panel, kGeometricSequencesForm);
 }
 
 void MGeometricSequencesZPCOptions::retranslateUi(QWidget* panel)
 {
-    panelframe::retranslateFrame(panel, kGeometricSequencesContext, "Geometric Sequences");
-    panelframe::setText(panel, "groupBox_Options", trGeometricSequences("Options"));
-    panelframe::setText(panel, "label_15", trGeometricSequences("Given:"));
-    panelframe::setText(panel, "groupBox_Recursive_formula", trGeometricSequences("Recursive formula"));
-    panelframe::setText(panel, "IDC_FORMULAN", trGeometricSequences("Written for nth term"));
-    panelframe::setText(panel, "IDC_FORMULAn1", trGeometricSequences("Written for (n+1) term"));
-    panelframe::setText(panel, "IDC_INTEGERS", trGeometricSequences("Sequences of integers only"));
-    panelframe::setText(panel, "groupBox_Complexity", trGeometricSequences("Complexity"));
-    panelframe::setText(panel, "IDC_STATE", trGeometricSequences("State if given sequence is geometric"));
-    panelframe::setText(panel, "IDC_COMMONDIFF", trGeometricSequences("Find the common ratio"));
-    panelframe::setText(panel, "IDC_FIRSTFIVE", trGeometricSequences("Find the first five terms"));
-    panelframe::setText(panel, "IDC_NEXT", trGeometricSequences("Find the next three terms"));
-    panelframe::setText(panel, "IDC_52ND", trGeometricSequences("Find the 8th term"));
-    panelframe::setText(panel, "IDC_RANDOM",
-        trGeometricSequences("Find a random term between the 9th and the 12th"));
-    panelframe::setText(panel, "IDC_EXPLICIT", trGeometricSequences("Write the explicit formula"));
-    panelframe::setText(panel, "IDC_RECURSIVE", trGeometricSequences("Write the recursive formula"));
-}
-
-void MGeometricSequencesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
+    sequencepartsform::retranslateUi(panel, kGeometricSequencesForm);
 }
 
 void MGeometricSequencesZPCOptions::updateControlStates()
@@ -250,19 +137,4 @@ void MGeometricSequencesZPCOptions::optionsChanged()
     updateControlStates();
     updateData(true);
     updateExamples();
-}
-
-void MGeometricSequencesZPCOptions::setEasyOptions()
-{
-    applyGeometricSequencesPreset(*this, kGeometricSequencesEasy);
-}
-
-void MGeometricSequencesZPCOptions::setMediumOptions()
-{
-    applyGeometricSequencesPreset(*this, kGeometricSequencesMedium);
-}
-
-void MGeometricSequencesZPCOptions::setHardOptions()
-{
-    applyGeometricSequencesPreset(*this, kGeometricSequencesHard);
 }

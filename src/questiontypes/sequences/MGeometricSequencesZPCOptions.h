@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -56,21 +55,14 @@ struct MGeometricSequencesZPCOptionValues
 // them on every build. The common-ratio and 8th-term boxes keep the object
 // names IDC_COMMONDIFF and IDC_52ND that stored forms and translations know
 // them by.
-class MGeometricSequencesZPCOptions : public MQueryOptions, public MGeometricSequencesZPCOptionValues,
-                                      public panelframe::FormPanel<MGeometricSequencesZPCOptions>
+class MGeometricSequencesZPCOptions
+    : public DeclaredFieldsPanel<MGeometricSequencesZPCOptions, MGeometricSequencesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MGeometricSequencesZPCOptionValues;
-
     explicit MGeometricSequencesZPCOptions(QWidget* parent = nullptr);
-    ~MGeometricSequencesZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Switches off and disables the parts the chosen form already shows or
     // cannot ask, and checks a fallback part when none is left.
     void updateControlStates();
@@ -83,6 +75,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MGeometricSequencesZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -33,9 +33,12 @@ struct SeriesPreset
     int givenValue;
     int integersOnly;
 };
-const SeriesPreset kSeriesEasy{Panel::FiniteSum, &Panel::m_nFiniteGiven, 0, 1};
-const SeriesPreset kSeriesMedium{Panel::FiniteSum, &Panel::m_nFiniteGiven, 1, 0};
-const SeriesPreset kSeriesHard{Panel::NumberOfTerms, &Panel::m_nLengthGiven, 2, 0};
+// Easy, medium and hard.
+const std::array<SeriesPreset, 3> kSeriesPresets = {{
+    {Panel::FiniteSum, &Panel::m_nFiniteGiven, 0, 1},
+    {Panel::FiniteSum, &Panel::m_nFiniteGiven, 1, 0},
+    {Panel::NumberOfTerms, &Panel::m_nLengthGiven, 2, 0},
+}};
 
 void applySeriesPreset(Panel& panel, const SeriesPreset& preset)
 {
@@ -73,7 +76,7 @@ W* namedSeriesWidget(W* widget, const char* name)
 namespace gsp = geometricseriespanel;
 
 MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     const std::array<QStringList, 4> items = {finiteItems(), lengthItems(), infiniteItems(), infiniteItems()};
@@ -85,7 +88,10 @@ MGeometricSeriesZPCOptions::MGeometricSeriesZPCOptions(QWidget* parent)
     setupStandardWidgets();
 }
 
-MGeometricSeriesZPCOptions::~MGeometricSeriesZPCOptions() = default;
+void MGeometricSeriesZPCOptions::applyPreset(MGeometricSeriesZPCOptions& panel, int level)
+{
+    gsp::applySeriesPreset(panel, gsp::kSeriesPresets[size_t(level)]);
+}
 
 constexpr optionfields::Table<MGeometricSeriesZPCOptionValues, MGeometricSeriesZPCOptionValues::kOptionCount>
     MGeometricSeriesZPCOptionValues::kFields = {{
@@ -205,13 +211,6 @@ void MGeometricSeriesZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, gsp::kKindButtons[size_t(kind)], gsp::trSeries(gsp::kKindTexts[size_t(kind)]));
 }
 
-void MGeometricSeriesZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MGeometricSeriesZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -233,19 +232,4 @@ void MGeometricSeriesZPCOptions::optionsChanged()
     updateControlStates();
     updateData(true);
     updateExamples();
-}
-
-void MGeometricSeriesZPCOptions::setEasyOptions()
-{
-    gsp::applySeriesPreset(*this, gsp::kSeriesEasy);
-}
-
-void MGeometricSeriesZPCOptions::setMediumOptions()
-{
-    gsp::applySeriesPreset(*this, gsp::kSeriesMedium);
-}
-
-void MGeometricSeriesZPCOptions::setHardOptions()
-{
-    gsp::applySeriesPreset(*this, gsp::kSeriesHard);
 }

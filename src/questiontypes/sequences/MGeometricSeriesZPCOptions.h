@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -47,21 +46,14 @@ struct MGeometricSeriesZPCOptionValues
 // whether finite series use integers only. The seven members are the set's
 // live options while it has the panel; the generator's builders read them on
 // every build.
-class MGeometricSeriesZPCOptions : public MQueryOptions, public MGeometricSeriesZPCOptionValues,
-                                   public panelframe::FormPanel<MGeometricSeriesZPCOptions>
+class MGeometricSeriesZPCOptions
+    : public DeclaredFieldsPanel<MGeometricSeriesZPCOptions, MGeometricSeriesZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MGeometricSeriesZPCOptionValues;
-
     explicit MGeometricSeriesZPCOptions(QWidget* parent = nullptr);
-    ~MGeometricSeriesZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Enables only the list of the chosen kind, and integers only only for
     // the finite kinds (clearing it for the others).
     void updateControlStates();
@@ -76,6 +68,10 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Sets the preset of a level (0 easy, 1 medium, 2 hard); each sets the kind,
+    // one given form and integers only, and keeps the other forms.
+    static void applyPreset(MGeometricSeriesZPCOptions& panel, int level);
 
 public Q_SLOTS:
     void optionsChanged() override;

@@ -19,26 +19,6 @@ namespace sequencemeanpanel {
 
 using Panel = MSequenceMeanZPCOptions;
 
-// What a preset sets: every option but the answer format.
-struct MeanPreset
-{
-    int sequenceType;
-    int integersOnly;
-    std::array<int, Panel::kCountBoxes> counts;
-};
-constexpr MeanPreset kMeanEasy{0, 1, {1, 0, 0, 0, 0}};
-constexpr MeanPreset kMeanMedium{1, 0, {1, 0, 0, 0, 0}};
-constexpr MeanPreset kMeanHard{1, 0, {0, 0, 0, 1, 0}};
-
-void applyMeanPreset(Panel& panel, const MeanPreset& preset)
-{
-    panel.m_nSequenceType = preset.sequenceType;
-    panel.m_bIntegersOnly = preset.integersOnly;
-    const auto counts = panel.countMembers();
-    for (size_t i = 0; i < counts.size(); ++i)
-        *counts[i] = preset.counts[i];
-}
-
 const char* const kMeanContext = "MSequenceMeanZPCOptions";
 const char* const kMeanTitle = "Arithmetic and Geometric Mean";
 const std::array<const char*, Panel::kCountBoxes> kCountTexts = {
@@ -64,13 +44,20 @@ W* namedMeanWidget(W* widget, const char* name)
 namespace smp = sequencemeanpanel;
 
 MSequenceMeanZPCOptions::MSequenceMeanZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
-MSequenceMeanZPCOptions::~MSequenceMeanZPCOptions() = default;
+const std::array<MSequenceMeanZPCOptionValues, 3> MSequenceMeanZPCOptions::kPresets = {{
+    {.m_nSequenceType = 0, .m_bIntegersOnly = 1, .m_bOneMissing = 1, .m_bTwoMissing = 0, .m_bThreeMissing = 0,
+     .m_bFourMissing = 0, .m_bFiveMissing = 0},
+    {.m_nSequenceType = 1, .m_bIntegersOnly = 0, .m_bOneMissing = 1, .m_bTwoMissing = 0, .m_bThreeMissing = 0,
+     .m_bFourMissing = 0, .m_bFiveMissing = 0},
+    {.m_nSequenceType = 1, .m_bIntegersOnly = 0, .m_bOneMissing = 0, .m_bTwoMissing = 0, .m_bThreeMissing = 0,
+     .m_bFourMissing = 1, .m_bFiveMissing = 0},
+}};
 
 constexpr optionfields::Table<MSequenceMeanZPCOptionValues, MSequenceMeanZPCOptionValues::kOptionCount>
     MSequenceMeanZPCOptionValues::kFields = {{
@@ -168,13 +155,6 @@ void MSequenceMeanZPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, countControlNames()[size_t(i)], smp::trMean(smp::kCountTexts[size_t(i)]));
 }
 
-void MSequenceMeanZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange(dx, *this);
-}
-
 void MSequenceMeanZPCOptions::optionsChanged()
 {
     updateData(true);
@@ -187,19 +167,4 @@ void MSequenceMeanZPCOptions::optionsChanged()
     }
     updateData(true);
     updateExamples();
-}
-
-void MSequenceMeanZPCOptions::setEasyOptions()
-{
-    smp::applyMeanPreset(*this, smp::kMeanEasy);
-}
-
-void MSequenceMeanZPCOptions::setMediumOptions()
-{
-    smp::applyMeanPreset(*this, smp::kMeanMedium);
-}
-
-void MSequenceMeanZPCOptions::setHardOptions()
-{
-    smp::applyMeanPreset(*this, smp::kMeanHard);
 }

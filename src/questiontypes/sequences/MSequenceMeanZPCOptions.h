@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <array>
 #include <memory>
@@ -38,21 +37,12 @@ struct MSequenceMeanZPCOptionValues
 // the type of sequence, integers only, and which numbers of missing terms may
 // occur. The eight members are the set's live options while it has the panel;
 // the generator's builders read them on every build.
-class MSequenceMeanZPCOptions : public MQueryOptions, public MSequenceMeanZPCOptionValues,
-                                public panelframe::FormPanel<MSequenceMeanZPCOptions>
+class MSequenceMeanZPCOptions : public DeclaredFieldsPanel<MSequenceMeanZPCOptions, MSequenceMeanZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MSequenceMeanZPCOptionValues;
-
     explicit MSequenceMeanZPCOptions(QWidget* parent = nullptr);
-    ~MSequenceMeanZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The object names of the five count boxes, one to five.
     static const std::array<const char*, kCountBoxes>& countControlNames();
@@ -60,6 +50,9 @@ public:
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard; the answer format keeps its value.
+    static const std::array<MSequenceMeanZPCOptionValues, 3> kPresets;
 
 public Q_SLOTS:
     // Saves the controls; when no count is left checked, "One term missing"

@@ -1,0 +1,155 @@
+#include "questiontypes/sequences/SequencePartsForm.h"
+
+#include "model/OvForm.h"
+#include "questiontypes/PanelFrame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace sequencepartsform {
+
+const std::array<const char*, kPartCount> kPartControls = {"IDC_STATE", "IDC_COMMONDIFF", "IDC_FIRSTFIVE",
+                                                           "IDC_NEXT",  "IDC_52ND",       "IDC_RANDOM",
+                                                           "IDC_EXPLICIT", "IDC_RECURSIVE"};
+
+namespace {
+
+using panelframe::Control;
+using panelframe::named;
+
+// The texts of the fixed controls; the explicit formula's three stand only
+// where the spec names their group.
+constexpr std::array<Control, 6> kFixedTexts = {{
+    {"groupBox_Options", "Options"},
+    {"groupBox_Recursive_formula", "Recursive formula"},
+    {"IDC_FORMULAN", "Written for nth term"},
+    {"IDC_FORMULAn1", "Written for (n+1) term"},
+    {"IDC_INTEGERS", "Sequences of integers only"},
+    {"groupBox_Complexity", "Complexity"},
+}};
+constexpr std::array<Control, 3> kExplicitTexts = {{
+    {"groupBox_Explicit_formula", "Explicit formula"},
+    {"IDC_UNSIMPLIFIED", "Unsimplified"},
+    {"IDC_SIMPLIFIED", "Simplified"},
+}};
+
+QString tr(const Spec& spec, const char* text)
+{
+    return QCoreApplication::translate(spec.context, text);
+}
+
+} // namespace
+
+QStringList givenItems(const Spec& spec)
+{
+    QStringList items;
+    for (const char* text : spec.givenTexts)
+        items << tr(spec, text);
+    return items;
+}
+
+void buildOvForm(OvForm& form, const Spec& spec)
+{
+    using panelframe::addOvChild;
+    using panelframe::addOvRadio;
+    const auto text = [&spec](const char* name) {
+        const char* fixed = panelframe::textOf(kFixedTexts, name);
+        return tr(spec, *fixed != '\0' ? fixed : panelframe::textOf(kExplicitTexts, name));
+    };
+    const panelframe::OvPanes frame = panelframe::buildOvFrame(form, spec.context, spec.title);
+    OvWidget* left = frame.left;
+    OvWidget* options =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Options")), text("groupBox_Options"));
+    addOvChild(options, new OvLabel(QLatin1String(spec.givenLabel)), tr(spec, "Given:"));
+    addOvChild(options, new OvComboBox(QStringLiteral("IDC_GIVEN")));
+    OvWidget* recursive = addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Recursive_formula")),
+                                     text("groupBox_Recursive_formula"));
+    addOvRadio(form, recursive, "IDC_FORMULAN", spec.recursiveGroup, text("IDC_FORMULAN"))->m_checked = true;
+    addOvRadio(form, recursive, "IDC_FORMULAn1", spec.recursiveGroup, text("IDC_FORMULAn1"));
+    if (spec.explicitGroup != nullptr) {
+        OvWidget* explicitGroup = addOvChild(options, new OvGroupBox(QStringLiteral("groupBox_Explicit_formula")),
+                                             text("groupBox_Explicit_formula"));
+        addOvRadio(form, explicitGroup, "IDC_UNSIMPLIFIED", spec.explicitGroup, text("IDC_UNSIMPLIFIED"))->m_checked =
+            true;
+        addOvRadio(form, explicitGroup, "IDC_SIMPLIFIED", spec.explicitGroup, text("IDC_SIMPLIFIED"));
+    }
+    addOvChild(options, new OvCheckBox(QStringLiteral("IDC_INTEGERS")), text("IDC_INTEGERS"));
+    OvWidget* complexity =
+        addOvChild(left, new OvGroupBox(QStringLiteral("groupBox_Complexity")), text("groupBox_Complexity"));
+    for (int i = 0; i < kPartCount; ++i)
+        addOvChild(complexity, new OvCheckBox(QLatin1String(kPartControls[size_t(i)])),
+                   tr(spec, spec.partTexts[size_t(i)]));
+    panelframe::buildOvRightPane(frame);
+}
+
+void setupUi(QWidget* panel, const Spec& spec)
+{
+    const panelframe::Panes frame = panelframe::setupFrame(panel, spec.context, spec.frameSize);
+    QVBoxLayout* left = frame.left;
+
+    auto* options = named(new QGroupBox(panel), "groupBox_Options");
+    auto* optionsLayout = named(new QVBoxLayout(options), "verticalLayout_4");
+    optionsLayout->setSpacing(20);
+    auto* givenRow = named(new QHBoxLayout, "horizontalLayout_2");
+    givenRow->addWidget(named(new QLabel(options), spec.givenLabel));
+    givenRow->addWidget(named(new QComboBox(options), "IDC_GIVEN"));
+    givenRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    optionsLayout->addLayout(givenRow);
+    auto* formulas = named(new QHBoxLayout, "horizontalLayout");
+    auto radioGroup = [&](const char* boxName, const char* layoutName, const char* groupName,
+                          std::initializer_list<const char*> names) {
+        auto* box = named(new QGroupBox(options), boxName);
+        auto* layout = named(new QVBoxLayout(box), layoutName);
+        auto* group = named(new QButtonGroup(panel), groupName);
+        for (const char* name : names) {
+            auto* button = named(new QRadioButton(box), name);
+            group->addButton(button);
+            layout->addWidget(button);
+        }
+        group->buttons().first()->setChecked(true);
+        formulas->addWidget(box);
+    };
+    radioGroup("groupBox_Recursive_formula", "verticalLayout_2", spec.recursiveGroup,
+               {"IDC_FORMULAN", "IDC_FORMULAn1"});
+    if (spec.explicitGroup != nullptr)
+        radioGroup("groupBox_Explicit_formula", "verticalLayout_3", spec.explicitGroup,
+                   {"IDC_UNSIMPLIFIED", "IDC_SIMPLIFIED"});
+    optionsLayout->addLayout(formulas);
+    optionsLayout->addWidget(named(new QCheckBox(options), "IDC_INTEGERS"));
+    left->addWidget(options);
+
+    auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
+    auto* complexityLayout = named(new QVBoxLayout(complexity), "verticalLayout");
+    for (const char* name : kPartControls)
+        complexityLayout->addWidget(named(new QCheckBox(complexity), name));
+    left->addWidget(complexity);
+    panelframe::setupRightPane(panel, frame, QSize(450, 500));
+
+    retranslateUi(panel, spec);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void retranslateUi(QWidget* panel, const Spec& spec)
+{
+    panelframe::retranslateFrame(panel, spec.context, spec.title);
+    panelframe::setText(panel, spec.givenLabel, tr(spec, "Given:"));
+    for (const Control& fixed : kFixedTexts)
+        panelframe::setText(panel, fixed.name, tr(spec, fixed.text));
+    if (spec.explicitGroup != nullptr) {
+        for (const Control& fixed : kExplicitTexts)
+            panelframe::setText(panel, fixed.name, tr(spec, fixed.text));
+    }
+    for (std::size_t i = 0; i < kPartControls.size(); ++i)
+        panelframe::setText(panel, kPartControls[i], tr(spec, spec.partTexts[i]));
+}
+
+} // namespace sequencepartsform
