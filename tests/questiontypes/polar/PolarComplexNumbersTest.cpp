@@ -6,6 +6,7 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "geometry/MPointElement.h"
+#include "geometry/MShape.h"
 #include "math/display/MMathList.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MMathObject.h"
