@@ -17,6 +17,7 @@
 #include "questiontypes/matrices/MPartialFractionsOptions.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
 #include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
+#include "questiontypes/polynomials/MPolynomialFunctionsZPCOptions.h"
 #include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
 #include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
 #include "questiontypes/polynomials/MWritingPolyFunctionsZPCOptions.h"
@@ -200,6 +201,7 @@ TEST(OptionFieldsTest, TextsAreSavedAndLoadedInTheirPlacesAmongTheRows)
     // A record with a text is no literal type: its table is checked here.
     EXPECT_TRUE(optionfields::wellFormed(TextFields::kFields));
     EXPECT_TRUE(optionfields::wellFormed(MContinuityPCOptionValues::kFields));
+    EXPECT_TRUE(optionfields::wellFormed(MPolynomialFunctionsZPCOptionFields::kFields));
     TextFields fields;
     fields.title = CString("Sets");
     fields.count = 7;
@@ -459,6 +461,9 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
          &expectEveryRowBound<MExtremaIncreaseDecreaseOptions, MExtremaIncreaseDecreaseOptionValues>},
         {"MFunctionOperationsZPCGenerator",
          &expectEveryRowBound<MFunctionOperationsZPCOptions, MFunctionOperationsZPCOptionValues>},
+        {"MContinuityPCGenerator", &expectEveryRowBound<MContinuityPCOptions, MContinuityPCOptionValues>},
+        {"MPolynomialFunctionsZPCGenerator",
+         &expectEveryRowBound<MPolynomialFunctionsZPCOptions, MPolynomialFunctionsZPCOptionFields>},
         {"MFunctionInverseZPCGenerator", &expectEveryRowBound<MFunctionInverseZPCOptions, MFunctionInverseZPCOptionValues>},
         {"MTransformationsOfGraphsGenerator",
          &expectEveryRowBound<MTransformationsOfGraphsOptions, MTransformationsOfGraphsOptionFields>},
