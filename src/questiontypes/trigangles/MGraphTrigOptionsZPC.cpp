@@ -101,30 +101,39 @@ const std::array<TrigGraphGroup, 6> kGroups = {{
 namespace tgp = trigGraphPanel;
 using optionfields::Shown;
 
+namespace {
+
+constexpr optionfields::Field<MGraphTrigOptionFields> checkRow(const tgp::TrigGraphCheck& box)
+{
+    return {box.member, 0, 1, box.name, Shown::CheckInt};
+}
+
+} // namespace
+
 constexpr optionfields::Table<MGraphTrigOptionFields, MGraphTrigOptionFields::kOptionCount>
     MGraphTrigOptionFields::kFields = {{
         {&MGraphTrigOptionFields::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
         {&MGraphTrigOptionFields::m_nUnits, 0, 1, tgp::kUnitRadios[0].name, Shown::RadioIndex},
-        {tgp::kIncludeChecks[0].member, 0, 1, tgp::kIncludeChecks[0].name, Shown::CheckInt},
-        {tgp::kIncludeChecks[1].member, 0, 1, tgp::kIncludeChecks[1].name, Shown::CheckInt},
-        {tgp::kIncludeChecks[2].member, 0, 1, tgp::kIncludeChecks[2].name, Shown::CheckInt},
-        {tgp::kIncludeChecks[3].member, 0, 1, tgp::kIncludeChecks[3].name, Shown::CheckInt},
-        {tgp::kNegativeCheck.member, 0, 1, tgp::kNegativeCheck.name, Shown::CheckInt},
-        {tgp::kFunctionChecks[0].member, 0, 1, tgp::kFunctionChecks[0].name, Shown::CheckInt},
-        {tgp::kFunctionChecks[1].member, 0, 1, tgp::kFunctionChecks[1].name, Shown::CheckInt},
-        {tgp::kFunctionChecks[2].member, 0, 1, tgp::kFunctionChecks[2].name, Shown::CheckInt},
-        {tgp::kFunctionChecks[3].member, 0, 1, tgp::kFunctionChecks[3].name, Shown::CheckInt},
-        {tgp::kFunctionChecks[4].member, 0, 1, tgp::kFunctionChecks[4].name, Shown::CheckInt},
-        {tgp::kFunctionChecks[5].member, 0, 1, tgp::kFunctionChecks[5].name, Shown::CheckInt},
-        {tgp::kGraphCheck.member, 0, 1, tgp::kGraphCheck.name, Shown::CheckInt},
-        {tgp::kFindChecks[0].member, 0, 1, tgp::kFindChecks[0].name, Shown::CheckInt},
-        {tgp::kFindChecks[1].member, 0, 1, tgp::kFindChecks[1].name, Shown::CheckInt},
-        {tgp::kBlankCheck.member, 0, 1, tgp::kBlankCheck.name, Shown::CheckInt},
-        {tgp::kFindChecks[2].member, 0, 1, tgp::kFindChecks[2].name, Shown::CheckInt},
-        {tgp::kFindChecks[3].member, 0, 1, tgp::kFindChecks[3].name, Shown::CheckInt},
-        {tgp::kFindChecks[4].member, 0, 1, tgp::kFindChecks[4].name, Shown::CheckInt},
-        {tgp::kFindChecks[5].member, 0, 1, tgp::kFindChecks[5].name, Shown::CheckInt},
-        {tgp::kFindChecks[6].member, 0, 1, tgp::kFindChecks[6].name, Shown::CheckInt},
+        checkRow(tgp::kIncludeChecks[0]),
+        checkRow(tgp::kIncludeChecks[1]),
+        checkRow(tgp::kIncludeChecks[2]),
+        checkRow(tgp::kIncludeChecks[3]),
+        checkRow(tgp::kNegativeCheck),
+        checkRow(tgp::kFunctionChecks[0]),
+        checkRow(tgp::kFunctionChecks[1]),
+        checkRow(tgp::kFunctionChecks[2]),
+        checkRow(tgp::kFunctionChecks[3]),
+        checkRow(tgp::kFunctionChecks[4]),
+        checkRow(tgp::kFunctionChecks[5]),
+        checkRow(tgp::kGraphCheck),
+        checkRow(tgp::kFindChecks[0]),
+        checkRow(tgp::kFindChecks[1]),
+        checkRow(tgp::kBlankCheck),
+        checkRow(tgp::kFindChecks[2]),
+        checkRow(tgp::kFindChecks[3]),
+        checkRow(tgp::kFindChecks[4]),
+        checkRow(tgp::kFindChecks[5]),
+        checkRow(tgp::kFindChecks[6]),
         {&MGraphTrigOptionFields::m_nDomain, 0, 1, tgp::kDomainRadios[0].name, Shown::RadioIndex},
     }};
 static_assert(optionfields::wellFormed(MGraphTrigOptionFields::kFields));
