@@ -241,7 +241,8 @@ TEST(OptionFieldsTest, TextsAreSavedAndLoadedInTheirPlacesAmongTheRows)
         });
         CArchive ar(&bytes, CArchive::Load);
         TextFields loaded;
-        const std::array<int, 2> ints = optionfields::load(ar, TextFields::kFields, TextFields::kTexts, c.schema, loaded);
+        const std::array<int, 2> ints =
+            optionfields::load(ar, TextFields::kFields, TextFields::kTexts, c.schema, loaded);
         EXPECT_EQ(ints, c.loaded);
         EXPECT_EQ(optionfields::inRange(TextFields::kFields, ints), c.inRange);
         EXPECT_EQ(loaded.title, CString("Sets"));

@@ -330,7 +330,6 @@ const optionfields::TextTable<PolyFields, 3> MPolynomialFunctionsZPCOptionFields
     {&PolyFields::m_minDegreeText, kDegreeTextsRow, "IDC_MINDEGREE", ShownText::ComboText},
 }};
 
-
 MPolynomialFunctionsZPCOptions::MPolynomialFunctionsZPCOptions(QWidget* parent)
     : DeclaredFieldsPanel(parent)
 {

@@ -176,7 +176,8 @@ constexpr optionfields::Table<MLawOfCosinesOptionFields, MLawOfCosinesOptionFiel
         {&LawOfCosinesFields::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
         {&LawOfCosinesFields::m_nSizeOfNumbers, 0, kMaxSizeOfNumbers, "numRange", Shown::Slider},
         {&LawOfCosinesFields::m_nFormat, 0, kFormatCount - 1, lcpanel::kFormatRadios[0].name, Shown::RadioIndex},
-        {&LawOfCosinesFields::m_nComplexity, 0, kComplexityCount - 1, lcpanel::kComplexityRadios[0].name, Shown::RadioIndex},
+        {&LawOfCosinesFields::m_nComplexity, 0, kComplexityCount - 1, lcpanel::kComplexityRadios[0].name,
+         Shown::RadioIndex},
         {&LawOfCosinesFields::m_nGiven, 0, kGivenCount - 1, lcpanel::kGivenRadios[0].name, Shown::RadioIndex},
         {&LawOfCosinesFields::m_bIncludeUnits, 0, 1, lcpanel::kBoxes[0].name, Shown::CheckInt},
         {&LawOfCosinesFields::m_bSimpleName, 0, 1, lcpanel::kBoxes[1].name, Shown::CheckInt},
@@ -185,7 +186,6 @@ constexpr optionfields::Table<MLawOfCosinesOptionFields, MLawOfCosinesOptionFiel
          kSpecialCasesSchema},
     }};
 static_assert(optionfields::wellFormed(MLawOfCosinesOptionFields::kFields));
-
 
 MLawOfCosinesOptionsZPC::MLawOfCosinesOptionsZPC(QWidget* parent)
     : DeclaredFieldsPanel(parent)
