@@ -333,4 +333,89 @@ void exchange(MDataExchange& dx, Panel& panel)
     }
 }
 
+// --- Texts among the rows ---------------------------------------------------------------------
+// A record may hold a text (CString) among its whole-number fields. The
+// texts stay out of the table, so that every row remains a whole number
+// for ranges, pushing and pulling; a type lists them beside it, each with
+// its place in the record: just before row beforeRow (the table's size for
+// after the last row). The record-writing overloads below walk rows and
+// texts together in saved order; a loaded text is taken as written (a rule
+// on it is the type's own).
+enum class ShownText : uint8_t
+{
+    Hidden, // no control: kept through edits
+    LineEdit, // a line edit's text (exchangeTextString)
+    ComboText, // the text of a combo box's current item (exchangeComboText)
+};
+
+template <class Values>
+struct TextField
+{
+    CString Values::*text;
+    std::size_t beforeRow;
+    const char* control = nullptr;
+    ShownText shown = ShownText::Hidden;
+};
+
+template <class Values, std::size_t M>
+using TextTable = std::array<TextField<Values>, M>;
+
+// The rows' fields and the texts, in saved order.
+template <class Values, std::size_t N, std::size_t M>
+void save(CArchive& ar, const Table<Values, N>& fields, const TextTable<Values, M>& texts, const Values& values)
+{
+    const std::array<int, N> ints = read(values, fields);
+    for (std::size_t row = 0; row <= N; ++row) {
+        for (const TextField<Values>& text : texts) {
+            if (text.beforeRow == row)
+                ar.writeString(values.*text.text);
+        }
+        if (row == N)
+            break;
+        if (isOneByte(fields[row].stored))
+            ar.writeByte(uint8_t(ints[row]));
+        else
+            ar.writeInt(ints[row]);
+    }
+}
+
+// The record of `schema` as the fields' ints (as load gives them), its
+// texts read into `into`.
+template <class Values, std::size_t N, std::size_t M>
+std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, const TextTable<Values, M>& texts,
+                        int32_t schema, Values& into)
+{
+    static const Values defaults{};
+    std::array<int, N> ints{};
+    for (std::size_t row = 0; row <= N; ++row) {
+        for (const TextField<Values>& text : texts) {
+            if (text.beforeRow == row)
+                into.*text.text = ar.readString();
+        }
+        if (row == N)
+            break;
+        const Field<Values>& field = fields[row];
+        if (field.sinceSchema > schema)
+            ints[row] = field.get(defaults);
+        else
+            ints[row] = isOneByte(field.stored) ? int(ar.readByte()) : ar.readInt();
+        if (field.isFlag() && !isExact(field.stored))
+            ints[row] = ints[row] != 0 ? 1 : 0;
+    }
+    return ints;
+}
+
+// Every shown text with its control (after exchange, for the rows).
+template <class Panel, class Values = typename Panel::Values, std::size_t M>
+void exchangeTexts(MDataExchange& dx, Panel& panel, const TextTable<Values, M>& texts)
+{
+    Values& values = panel;
+    for (const TextField<Values>& text : texts) {
+        if (text.shown == ShownText::LineEdit)
+            exchangeTextString(dx, panel.record(text.control), values.*text.text);
+        else if (text.shown == ShownText::ComboText)
+            exchangeComboText(dx, panel.record(text.control), values.*text.text);
+    }
+}
+
 } // namespace optionfields

@@ -1,6 +1,7 @@
 #include "core/CArchive.h"
 #include "model/MGenerator.h"
 #include "questiontypes/OptionFields.h"
+#include "questiontypes/functions/MContinuityPCOptions.h"
 #include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
 #include "questiontypes/functions/MFunctionInverseZPCOptions.h"
 #include "questiontypes/functions/MFunctionOperationsZPCOptions.h"
@@ -16,6 +17,7 @@
 #include "questiontypes/matrices/MPartialFractionsOptions.h"
 #include "questiontypes/polynomials/MGraphPolyFunctionsZPCOptions.h"
 #include "questiontypes/polynomials/MGraphRationalZPCOptions.h"
+#include "questiontypes/polynomials/MPolynomialFunctionsZPCOptions.h"
 #include "questiontypes/polynomials/MPolynomialInequalitiesOptions.h"
 #include "questiontypes/polynomials/MRationalInequalitiesOptions.h"
 #include "questiontypes/polynomials/MWritingPolyFunctionsZPCOptions.h"
@@ -28,6 +30,8 @@
 #include "questiontypes/sequences/MGeometricSeriesZPCOptions.h"
 #include "questiontypes/sequences/MSequenceMeanZPCOptions.h"
 #include "questiontypes/trigangles/MDegreesAndRadiansOptionsZPC.h"
+#include "questiontypes/trigangles/MGraphTrigOptionsZPC.h"
+#include "questiontypes/trigangles/MLawOfCosinesOptionsZPC.h"
 #include "questiontypes/trigangles/MLawOfSinesAreaOptionsZPC.h"
 #include "questiontypes/trigangles/MLawOfSinesOptionsZPC.h"
 #include "questiontypes/trigangles/MRightTriTrigAnglesSidesOptionsZPC.h"
@@ -123,6 +127,28 @@ static_assert(!optionfields::wellFormed(kShownWithoutControl));
 static_assert(!optionfields::wellFormed(kEmptyRange));
 static_assert(optionfields::wellFormed(kHiddenInRange));
 
+// A record with texts among its rows: a text before the first row and one
+// between the two rows (the second only in records of schema 2).
+struct TextFields
+{
+    CString title = CString("first");
+    int count = 2;
+    CString range = CString("5");
+    int later = 1;
+
+    static const optionfields::Table<TextFields, 2> kFields;
+    static const optionfields::TextTable<TextFields, 2> kTexts;
+};
+
+constexpr optionfields::Table<TextFields, 2> TextFields::kFields = {{
+    {&TextFields::count, 0, 9, "countEdit", optionfields::Shown::TextInt},
+    {&TextFields::later, 0, 1, "laterBox", optionfields::Shown::CheckInt, optionfields::Stored::Int32, 2},
+}};
+const optionfields::TextTable<TextFields, 2> TextFields::kTexts = {{
+    {&TextFields::range, 1, "rangeEdit", optionfields::ShownText::LineEdit},
+    {&TextFields::title, 0},
+}};
+
 } // namespace
 
 TEST(OptionFieldsTest, SavesEachFieldInItsWidthInTableOrder)
@@ -168,6 +194,71 @@ TEST(OptionFieldsTest, LoadsTheFieldsItsSchemaHoldsAndReadsAnyNonZeroFlagAsSet)
         EXPECT_EQ(optionfields::load(ar, SampleFields::kFields, c.schema), c.loaded);
         EXPECT_EQ(ar.readInt(), 77);
     }
+}
+
+TEST(OptionFieldsTest, TextsAreSavedAndLoadedInTheirPlacesAmongTheRows)
+{
+    // A record with a text is no literal type: its table is checked here.
+    EXPECT_TRUE(optionfields::wellFormed(TextFields::kFields));
+    EXPECT_TRUE(optionfields::wellFormed(MContinuityPCOptionValues::kFields));
+    EXPECT_TRUE(optionfields::wellFormed(MPolynomialFunctionsZPCOptionFields::kFields));
+    TextFields fields;
+    fields.title = CString("Sets");
+    fields.count = 7;
+    fields.range = CString("12");
+    fields.later = 0;
+    const QByteArray saved = storeToBytes(
+        [&](CArchive& ar) { optionfields::save(ar, TextFields::kFields, TextFields::kTexts, fields); });
+    const QByteArray expected = storeToBytes([](CArchive& ar) {
+        ar.writeString(CString("Sets"));
+        ar.writeInt(7);
+        ar.writeString(CString("12"));
+        ar.writeInt(0);
+    });
+    EXPECT_EQ(saved.toHex(), expected.toHex());
+
+    struct Case
+    {
+        int32_t schema;
+        int count;
+        std::array<int, 2> loaded;
+        bool inRange;
+    };
+    const Case cases[] = {
+        {2, 7, {7, 0}, true},
+        {1, 7, {7, 1}, true}, // the later row keeps its default; the texts are read all the same
+        {2, 10, {10, 0}, false}, // a row out of range is refused whatever the texts hold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.schema);
+        QByteArray bytes = storeToBytes([&](CArchive& ar) {
+            ar.writeString(CString("Sets"));
+            ar.writeInt(c.count);
+            ar.writeString(CString("12"));
+            if (c.schema >= 2)
+                ar.writeInt(0);
+            ar.writeInt(77); // what follows the record
+        });
+        CArchive ar(&bytes, CArchive::Load);
+        TextFields loaded;
+        const std::array<int, 2> ints =
+            optionfields::load(ar, TextFields::kFields, TextFields::kTexts, c.schema, loaded);
+        EXPECT_EQ(ints, c.loaded);
+        EXPECT_EQ(optionfields::inRange(TextFields::kFields, ints), c.inRange);
+        EXPECT_EQ(loaded.title, CString("Sets"));
+        EXPECT_EQ(loaded.range, CString("12"));
+        EXPECT_EQ(ar.readInt(), 77);
+    }
+
+    // A record cut off inside a text is refused by the archive, not read
+    // as an empty text.
+    QByteArray cut = storeToBytes([](CArchive& ar) {
+        ar.writeString(CString("Sets"));
+        ar.writeInt(7);
+    });
+    CArchive ar(&cut, CArchive::Load);
+    TextFields loaded;
+    EXPECT_ANY_THROW(optionfields::load(ar, TextFields::kFields, TextFields::kTexts, 2, loaded));
 }
 
 TEST(OptionFieldsTest, ExactFlagsKeepTheirWidthAndAStoredValueOtherThanZeroOrOneIsOutOfRange)
@@ -344,6 +435,8 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
          &expectEveryRowBound<MDegreesAndRadiansOptionsZPC, MDegreesAndRadiansOptionValues>},
         {"MLawOfSinesAreaGeneratorZPC", &expectEveryRowBound<MLawOfSinesAreaOptionsZPC, MLawOfSinesAreaOptionValues>},
         {"MLawOfSinesGeneratorZPC", &expectEveryRowBound<MLawOfSinesOptionsZPC, MLawOfSinesOptionValues>},
+        {"MLawOfCosinesGeneratorZPC", &expectEveryRowBound<MLawOfCosinesOptionsZPC, MLawOfCosinesOptionFields>},
+        {"MGraphTrigGeneratorZPC", &expectEveryRowBound<MGraphTrigOptionsZPC, MGraphTrigOptionFields>},
         {"MRightTriTrigAnglesSidesGeneratorZPC",
          &expectEveryRowBound<MRightTriTrigAnglesSidesOptionsZPC, MRightTriTrigAnglesSidesOptionValues>},
         {"MRightTriTrigRatiosGeneratorZPC",
@@ -369,6 +462,9 @@ TEST(OptionFieldsTest, EveryDeclaredControlCarriesItsFieldBothWays)
          &expectEveryRowBound<MExtremaIncreaseDecreaseOptions, MExtremaIncreaseDecreaseOptionValues>},
         {"MFunctionOperationsZPCGenerator",
          &expectEveryRowBound<MFunctionOperationsZPCOptions, MFunctionOperationsZPCOptionValues>},
+        {"MContinuityPCGenerator", &expectEveryRowBound<MContinuityPCOptions, MContinuityPCOptionValues>},
+        {"MPolynomialFunctionsZPCGenerator",
+         &expectEveryRowBound<MPolynomialFunctionsZPCOptions, MPolynomialFunctionsZPCOptionFields>},
         {"MFunctionInverseZPCGenerator", &expectEveryRowBound<MFunctionInverseZPCOptions, MFunctionInverseZPCOptionValues>},
         {"MTransformationsOfGraphsGenerator",
          &expectEveryRowBound<MTransformationsOfGraphsOptions, MTransformationsOfGraphsOptionFields>},

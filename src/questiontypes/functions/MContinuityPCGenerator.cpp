@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <string>
 
 IMPLEMENT_RUNTIME_CLASS(MContinuityPCGenerator, CObject, 1)
@@ -19,11 +18,6 @@ IMPLEMENT_RUNTIME_CLASS(MContinuityPCGenerator, CObject, 1)
 namespace cpcrecord {
 
 using Values = MContinuityPCOptionValues;
-
-// The largest value of each int, in saved order; all start at 0. The
-// reserved int is read by nothing and may hold anything.
-constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr int kReservedIndex = 1;
 
 struct ComplexityTexts
 {
@@ -91,15 +85,7 @@ CString MContinuityPCGenerator::repairedRange(const CString& text)
 
 bool MContinuityPCGenerator::optionsAreValid(const Values& values)
 {
-    using namespace cpcrecord;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (i == kReservedIndex)
-            continue;
-        if (*ints[i] < 0 || *ints[i] > kIntMaximum[i])
-            return false;
-    }
-    return true;
+    return optionfields::inRange(Values::kFields, optionfields::read(values, Values::kFields));
 }
 
 bool MContinuityPCGenerator::setOptionValues(const Values& values)
@@ -118,32 +104,21 @@ bool MContinuityPCGenerator::setOptionValues(const Values& values)
 
 void MContinuityPCGenerator::serialize(CArchive& ar)
 {
-    using namespace cpcrecord;
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
         ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_saved.m_bMultipleChoice);
-        ar.writeInt(m_saved.m_nReserved);
-        ar.writeString(m_saved.m_strRange);
-        Values copy = m_saved;
-        const auto ints = copy.intMembers();
-        for (size_t i = 2; i < ints.size(); ++i)
-            ar.writeInt(*ints[i]);
+        optionfields::save(ar, Values::kFields, Values::kTexts, m_saved);
         return;
     }
     const int32_t schema = ar.readInt();
     if (schema > kOptionsSchema)
         throwFutureVersion();
     Values loaded;
-    loaded.m_bMultipleChoice = ar.readInt();
-    loaded.m_nReserved = ar.readInt();
-    loaded.m_strRange = ar.readString();
-    const auto ints = loaded.intMembers();
-    // The function-graph flag, last, came with schema 2.
-    const size_t last = ints.size() - 1;
-    for (size_t i = 2; i < last; ++i)
-        *ints[i] = ar.readInt();
-    loaded.m_bProvideFunction = schema >= 2 ? ar.readInt() : loaded.m_bProvideGraph;
+    optionfields::assign(loaded, Values::kFields,
+                         optionfields::load(ar, Values::kFields, Values::kTexts, schema, loaded));
+    // An older record's sets gave the function's graph with the blank one.
+    if (schema < Values::kFunctionGraphSchema)
+        loaded.m_bProvideFunction = loaded.m_bProvideGraph;
     if (!setOptionValues(loaded))
         throw MArchiveValueOutOfRange();
     pushOptions();

@@ -17,6 +17,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace cpcpanel {
 
 using PanelOptions = MContinuityPCOptions;
@@ -42,7 +44,7 @@ struct BoxRow
     const char* text;
     int Values::*member;
 };
-const std::array<BoxRow, 6> kKindBoxes = {{
+constexpr std::array<BoxRow, 6> kKindBoxes = {{
     {"IDC_CHECK_INFINITE", "Infinite", &Values::m_bInfinite},
     {"IDC_CHECK_JUMP", "Jump", &Values::m_bJump},
     {"IDC_CHECK_REMOVABLE", "Removable", &Values::m_bRemovable},
@@ -50,30 +52,18 @@ const std::array<BoxRow, 6> kKindBoxes = {{
     {"IDC_CHECK_STEP", "Step", &Values::m_bStep},
     {"IDC_CHECK_POINT", "Point", &Values::m_bPoint},
 }};
-const std::array<BoxRow, 4> kExtraBoxes = {{
+constexpr std::array<BoxRow, 4> kExtraBoxes = {{
     {"IDC_CHECK_CLEARLY_CONTINUOUS", "Clearly continuous functions", &Values::m_bClearlyContinuous},
     {"IDC_CHECK_CONTINUOUS", "Tricky continuous functions", &Values::m_bTrickyContinuous},
     {"IDC_CHECK_GRAPH", "Provide a blank graph", &Values::m_bProvideGraph},
     {"IDC_CHECK_FUNCTION", "Provide a graph of the function", &Values::m_bProvideFunction},
 }};
-// The check boxes in the order of the data exchange, after the question form.
-const std::array<BoxRow, 8> kExchangedBoxes = {{
-    {"IDC_CHECK_REMOVABLE", nullptr, &Values::m_bRemovable},
-    {"IDC_CHECK_JUMP", nullptr, &Values::m_bJump},
-    {"IDC_CHECK_ESSENTIAL", nullptr, &Values::m_bEssential},
-    {"IDC_CHECK_STEP", nullptr, &Values::m_bStep},
-    {"IDC_CHECK_INFINITE", nullptr, &Values::m_bInfinite},
-    {"IDC_CHECK_POINT", nullptr, &Values::m_bPoint},
-    {"IDC_CHECK_CONTINUOUS", nullptr, &Values::m_bTrickyContinuous},
-    {"IDC_CHECK_CLEARLY_CONTINUOUS", nullptr, &Values::m_bClearlyContinuous},
-}};
-
 struct RadioRow
 {
     const char* name;
     const char* text;
 };
-const std::array<RadioRow, 3> kComplexityRadios = {{
+constexpr std::array<RadioRow, 3> kComplexityRadios = {{
     {"radioButtonDetermineContinuityAtPoints",
      "Determine continuity at given points and classify any discontinuities"},
     {"IDC_RADIO_CLASSIFY", "Determine continuity of function and classify any discontinuities"},
@@ -81,60 +71,55 @@ const std::array<RadioRow, 3> kComplexityRadios = {{
 }};
 const char* const kComplexityGroup = "buttonGroup13";
 
-// What every preset writes besides the question form; the graph choices,
-// the answer format and the reserved int are left alone.
-void applyPreset(Values& panel, int complexity)
-{
-    const Values defaults;
-    panel.m_nComplexity = complexity;
-    panel.m_strRange = CString("5");
-    panel.m_bHalfValues = 0;
-    panel.m_bOscillating = 0;
-    panel.m_bRemovable = defaults.m_bRemovable;
-    panel.m_bJump = defaults.m_bJump;
-    panel.m_bEssential = defaults.m_bEssential;
-    panel.m_bStep = defaults.m_bStep;
-    panel.m_bInfinite = defaults.m_bInfinite;
-    panel.m_bPoint = defaults.m_bPoint;
-    panel.m_bTrickyContinuous = defaults.m_bTrickyContinuous;
-    panel.m_bClearlyContinuous = defaults.m_bClearlyContinuous;
-}
-
 const char* const kKindControls[] = {"IDC_CHECK_INFINITE", "IDC_CHECK_JUMP", "IDC_CHECK_REMOVABLE",
                                      "IDC_CHECK_ESSENTIAL", "IDC_CHECK_STEP", "IDC_CHECK_POINT"};
 
 } // namespace cpcpanel
 
-std::array<int*, MContinuityPCOptionValues::kIntCount> MContinuityPCOptionValues::intMembers()
-{
-    using namespace cpcpanel;
-    return {&m_bMultipleChoice, &m_nReserved,   &m_bHalfValues, &m_bProvideGraph,      &m_nComplexity,
-            &m_bOscillating,    &m_bRemovable,  &m_bJump,       &m_bEssential,         &m_bStep,
-            &m_bInfinite,       &m_bPoint,      &m_bTrickyContinuous, &m_bClearlyContinuous, &m_bProvideFunction};
-}
+namespace {
 
-std::array<const int*, MContinuityPCOptionValues::kIntCount> MContinuityPCOptionValues::intMembers() const
-{
-    using namespace cpcpanel;
-    auto* self = const_cast<MContinuityPCOptionValues*>(this);
-    const std::array<int*, kIntCount> members = self->intMembers();
-    std::array<const int*, kIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
-}
+using optionfields::Shown;
+using CV = MContinuityPCOptionValues;
 
-bool MContinuityPCOptionValues::operator==(const MContinuityPCOptionValues& other) const
+// A box of the panel's own tables, by its field.
+constexpr const char* boxOf(int CV::*member)
 {
-    using namespace cpcpanel;
-    const auto mine = intMembers();
-    const auto theirs = other.intMembers();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
+    for (const cpcpanel::BoxRow& row : cpcpanel::kKindBoxes) {
+        if (row.member == member)
+            return row.name;
     }
-    return m_strRange == other.m_strRange;
+    for (const cpcpanel::BoxRow& row : cpcpanel::kExtraBoxes) {
+        if (row.member == member)
+            return row.name;
+    }
+    return nullptr;
 }
+
+} // namespace
+
+// The reserved int is read by nothing and may hold anything; the half
+// values and oscillating flags have no control.
+constexpr optionfields::Table<CV, CV::kIntCount> MContinuityPCOptionValues::kFields = {{
+    {&CV::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&CV::m_nReserved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), nullptr, Shown::Hidden},
+    {&CV::m_bHalfValues, 0, 1, nullptr, Shown::Hidden},
+    {&CV::m_bProvideGraph, 0, 1, boxOf(&CV::m_bProvideGraph), Shown::CheckInt},
+    {&CV::m_nComplexity, AtGivenPoints, Intervals, cpcpanel::kComplexityRadios[0].name, Shown::RadioIndex},
+    {&CV::m_bOscillating, 0, 1, nullptr, Shown::Hidden},
+    {&CV::m_bRemovable, 0, 1, boxOf(&CV::m_bRemovable), Shown::CheckInt},
+    {&CV::m_bJump, 0, 1, boxOf(&CV::m_bJump), Shown::CheckInt},
+    {&CV::m_bEssential, 0, 1, boxOf(&CV::m_bEssential), Shown::CheckInt},
+    {&CV::m_bStep, 0, 1, boxOf(&CV::m_bStep), Shown::CheckInt},
+    {&CV::m_bInfinite, 0, 1, boxOf(&CV::m_bInfinite), Shown::CheckInt},
+    {&CV::m_bPoint, 0, 1, boxOf(&CV::m_bPoint), Shown::CheckInt},
+    {&CV::m_bTrickyContinuous, 0, 1, boxOf(&CV::m_bTrickyContinuous), Shown::CheckInt},
+    {&CV::m_bClearlyContinuous, 0, 1, boxOf(&CV::m_bClearlyContinuous), Shown::CheckInt},
+    {&CV::m_bProvideFunction, 0, 1, boxOf(&CV::m_bProvideFunction), Shown::CheckInt, optionfields::Stored::Int32,
+     CV::kFunctionGraphSchema},
+}};
+
+// The range text has no control of its own; edits keep it.
+const optionfields::TextTable<CV, 1> MContinuityPCOptionValues::kTexts = {{{&CV::m_strRange, 2}}};
 
 const std::array<MContinuityPCOptions::NamePair, 3>& MContinuityPCOptions::namePairs()
 {
@@ -148,7 +133,7 @@ const std::array<MContinuityPCOptions::NamePair, 3>& MContinuityPCOptions::nameP
 }
 
 MContinuityPCOptions::MContinuityPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     using namespace cpcpanel;
     m_strRange = CString::fromQString(tr_("5"));
@@ -266,19 +251,6 @@ void MContinuityPCOptions::retranslateUi(QWidget* panel)
         panelframe::setText(panel, row.name, tr_(row.text));
 }
 
-void MContinuityPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace cpcpanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bProvideGraph);
-    exchangeCheckInt(dx, record("IDC_CHECK_FUNCTION"), m_bProvideFunction);
-    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
-    for (const BoxRow& row : kExchangedBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-}
-
 void MContinuityPCOptions::keepOneKind()
 {
     using namespace cpcpanel;
@@ -334,20 +306,21 @@ void MContinuityPCOptions::optionsChanged()
     updateExamples();
 }
 
-void MContinuityPCOptions::setEasyOptions()
+void MContinuityPCOptions::applyPreset(MContinuityPCOptions& panel, int level)
 {
-    using namespace cpcpanel;
-    applyPreset(*this, AtGivenPoints);
-}
-
-void MContinuityPCOptions::setMediumOptions()
-{
-    using namespace cpcpanel;
-    applyPreset(*this, Classify);
-}
-
-void MContinuityPCOptions::setHardOptions()
-{
-    using namespace cpcpanel;
-    applyPreset(*this, Intervals);
+    // Every preset writes the question form, the range and the kinds; the
+    // graph choices, the answer format and the reserved int are left alone.
+    const Values defaults;
+    panel.m_nComplexity = level;
+    panel.m_strRange = CString("5");
+    panel.m_bHalfValues = 0;
+    panel.m_bOscillating = 0;
+    panel.m_bRemovable = defaults.m_bRemovable;
+    panel.m_bJump = defaults.m_bJump;
+    panel.m_bEssential = defaults.m_bEssential;
+    panel.m_bStep = defaults.m_bStep;
+    panel.m_bInfinite = defaults.m_bInfinite;
+    panel.m_bPoint = defaults.m_bPoint;
+    panel.m_bTrickyContinuous = defaults.m_bTrickyContinuous;
+    panel.m_bClearlyContinuous = defaults.m_bClearlyContinuous;
 }

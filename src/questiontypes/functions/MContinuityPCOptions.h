@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CString.h"
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
 
 #include <array>
 #include <memory>
@@ -23,12 +23,15 @@ struct MContinuityPCOptionValues
         Intervals = 2,      // intervals on which the function is continuous
     };
     static constexpr int kIntCount = 15;
+    // The record before the function-graph flag, which it then lacked.
+    static constexpr int32_t kFunctionGraphSchema = 2;
 
-    // The fifteen ints in their saved order (the range text comes after
-    // the first two, the function-graph flag last).
-    std::array<int*, kIntCount> intMembers();
-    std::array<const int*, kIntCount> intMembers() const;
-    bool operator==(const MContinuityPCOptionValues& other) const;
+    // The fifteen ints in their saved order, the function-graph flag last;
+    // the range text, saved after the first two of them. Defined beside
+    // the panel's controls.
+    static const optionfields::Table<MContinuityPCOptionValues, kIntCount> kFields;
+    static const optionfields::TextTable<MContinuityPCOptionValues, 1> kTexts;
+    bool operator==(const MContinuityPCOptionValues& other) const = default;
 
     int m_bMultipleChoice = 0;
     int m_nReserved = 0;
@@ -53,13 +56,11 @@ struct MContinuityPCOptionValues
 // mixed in, the graph given with each question and the question form. Of
 // each pair of names at most one box is checked, and at least one kind
 // always is.
-class MContinuityPCOptions : public MQueryOptions, public MContinuityPCOptionValues,
-                             public panelframe::FormPanel<MContinuityPCOptions>
+class MContinuityPCOptions : public DeclaredFieldsPanel<MContinuityPCOptions, MContinuityPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MContinuityPCOptionValues;
 
     // A pair of boxes naming one kind: the left one (Jump, Removable,
     // Essential) and the right one (Step, Point, Infinite).
@@ -75,10 +76,9 @@ public:
     explicit MContinuityPCOptions(QWidget* parent = nullptr);
     ~MContinuityPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
+    // The question form 0 easy, 1 medium, 2 hard, with the default kinds
+    // and range; the graph choices and the question type stay.
+    static void applyPreset(MContinuityPCOptions& panel, int level);
 
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);

@@ -170,40 +170,6 @@ const std::array<ForcedBox, 1> kForcedBoxes = {{
      }},
 }};
 
-// Every option a preset sets: all of them but the question type.
-struct Preset
-{
-    std::array<bool, 6> dividendDegrees;
-    std::array<bool, 4> divisorDegrees;
-    bool divisorLeadCoefIsOne;
-    bool divisorNoMissingPowers;
-    bool dividendNoMissingPowers;
-    bool allStandardForm;
-    int numberSize;
-    int problemKind;
-};
-constexpr Preset kEasy{{true, false, false, false, false, false}, {true, false, false, false}, true, true, true, true,
-                       0, Fields::StateIfFactor};
-constexpr Preset kMedium{{true, true, true, true, false, false}, {true, false, false, false}, false, true, false, true,
-                         3, Fields::Divide};
-constexpr Preset kHard{{false, false, false, false, true, true}, {false, false, true, true}, false, false, false,
-                       false, 9, Fields::Divide};
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    for (size_t i = 0; i < preset.dividendDegrees.size(); ++i)
-        fields.*Fields::dividendDegreeFlags()[i] = preset.dividendDegrees[i];
-    for (size_t i = 0; i < preset.divisorDegrees.size(); ++i)
-        fields.*Fields::divisorDegreeFlags()[i] = preset.divisorDegrees[i];
-    fields.m_bDivisorLeadCoefIsOne = preset.divisorLeadCoefIsOne;
-    fields.m_bDivisorNoMissingPowers = preset.divisorNoMissingPowers;
-    fields.m_bDividendNoMissingPowers = preset.dividendNoMissingPowers;
-    fields.m_bAllStandardForm = preset.allStandardForm;
-    fields.m_nNumberSize = preset.numberSize;
-    fields.m_nAnswerForm = Fields::FractionForm;
-    fields.m_nProblemKind = preset.problemKind;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -236,13 +202,31 @@ constexpr optionfields::Table<MDividePolyZPCOptionFields, MDividePolyZPCOptionFi
 static_assert(optionfields::wellFormed(MDividePolyZPCOptionFields::kFields));
 
 MDividePolyZPCOptions::MDividePolyZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MDividePolyZPCOptions::~MDividePolyZPCOptions() = default;
+
+const std::array<MDividePolyZPCOptionFields, 3> MDividePolyZPCOptions::kPresets = {{
+    {.m_bDividendDegree2 = true, .m_bDividendDegree3 = false, .m_bDividendDegree4 = false,
+     .m_bDividendDegree5 = false, .m_bDividendDegree6 = false, .m_bDividendDegree7 = false,
+     .m_bDivisorDegree1 = true, .m_bDivisorDegree2 = false, .m_bDivisorDegree3 = false, .m_bDivisorDegree4 = false,
+     .m_bDivisorLeadCoefIsOne = true, .m_bDivisorNoMissingPowers = true, .m_bDividendNoMissingPowers = true,
+     .m_bAllStandardForm = true, .m_nNumberSize = 0, .m_nAnswerForm = FractionForm, .m_nProblemKind = StateIfFactor},
+    {.m_bDividendDegree2 = true, .m_bDividendDegree3 = true, .m_bDividendDegree4 = true,
+     .m_bDividendDegree5 = true, .m_bDividendDegree6 = false, .m_bDividendDegree7 = false,
+     .m_bDivisorDegree1 = true, .m_bDivisorDegree2 = false, .m_bDivisorDegree3 = false, .m_bDivisorDegree4 = false,
+     .m_bDivisorLeadCoefIsOne = false, .m_bDivisorNoMissingPowers = true, .m_bDividendNoMissingPowers = false,
+     .m_bAllStandardForm = true, .m_nNumberSize = 3, .m_nAnswerForm = FractionForm, .m_nProblemKind = Divide},
+    {.m_bDividendDegree2 = false, .m_bDividendDegree3 = false, .m_bDividendDegree4 = false,
+     .m_bDividendDegree5 = false, .m_bDividendDegree6 = true, .m_bDividendDegree7 = true,
+     .m_bDivisorDegree1 = false, .m_bDivisorDegree2 = false, .m_bDivisorDegree3 = true, .m_bDivisorDegree4 = true,
+     .m_bDivisorLeadCoefIsOne = false, .m_bDivisorNoMissingPowers = false, .m_bDividendNoMissingPowers = false,
+     .m_bAllStandardForm = false, .m_nNumberSize = 9, .m_nAnswerForm = FractionForm, .m_nProblemKind = Divide},
+}};
 
 void MDividePolyZPCOptions::buildOvForm(OvForm& form)
 {
@@ -407,12 +391,6 @@ void MDividePolyZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, dppanel::kComplexityGroup, dppanel::tr(dppanel::kComplexityText));
 }
 
-void MDividePolyZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    optionfields::exchange<MDividePolyZPCOptions, MDividePolyZPCOptionFields>(dx, *this);
-}
-
 void MDividePolyZPCOptions::updateControlStates()
 {
     updateData(true);
@@ -433,19 +411,4 @@ void MDividePolyZPCOptions::optionsChanged()
 {
     updateControlStates();
     updateExamples();
-}
-
-void MDividePolyZPCOptions::setEasyOptions()
-{
-    dppanel::applyPreset(*this, dppanel::kEasy);
-}
-
-void MDividePolyZPCOptions::setMediumOptions()
-{
-    dppanel::applyPreset(*this, dppanel::kMedium);
-}
-
-void MDividePolyZPCOptions::setHardOptions()
-{
-    dppanel::applyPreset(*this, dppanel::kHard);
 }

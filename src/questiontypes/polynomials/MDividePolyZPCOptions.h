@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <memory>
@@ -74,21 +74,19 @@ struct MDividePolyZPCOptionValues : public virtual MStandardOptionValues, public
 // and divisor, four boxes on the form of the polynomials, the number size
 // (its coefficient bound shown beside the slider), the answer form and the
 // problem kind. Its fields are the set's live options while the set has it.
-class MDividePolyZPCOptions : public MStandardQueryOptions, public MDividePolyZPCOptionValues,
-                              public panelframe::FormPanel<MDividePolyZPCOptions>
+class MDividePolyZPCOptions
+    : public DeclaredFieldsPanel<MDividePolyZPCOptions, MDividePolyZPCOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MDividePolyZPCOptionValues;
-
     explicit MDividePolyZPCOptions(QWidget* parent = nullptr);
     ~MDividePolyZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
+    // Easy, medium and hard: each sets every field, the answer form to the
+    // fraction form; the question type stays.
+    static const std::array<MDividePolyZPCOptionFields, 3> kPresets;
+
     // The bound beside the slider, the degree rule and the missing-powers
     // box: run on every change of a control and after every preset.
     void updateControlStates();

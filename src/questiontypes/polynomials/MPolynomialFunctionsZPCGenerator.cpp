@@ -42,11 +42,6 @@ bool isFlag(int32_t value)
     return value == 0 || value == 1;
 }
 
-bool inRange(int32_t value, int count)
-{
-    return value >= 0 && value < count;
-}
-
 // How the statements a question asks for are named, each with one %1 for
 // the word for a zero: in the directions' sentence or in the description.
 struct StatementWords
@@ -121,72 +116,24 @@ MPolynomialFunctionsZPCGenerator::~MPolynomialFunctionsZPCGenerator() = default;
 void MPolynomialFunctionsZPCGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
-    // int32 schema; int32 multiple choice, six skills, difficulty, pose,
-    // factored, provide one, given kind; string number kind; int32 the five
-    // statements, factor, find, zeros to find; strings max and min degree;
-    // int32 zero bound, factor level.
-    using F = Fields;
-    struct IntField
-    {
-        int F::*member;
-        int count; // values 0 .. count-1
-    };
-    static const std::array<IntField, 11> head = {{{&F::m_useBasicFactoring, 2},
-                                                   {&F::m_useQuadraticFormula, 2},
-                                                   {&F::m_useGrouping, 2},
-                                                   {&F::m_useQuadraticForm, 2},
-                                                   {&F::m_useCubes, 2},
-                                                   {&F::m_useRationalRootGuessing, 2},
-                                                   {&F::m_factoringDifficulty, kDifficultyCount},
-                                                   {&F::m_poseAs, kPoseCount},
-                                                   {&F::m_giveFactored, 2},
-                                                   {&F::m_provideOne, 2},
-                                                   {&F::m_givenKind, kGivenKindCount}}};
-    static const std::array<IntField, 8> middle = {{{&F::m_stateComplexCount, 2},
-                                                    {&F::m_stateRealCounts, 2},
-                                                    {&F::m_stateImaginaryCounts, 2},
-                                                    {&F::m_stateSignCounts, 2},
-                                                    {&F::m_statePossibleRational, 2},
-                                                    {&F::m_factorCompletely, 2},
-                                                    {&F::m_findZeros, 2},
-                                                    {&F::m_zerosToFind, 2}}};
-    static const std::array<IntField, 2> tail = {{{&F::m_stateZeroBound, 2}, {&F::m_factorToLinearOnly, 2}}};
+    // int32 schema; int32 multiple choice; the declared rows with their
+    // texts (kFields, kSavedTexts).
     if (ar.isStoring()) {
         ar.writeInt(kOptionsSchema);
         ar.writeInt(m_multipleChoice);
-        for (const IntField& f : head)
-            ar.writeInt(this->*f.member);
-        m_givenNumberText.serialize(ar);
-        for (const IntField& f : middle)
-            ar.writeInt(this->*f.member);
-        m_maxDegreeText.serialize(ar);
-        m_minDegreeText.serialize(ar);
-        for (const IntField& f : tail)
-            ar.writeInt(this->*f.member);
+        optionfields::save(ar, kFields, kSavedTexts, static_cast<const Fields&>(*this));
         return;
     }
-    if (ar.readInt() > kOptionsSchema)
+    const int32_t schema = ar.readInt();
+    if (schema > kOptionsSchema)
         throwFutureVersion();
     const int32_t multipleChoice = ar.readInt();
     Fields loaded;
-    bool valid = pf::isFlag(multipleChoice);
-    const auto read = [&](const IntField& f) {
-        const int32_t value = ar.readInt();
-        valid = valid && pf::inRange(value, f.count);
-        loaded.*f.member = value;
-    };
-    for (const IntField& f : head)
-        read(f);
-    loaded.m_givenNumberText.serialize(ar);
-    for (const IntField& f : middle)
-        read(f);
-    loaded.m_maxDegreeText.serialize(ar);
-    loaded.m_minDegreeText.serialize(ar);
-    for (const IntField& f : tail)
-        read(f);
+    const auto ints = optionfields::load(ar, kFields, kSavedTexts, schema, loaded);
     // Only a damaged file holds other values; the set keeps its options.
-    if (!valid)
+    if (!pf::isFlag(multipleChoice) || !optionfields::inRange(kFields, ints))
         throw MArchiveValueOutOfRange();
+    optionfields::assign(loaded, kFields, ints);
     // The panel never writes a record without a skill or a task, or with
     // degree bounds the skills cannot reach: the draws would have nothing
     // to draw from.

@@ -179,7 +179,7 @@ struct Box
     const char* text;
     IntMember member;
 };
-const std::array<Box, 6> kSkillBoxes = {{
+constexpr std::array<Box, 6> kSkillBoxes = {{
     {"IDC_QUADRATIC", "Basic Factoring", &PolyFields::m_useBasicFactoring},
     {"IDC_QUADFORMULA", "Quadratic Formula", &PolyFields::m_useQuadraticFormula},
     {"IDC_GROUPING", "Grouping", &PolyFields::m_useGrouping},
@@ -196,7 +196,7 @@ struct Statement
     const char* roots;
     IntMember member;
 };
-const std::array<Statement, 6> kStatementBoxes = {{
+constexpr std::array<Statement, 6> kStatementBoxes = {{
     {"IDC_STATECOMPLEX", "The # of complex zeros", "The # of complex roots", &PolyFields::m_stateComplexCount},
     {"IDC_STATEREAL", "Possible # of real zeros", "Possible # of real roots", &PolyFields::m_stateRealCounts},
     {"IDC_STATEIMAG", "Possible # of imaginary zeros", "Possible # of imaginary roots",
@@ -279,8 +279,59 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace pfpanel = polyfnspanel;
 
+namespace {
+
+using optionfields::Shown;
+using optionfields::ShownText;
+
+constexpr optionfields::Field<PolyFields> skillRow(std::size_t i)
+{
+    return {pfpanel::kSkillBoxes[i].member, 0, 1, pfpanel::kSkillBoxes[i].name, Shown::CheckInt};
+}
+
+constexpr optionfields::Field<PolyFields> statementRow(std::size_t i)
+{
+    return {pfpanel::kStatementBoxes[i].member, 0, 1, pfpanel::kStatementBoxes[i].name, Shown::CheckInt};
+}
+
+// The rows the texts are saved before.
+constexpr std::size_t kGivenNumberTextRow = 11;
+constexpr std::size_t kDegreeTextsRow = 19;
+
+} // namespace
+
+constexpr optionfields::Table<PolyFields, PolyFields::kFieldCount> MPolynomialFunctionsZPCOptionFields::kFields = {{
+    skillRow(0),
+    skillRow(1),
+    skillRow(2),
+    skillRow(3),
+    skillRow(4),
+    skillRow(5),
+    {&PolyFields::m_factoringDifficulty, 0, kDifficultyCount - 1, "IDC_FACTORINGDIFFICULTY", Shown::ComboIndex},
+    {&PolyFields::m_poseAs, 0, kPoseCount - 1, pfpanel::kPoseRadios[0].name, Shown::RadioIndex},
+    {&PolyFields::m_giveFactored, 0, 1, "IDC_GIVEFACTORED", Shown::CheckInt},
+    {&PolyFields::m_provideOne, 0, 1, "IDC_GIVEROOT", Shown::CheckInt},
+    {&PolyFields::m_givenKind, 0, kGivenKindCount - 1, "IDC_GIVENTYPE", Shown::ComboIndex},
+    statementRow(0),
+    statementRow(1),
+    statementRow(2),
+    statementRow(3),
+    statementRow(4),
+    {&PolyFields::m_factorCompletely, 0, 1, "IDC_FACTOR", Shown::CheckInt},
+    {&PolyFields::m_findZeros, 0, 1, "IDC_SOLVE", Shown::CheckInt},
+    {&PolyFields::m_zerosToFind, 0, 1, "IDC_TYPETOFIND", Shown::ComboIndex},
+    statementRow(5),
+    {&PolyFields::m_factorToLinearOnly, 0, 1, "factorLevel", Shown::ComboIndex},
+}};
+
+const optionfields::TextTable<PolyFields, 3> MPolynomialFunctionsZPCOptionFields::kSavedTexts = {{
+    {&PolyFields::m_givenNumberText, kGivenNumberTextRow, "IDC_GIVENNUM", ShownText::ComboText},
+    {&PolyFields::m_maxDegreeText, kDegreeTextsRow, "IDC_MAXDEGREE", ShownText::ComboText},
+    {&PolyFields::m_minDegreeText, kDegreeTextsRow, "IDC_MINDEGREE", ShownText::ComboText},
+}};
+
 MPolynomialFunctionsZPCOptions::MPolynomialFunctionsZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     const QStringList degrees = pfpanel::degreeItems(kLowestDegree, kHighestDegree);
@@ -470,23 +521,8 @@ void MPolynomialFunctionsZPCOptions::exchangeData(MDataExchange& dx)
         refillCombo("IDC_GIVENNUM", kinds, pfpanel::tr(m_givenNumberText.c_str()));
         refillComboAt("IDC_GIVENTYPE", pfpanel::translated({"zero", "factor", "x-intercept"}), m_givenKind);
     }
-    MStandardQueryOptions::exchangeData(dx);
-    for (const pfpanel::Box& box : pfpanel::kSkillBoxes)
-        exchangeCheckInt(dx, record(box.name), this->*box.member);
-    exchangeComboIndex(dx, record("IDC_FACTORINGDIFFICULTY"), m_factoringDifficulty);
-    exchangeRadioIndex(dx, record("IDC_FXNOTATION"), m_poseAs);
-    exchangeCheckInt(dx, record("IDC_GIVEFACTORED"), m_giveFactored);
-    exchangeCheckInt(dx, record("IDC_GIVEROOT"), m_provideOne);
-    exchangeComboIndex(dx, record("IDC_GIVENTYPE"), m_givenKind);
-    exchangeComboText(dx, record("IDC_GIVENNUM"), m_givenNumberText);
-    for (const pfpanel::Statement& box : pfpanel::kStatementBoxes)
-        exchangeCheckInt(dx, record(box.name), this->*box.member);
-    exchangeCheckInt(dx, record("IDC_FACTOR"), m_factorCompletely);
-    exchangeCheckInt(dx, record("IDC_SOLVE"), m_findZeros);
-    exchangeComboIndex(dx, record("IDC_TYPETOFIND"), m_zerosToFind);
-    exchangeComboText(dx, record("IDC_MAXDEGREE"), m_maxDegreeText);
-    exchangeComboText(dx, record("IDC_MINDEGREE"), m_minDegreeText);
-    exchangeComboIndex(dx, record("factorLevel"), m_factorToLinearOnly);
+    DeclaredFieldsPanel::exchangeData(dx);
+    optionfields::exchangeTexts(dx, *this, kSavedTexts);
 }
 
 void MPolynomialFunctionsZPCOptions::refillCombo(const char* name, const QStringList& items, const QString& selected)
@@ -583,40 +619,25 @@ void MPolynomialFunctionsZPCOptions::OnCbnSelChangeMinDegree()
     optionsChanged();
 }
 
-void MPolynomialFunctionsZPCOptions::applyPreset(int level)
+void MPolynomialFunctionsZPCOptions::applyPreset(MPolynomialFunctionsZPCOptions& panel, int level)
 {
     const pfpanel::Preset& preset = pfpanel::kPresets[size_t(level)];
     const QStringList degrees = pfpanel::degreeItems(kLowestDegree, preset.highestOffered);
-    refillCombo("IDC_MINDEGREE", degrees, QString());
-    refillCombo("IDC_MAXDEGREE", degrees, QString());
+    panel.refillCombo("IDC_MINDEGREE", degrees, QString());
+    panel.refillCombo("IDC_MAXDEGREE", degrees, QString());
     for (size_t i = 0; i < preset.skills.size(); ++i)
-        this->*skillMembers()[i] = preset.skills[i];
-    m_factoringDifficulty = preset.difficulty;
-    m_minDegreeText = CString(preset.minDegree);
-    m_maxDegreeText = CString(preset.maxDegree);
-    m_poseAs = PoseEquation;
-    m_giveFactored = 0;
-    m_provideOne = preset.provideOne;
-    m_givenKind = GivenZero;
-    m_givenNumberText = CString(preset.givenNumber);
+        panel.*skillMembers()[i] = preset.skills[i];
+    panel.m_factoringDifficulty = preset.difficulty;
+    panel.m_minDegreeText = CString(preset.minDegree);
+    panel.m_maxDegreeText = CString(preset.maxDegree);
+    panel.m_poseAs = PoseEquation;
+    panel.m_giveFactored = 0;
+    panel.m_provideOne = preset.provideOne;
+    panel.m_givenKind = GivenZero;
+    panel.m_givenNumberText = CString(preset.givenNumber);
     for (size_t i = 0; i < pfpanel::kStatementBoxes.size(); ++i)
-        this->*pfpanel::kStatementBoxes[i].member = preset.statements[i];
-    m_factorCompletely = 0;
-    m_findZeros = 1;
-    m_zerosToFind = 0;
-}
-
-void MPolynomialFunctionsZPCOptions::setEasyOptions()
-{
-    applyPreset(0);
-}
-
-void MPolynomialFunctionsZPCOptions::setMediumOptions()
-{
-    applyPreset(1);
-}
-
-void MPolynomialFunctionsZPCOptions::setHardOptions()
-{
-    applyPreset(2);
+        panel.*pfpanel::kStatementBoxes[i].member = preset.statements[i];
+    panel.m_factorCompletely = 0;
+    panel.m_findZeros = 1;
+    panel.m_zerosToFind = 0;
 }

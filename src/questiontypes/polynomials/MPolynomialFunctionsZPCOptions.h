@@ -2,7 +2,8 @@
 
 #include "core/CString.h"
 #include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
 
 #include <array>
 
@@ -48,6 +49,14 @@ struct MPolynomialFunctionsZPCOptionFields
     int m_stateZeroBound = 0;
     int m_factorToLinearOnly = 0;
 
+    // The 21 ints in saved order, each with its range and control, and the
+    // three texts in their places among them: the kind of the given number
+    // after the given kind, the maximum and the minimum degree before the
+    // zero bound. Defined beside the panel's controls.
+    static constexpr int kFieldCount = 21;
+    static const optionfields::Table<MPolynomialFunctionsZPCOptionFields, kFieldCount> kFields;
+    static const optionfields::TextTable<MPolynomialFunctionsZPCOptionFields, 3> kSavedTexts;
+
     using IntMember = int MPolynomialFunctionsZPCOptionFields::*;
     // The six skills, in saved order.
     static const std::array<IntMember, 6>& skillMembers();
@@ -87,21 +96,21 @@ struct MPolynomialFunctionsZPCOptionValues : public virtual MStandardOptionValue
 // skills and their difficulty, how the polynomial is posed and its degree
 // bounds, a given zero, factor or x-intercept, and the tasks asked. Its
 // fields are the set's live options while the set has it.
-class MPolynomialFunctionsZPCOptions : public MStandardQueryOptions, public MPolynomialFunctionsZPCOptionValues,
-                                       public panelframe::FormPanel<MPolynomialFunctionsZPCOptions>
+class MPolynomialFunctionsZPCOptions
+    : public DeclaredFieldsPanel<MPolynomialFunctionsZPCOptions, MPolynomialFunctionsZPCOptionValues,
+                                 MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MPolynomialFunctionsZPCOptionValues;
-
     explicit MPolynomialFunctionsZPCOptions(QWidget* parent = nullptr);
     ~MPolynomialFunctionsZPCOptions() override;
 
+    // The combo boxes first offer every item the fields may name; then the
+    // declared rows and the texts.
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
+    // Level 0 easy, 1 medium, 2 hard; the question type stays.
+    static void applyPreset(MPolynomialFunctionsZPCOptions& panel, int level);
     // The rules of the controls: run on every change and after the presets.
     void refreshControls();
 
@@ -119,5 +128,4 @@ private:
     // the text, the first when none has it.
     void refillCombo(const char* name, const QStringList& items, const QString& selected);
     void refillComboAt(const char* name, const QStringList& items, int index);
-    void applyPreset(int level);
 };

@@ -70,39 +70,11 @@ MGraphTrigGeneratorZPC::MGraphTrigGeneratorZPC()
 
 MGraphTrigGeneratorZPC::~MGraphTrigGeneratorZPC() = default;
 
-bool MGraphTrigGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    Fields taken;
-    if (!taken.setValues(values))
-        return false;
-    // A record the panel could not have written (no function, nothing
-    // asked) would leave the builders nothing to draw or ask.
-    taken.applyRules();
-    static_cast<Fields&>(*this) = taken;
-    return true;
-}
-
-void MGraphTrigGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MGraphTrigGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MGraphTrigGeneratorZPC::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
 bool MGraphTrigGeneratorZPC::pullOptions()
 {
-    if (!sequencegenerators::pullOptions(*this, *m_options))
+    if (!MDeclaredOptionsGenerator::pullOptions())
         return false;
-    setSpaceAfter(spacingFor(*this));
+    setSpaceAfter(spacingFor(m_fields));
     return true;
 }
 

@@ -3,9 +3,8 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "model/MGenerator.h"
 #include "model/MPreferences.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MGraphTrigOptionsZPC.h"
 
 #include <array>
@@ -29,7 +28,7 @@ class MGeometryGraph;
 // The options live twice: as the set's saved fields and as its live options
 // (the panel's fields once it has its panel), which the builders read, so
 // that samples follow the controls.
-class MGraphTrigGeneratorZPC : public MGenerator, public MGraphTrigOptionFields
+class MGraphTrigGeneratorZPC : public MDeclaredOptionsGenerator<MGraphTrigGeneratorZPC, MGraphTrigOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MGraphTrigGeneratorZPC)
 
@@ -73,25 +72,19 @@ public:
     MGraphTrigGeneratorZPC();
     ~MGraphTrigGeneratorZPC() override;
 
-    // Base record, int32 schema 1, the 23 option ints in saved order.
-    // Loading refuses a newer schema and values other than 0 and 1 (changing
-    // nothing), and repairs a record the panel could not have made (no
-    // function, nothing asked) by the panel's rules.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): the 23 option ints in
+    // saved order, each 0 or 1. Every taken record, loaded or pulled, is
+    // repaired by the panel's rules when the panel could not have made it
+    // (no function, nothing asked).
+    void fieldsTaken(OptionValues& fields) { fields.applyRules(); }
     // Null when the bounded builds all gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
+    // Pulled options give the set the spacing of their questions; an answer
+    // format leaves it.
     bool pullOptions() override;
 
-    std::array<int, kOptionCount> optionValues() const { return values(); }
-    // False, changing nothing, when a value is out of range; the panel's
-    // rules are applied to what is taken.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-
-    MGraphTrigOptionsZPC* options() { return static_cast<MGraphTrigOptionsZPC*>(optionsPanel()); }
+    const Fields& savedOptions() const { return m_fields; }
     const Fields& liveOptions() const { return *m_options; }
-
     // The spacing after each question under the given options.
     static int spacingFor(const Fields& options);
 
@@ -139,9 +132,6 @@ public:
     // A smaller bound of tries per wrong choice, for tests.
     void setMaxChoiceAttemptsForTesting(int attempts) { m_maxChoiceAttempts = attempts; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     void setTexts(MExpQuestion& question);
@@ -155,8 +145,6 @@ private:
     // curve is not one shown already.
     bool offerChoice(MExpQuestion& question, int index, int function, const MExpression& a,
                      const MExpression& b, const MExpression& c, const MExpression& d);
-
-    MQueryOptionsRecord<MGraphTrigOptionsZPC> m_options{*this};
 
     // Working members, rebuilt for every question and never saved.
     int m_nFunction = Sine;

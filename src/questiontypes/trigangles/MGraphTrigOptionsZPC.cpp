@@ -41,7 +41,7 @@ struct TrigGraphCheck
     Fields::Member member;
 };
 
-const std::array<TrigGraphCheck, 6> kFunctionChecks = {{
+constexpr std::array<TrigGraphCheck, 6> kFunctionChecks = {{
     {"IDC_SINE2", "Sine", &Fields::m_bSine},
     {"IDC_COSINE2", "Cosine", &Fields::m_bCosine},
     {"IDC_TANGENT2", "Tangent", &Fields::m_bTangent},
@@ -49,18 +49,18 @@ const std::array<TrigGraphCheck, 6> kFunctionChecks = {{
     {"IDC_SECANT2", "Secant", &Fields::m_bSecant},
     {"IDC_COTANGENT2", "Cotangent", &Fields::m_bCotangent},
 }};
-const std::array<TrigGraphCheck, 4> kIncludeChecks = {{
+constexpr std::array<TrigGraphCheck, 4> kIncludeChecks = {{
     {"IDC_AMPLITUDE", "Amplitude change", &Fields::m_bAmplitudeChange},
     {"IDC_PERIOD", "Period change", &Fields::m_bPeriodChange},
     {"IDC_PHASE", "Phase shift", &Fields::m_bPhaseShift},
     {"IDC_VERTICAL", "Vertical shift", &Fields::m_bVerticalShift},
 }};
-const TrigGraphCheck kNegativeCheck = {"IDC_NEG", "Allow negative coefficient on angle",
+constexpr TrigGraphCheck kNegativeCheck = {"IDC_NEG", "Allow negative coefficient on angle",
                                        &Fields::m_bNegativeCoefficient};
-const TrigGraphCheck kGraphCheck = {"IDC_GRAPH", "Graph the function", &Fields::m_bGraph};
-const TrigGraphCheck kBlankCheck = {"IDC_GIVEGRAPH", "Provide a blank graph", &Fields::m_bBlankGraph};
+constexpr TrigGraphCheck kGraphCheck = {"IDC_GRAPH", "Graph the function", &Fields::m_bGraph};
+constexpr TrigGraphCheck kBlankCheck = {"IDC_GIVEGRAPH", "Provide a blank graph", &Fields::m_bBlankGraph};
 // The property boxes under the graph row, in the order they are shown.
-const std::array<TrigGraphCheck, 7> kFindChecks = {{
+constexpr std::array<TrigGraphCheck, 7> kFindChecks = {{
     {"IDC_FINDAMPLITUDE", "State the amplitude", &Fields::m_bFindAmplitude},
     {"IDC_FINDPERIOD", "State the period", &Fields::m_bFindPeriod},
     {"phaseShift", "State the phase shift", &Fields::m_bFindPhaseShift},
@@ -76,8 +76,8 @@ struct TrigGraphRadio
     const char* name;
     const char* text;
 };
-const std::array<TrigGraphRadio, 2> kUnitRadios = {{{"IDC_DEGREES", "Degrees"}, {"IDC_RADIANS", "Radians"}}};
-const std::array<TrigGraphRadio, 2> kDomainRadios = {{{"positiveDomain", "Mostly positive"},
+constexpr std::array<TrigGraphRadio, 2> kUnitRadios = {{{"IDC_DEGREES", "Degrees"}, {"IDC_RADIANS", "Radians"}}};
+constexpr std::array<TrigGraphRadio, 2> kDomainRadios = {{{"positiveDomain", "Mostly positive"},
                                                       {"balancedDomain", "Balanced"}}};
 
 struct TrigGraphGroup
@@ -94,61 +94,49 @@ const std::array<TrigGraphGroup, 6> kGroups = {{
     {"groupBox_Complexity", "Complexity"},
 }};
 
-// A preset: the members it sets and their values; the quantity and the
-// answer format are not among them.
-struct TrigGraphPresetValue
-{
-    Fields::Member member;
-    std::array<int, 3> easyMediumHard;
-};
-const std::array<TrigGraphPresetValue, 22> kPresets = {{
-    {&Fields::m_nUnits, {0, 1, 1}},
-    {&Fields::m_bSine, {1, 1, 0}},
-    {&Fields::m_bCosine, {0, 1, 0}},
-    {&Fields::m_bTangent, {0, 1, 0}},
-    {&Fields::m_bCosecant, {0, 0, 1}},
-    {&Fields::m_bSecant, {0, 0, 1}},
-    {&Fields::m_bCotangent, {0, 0, 1}},
-    {&Fields::m_bAmplitudeChange, {1, 1, 1}},
-    {&Fields::m_bPeriodChange, {0, 1, 1}},
-    {&Fields::m_bPhaseShift, {1, 1, 1}},
-    {&Fields::m_bVerticalShift, {1, 1, 1}},
-    {&Fields::m_bNegativeCoefficient, {0, 0, 1}},
-    {&Fields::m_nDomain, {0, 1, 1}},
-    {&Fields::m_bGraph, {1, 1, 1}},
-    {&Fields::m_bBlankGraph, {1, 1, 1}},
-    {&Fields::m_bFindAmplitude, {0, 1, 1}},
-    {&Fields::m_bFindPeriod, {0, 1, 1}},
-    {&Fields::m_bFindPhaseShift, {0, 1, 1}},
-    {&Fields::m_bFindVerticalShift, {0, 1, 1}},
-    {&Fields::m_bDescribeTransformations, {0, 1, 1}},
-    {&Fields::m_bFindMinMax, {0, 0, 0}},
-    {&Fields::m_bFindAsymptotes, {0, 0, 1}},
-}};
-
-void applyTrigGraphPreset(Fields& fields, size_t level)
-{
-    for (const TrigGraphPresetValue& value : kPresets)
-        fields.*value.member = value.easyMediumHard[level];
-}
-
 } // namespace trigGraphPanel
 
 // --- The option record ---------------------------------------------------------------------
 
-const std::array<MGraphTrigOptionFields::Member, MGraphTrigOptionFields::kOptionCount>&
-MGraphTrigOptionFields::members()
+namespace tgp = trigGraphPanel;
+using optionfields::Shown;
+
+namespace {
+
+constexpr optionfields::Field<MGraphTrigOptionFields> checkRow(const tgp::TrigGraphCheck& box)
 {
-    using F = MGraphTrigOptionFields;
-    static const std::array<Member, kOptionCount> order = {
-        &F::m_bMultipleChoice,   &F::m_nUnits,          &F::m_bAmplitudeChange,   &F::m_bPeriodChange,
-        &F::m_bPhaseShift,       &F::m_bVerticalShift,  &F::m_bNegativeCoefficient, &F::m_bSine,
-        &F::m_bCosine,           &F::m_bTangent,        &F::m_bCosecant,          &F::m_bSecant,
-        &F::m_bCotangent,        &F::m_bGraph,          &F::m_bFindAmplitude,     &F::m_bFindPeriod,
-        &F::m_bBlankGraph,       &F::m_bFindPhaseShift, &F::m_bFindVerticalShift, &F::m_bDescribeTransformations,
-        &F::m_bFindMinMax,       &F::m_bFindAsymptotes, &F::m_nDomain};
-    return order;
+    return {box.member, 0, 1, box.name, Shown::CheckInt};
 }
+
+} // namespace
+
+constexpr optionfields::Table<MGraphTrigOptionFields, MGraphTrigOptionFields::kOptionCount>
+    MGraphTrigOptionFields::kFields = {{
+        {&MGraphTrigOptionFields::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MGraphTrigOptionFields::m_nUnits, 0, 1, tgp::kUnitRadios[0].name, Shown::RadioIndex},
+        checkRow(tgp::kIncludeChecks[0]),
+        checkRow(tgp::kIncludeChecks[1]),
+        checkRow(tgp::kIncludeChecks[2]),
+        checkRow(tgp::kIncludeChecks[3]),
+        checkRow(tgp::kNegativeCheck),
+        checkRow(tgp::kFunctionChecks[0]),
+        checkRow(tgp::kFunctionChecks[1]),
+        checkRow(tgp::kFunctionChecks[2]),
+        checkRow(tgp::kFunctionChecks[3]),
+        checkRow(tgp::kFunctionChecks[4]),
+        checkRow(tgp::kFunctionChecks[5]),
+        checkRow(tgp::kGraphCheck),
+        checkRow(tgp::kFindChecks[0]),
+        checkRow(tgp::kFindChecks[1]),
+        checkRow(tgp::kBlankCheck),
+        checkRow(tgp::kFindChecks[2]),
+        checkRow(tgp::kFindChecks[3]),
+        checkRow(tgp::kFindChecks[4]),
+        checkRow(tgp::kFindChecks[5]),
+        checkRow(tgp::kFindChecks[6]),
+        {&MGraphTrigOptionFields::m_nDomain, 0, 1, tgp::kDomainRadios[0].name, Shown::RadioIndex},
+    }};
+static_assert(optionfields::wellFormed(MGraphTrigOptionFields::kFields));
 
 const std::array<MGraphTrigOptionFields::Member, 6>& MGraphTrigOptionFields::functionMembers()
 {
@@ -176,33 +164,11 @@ MGraphTrigOptionFields::findMembers()
     return order;
 }
 
-std::array<int*, MGraphTrigOptionFields::kOptionCount> MGraphTrigOptionFields::optionMembers()
-{
-    std::array<int*, kOptionCount> out{};
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = &(this->*members()[i]);
-    return out;
-}
-
-std::array<int, MGraphTrigOptionFields::kOptionCount> MGraphTrigOptionFields::values() const
-{
-    std::array<int, kOptionCount> out{};
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = this->*members()[i];
-    return out;
-}
-
-bool MGraphTrigOptionFields::valuesAreValid(const std::array<int, kOptionCount>& values)
-{
-    return std::all_of(values.begin(), values.end(), [](int value) { return value == 0 || value == 1; });
-}
-
 bool MGraphTrigOptionFields::setValues(const std::array<int, kOptionCount>& values)
 {
     if (!valuesAreValid(values))
         return false;
-    for (size_t i = 0; i < values.size(); ++i)
-        this->*members()[i] = values[i];
+    optionfields::assign(*this, kFields, values);
     return true;
 }
 
@@ -243,13 +209,31 @@ bool MGraphTrigOptionFields::applyRules()
 // --- The panel -------------------------------------------------------------------------------
 
 MGraphTrigOptionsZPC::MGraphTrigOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MGraphTrigOptionsZPC::~MGraphTrigOptionsZPC() = default;
+
+const std::array<MGraphTrigOptionFields, 3> MGraphTrigOptionsZPC::kPresets = {{
+    {.m_nUnits = 0, .m_bAmplitudeChange = 1, .m_bPeriodChange = 0, .m_bPhaseShift = 1, .m_bVerticalShift = 1,
+     .m_bNegativeCoefficient = 0, .m_bSine = 1, .m_bCosine = 0, .m_bTangent = 0, .m_bCosecant = 0,
+     .m_bSecant = 0, .m_bCotangent = 0, .m_bGraph = 1, .m_bFindAmplitude = 0, .m_bFindPeriod = 0,
+     .m_bBlankGraph = 1, .m_bFindPhaseShift = 0, .m_bFindVerticalShift = 0, .m_bDescribeTransformations = 0,
+     .m_bFindMinMax = 0, .m_bFindAsymptotes = 0, .m_nDomain = 0},
+    {.m_nUnits = 1, .m_bAmplitudeChange = 1, .m_bPeriodChange = 1, .m_bPhaseShift = 1, .m_bVerticalShift = 1,
+     .m_bNegativeCoefficient = 0, .m_bSine = 1, .m_bCosine = 1, .m_bTangent = 1, .m_bCosecant = 0,
+     .m_bSecant = 0, .m_bCotangent = 0, .m_bGraph = 1, .m_bFindAmplitude = 1, .m_bFindPeriod = 1,
+     .m_bBlankGraph = 1, .m_bFindPhaseShift = 1, .m_bFindVerticalShift = 1, .m_bDescribeTransformations = 1,
+     .m_bFindMinMax = 0, .m_bFindAsymptotes = 0, .m_nDomain = 1},
+    {.m_nUnits = 1, .m_bAmplitudeChange = 1, .m_bPeriodChange = 1, .m_bPhaseShift = 1, .m_bVerticalShift = 1,
+     .m_bNegativeCoefficient = 1, .m_bSine = 0, .m_bCosine = 0, .m_bTangent = 0, .m_bCosecant = 1,
+     .m_bSecant = 1, .m_bCotangent = 1, .m_bGraph = 1, .m_bFindAmplitude = 1, .m_bFindPeriod = 1,
+     .m_bBlankGraph = 1, .m_bFindPhaseShift = 1, .m_bFindVerticalShift = 1, .m_bDescribeTransformations = 1,
+     .m_bFindMinMax = 0, .m_bFindAsymptotes = 1, .m_nDomain = 1},
+}};
 
 void MGraphTrigOptionsZPC::buildOvForm(OvForm& form)
 {
@@ -380,30 +364,6 @@ void MGraphTrigOptionsZPC::retranslateUi(QWidget* panel)
     texts(std::array<p::TrigGraphCheck, 3>{p::kNegativeCheck, p::kGraphCheck, p::kBlankCheck});
 }
 
-void MGraphTrigOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    namespace p = trigGraphPanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record("IDC_DEGREES"), m_nUnits);
-    for (const p::TrigGraphCheck& box : p::kIncludeChecks)
-        exchangeCheckInt(dx, record(box.name), this->*box.member);
-    exchangeCheckInt(dx, record(p::kNegativeCheck.name), m_bNegativeCoefficient);
-    for (const p::TrigGraphCheck& box : p::kFunctionChecks)
-        exchangeCheckInt(dx, record(box.name), this->*box.member);
-    exchangeCheckInt(dx, record(p::kGraphCheck.name), m_bGraph);
-    exchangeCheckInt(dx, record("IDC_FINDAMPLITUDE"), m_bFindAmplitude);
-    exchangeCheckInt(dx, record("IDC_FINDPERIOD"), m_bFindPeriod);
-    exchangeCheckInt(dx, record(p::kBlankCheck.name), m_bBlankGraph);
-    exchangeCheckInt(dx, record("phaseShift"), m_bFindPhaseShift);
-    exchangeCheckInt(dx, record("vertShift"), m_bFindVerticalShift);
-    exchangeCheckInt(dx, record("describeTransformations"), m_bDescribeTransformations);
-    exchangeCheckInt(dx, record("minMax"), m_bFindMinMax);
-    exchangeCheckInt(dx, record("verticalAsymptotes"), m_bFindAsymptotes);
-    exchangeRadioIndex(dx, record("positiveDomain"), m_nDomain);
-}
-
 void MGraphTrigOptionsZPC::updateControls()
 {
     updateData(true);
@@ -439,19 +399,4 @@ void MGraphTrigOptionsZPC::optionsChanged()
 {
     updateControls();
     updateExamples();
-}
-
-void MGraphTrigOptionsZPC::setEasyOptions()
-{
-    trigGraphPanel::applyTrigGraphPreset(*this, 0);
-}
-
-void MGraphTrigOptionsZPC::setMediumOptions()
-{
-    trigGraphPanel::applyTrigGraphPreset(*this, 1);
-}
-
-void MGraphTrigOptionsZPC::setHardOptions()
-{
-    trigGraphPanel::applyTrigGraphPreset(*this, 2);
 }

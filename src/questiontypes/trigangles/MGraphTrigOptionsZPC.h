@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
 
 #include <array>
 
@@ -44,8 +44,9 @@ struct MGraphTrigOptionFields
     int m_nDomain = 0;
 
     using Member = int MGraphTrigOptionFields::*;
-    // The 23 options in saved order.
-    static const std::array<Member, kOptionCount>& members();
+    // The 23 options in saved order, each 0 or 1, with their controls;
+    // defined beside the panel's controls.
+    static const optionfields::Table<MGraphTrigOptionFields, kOptionCount> kFields;
     // The six function flags, sine first, in the order of the function
     // numbers (0 sine, 1 cosine, 2 tangent, 3 cosecant, 4 secant, 5 cotangent).
     static const std::array<Member, 6>& functionMembers();
@@ -54,11 +55,14 @@ struct MGraphTrigOptionFields
     // The find options in the order their lines are stated.
     static const std::array<Member, kFindCount>& findMembers();
 
-    std::array<int*, kOptionCount> optionMembers();
-    std::array<int, kOptionCount> values() const;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
+    std::array<int, kOptionCount> values() const { return optionfields::read(*this, kFields); }
     // False, changing nothing, when a value is not 0 or 1.
     bool setValues(const std::array<int, kOptionCount>& values);
-    static bool valuesAreValid(const std::array<int, kOptionCount>& values);
+    static bool valuesAreValid(const std::array<int, kOptionCount>& values)
+    {
+        return optionfields::inRange(kFields, values);
+    }
 
     // The property lines asked: one for each find option, two for the
     // minimum and maximum.
@@ -77,18 +81,17 @@ struct MGraphTrigOptionFields
 // The options panel of trigonometric graphs: the functions, the
 // transformations to include, the angle unit, the window, negative angle
 // coefficients and what each question asks.
-class MGraphTrigOptionsZPC : public MQueryOptions, public MGraphTrigOptionFields,
-                             public panelframe::FormPanel<MGraphTrigOptionsZPC>
+class MGraphTrigOptionsZPC : public DeclaredFieldsPanel<MGraphTrigOptionsZPC, MGraphTrigOptionFields>
 {
     Q_OBJECT
 
 public:
-    using Values = MGraphTrigOptionFields;
-
     explicit MGraphTrigOptionsZPC(QWidget* parent = nullptr);
     ~MGraphTrigOptionsZPC() override;
 
-    void exchangeData(MDataExchange& dx) override;
+    // Easy, medium and hard: each sets every option but the question type.
+    static const std::array<MGraphTrigOptionFields, 3> kPresets;
+
     // Builds the Qt form on a panel and sets its texts.
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
@@ -98,9 +101,6 @@ public:
 
 public Q_SLOTS:
     void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 private:
     static void buildOvForm(OvForm& form);

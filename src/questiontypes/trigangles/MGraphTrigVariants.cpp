@@ -7,10 +7,12 @@ namespace graphtrigvariants {
 // they are pushed at once, before any panel exists.
 void presetTransformations(MGraphTrigGeneratorZPC& set, bool dilations)
 {
-    set.m_bAmplitudeChange = dilations ? 1 : 0;
-    set.m_bPeriodChange = dilations ? 1 : 0;
-    set.m_bPhaseShift = dilations ? 0 : 1;
-    set.m_bVerticalShift = dilations ? 0 : 1;
+    MGraphTrigOptionFields preset = set.savedOptions();
+    preset.m_bAmplitudeChange = dilations ? 1 : 0;
+    preset.m_bPeriodChange = dilations ? 1 : 0;
+    preset.m_bPhaseShift = dilations ? 0 : 1;
+    preset.m_bVerticalShift = dilations ? 0 : 1;
+    set.setOptionValues(preset.values());
     set.pushOptions();
 }
 

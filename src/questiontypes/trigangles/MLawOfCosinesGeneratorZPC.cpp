@@ -1,9 +1,7 @@
 #include "questiontypes/trigangles/MLawOfCosinesGeneratorZPC.h"
 
-#include "core/CArchive.h"
 #include "core/GeometryHelpers.h"
 #include "core/GeometryNotation.h"
-#include "core/MException.h"
 #include "core/NearbyValues.h"
 #include "core/NumericUtilities.h"
 #include "core/RandomExpressions.h"
@@ -182,58 +180,6 @@ MLawOfCosinesGeneratorZPC::~MLawOfCosinesGeneratorZPC() = default;
 
 // --- Options ---------------------------------------------------------------------------------
 
-bool MLawOfCosinesGeneratorZPC::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    Fields loaded;
-    if (!loaded.setValues(values))
-        return false;
-    loaded.applyRules();
-    static_cast<Fields&>(*this) = loaded;
-    return true;
-}
-
-void MLawOfCosinesGeneratorZPC::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        const std::array<int, kOptionCount> saved = values();
-        for (int i = 0; i + 1 < kOptionCount; ++i)
-            ar.writeInt(saved[size_t(i)]);
-        ar.writeBool(m_bSpecialCases);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    std::array<int, kOptionCount> loaded{};
-    for (int i = 0; i + 1 < kOptionCount; ++i)
-        loaded[size_t(i)] = ar.readInt();
-    // Schema 1 ends before the special cases, which it never had. The byte
-    // is written as 0 or 1; any other is damage, refused as the other
-    // values are.
-    loaded[kOptionCount - 1] = schema >= kOptionsSchema ? ar.readByte() : 0;
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
-}
-
-bool MLawOfCosinesGeneratorZPC::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_bMultipleChoice);
-}
-
-bool MLawOfCosinesGeneratorZPC::pushOptions()
-{
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MLawOfCosinesGeneratorZPC::pullOptions()
-{
-    return setOptionValues(m_options->values());
-}
-
 int MLawOfCosinesGeneratorZPC::maxSideLength() const
 {
     return trianglesides::maxSideLength(m_options->m_nSizeOfNumbers);
@@ -368,7 +314,7 @@ bool MLawOfCosinesGeneratorZPC::drawSSSTriangle()
 bool MLawOfCosinesGeneratorZPC::buildProblem(MMathList& prompt, MMathList& answer)
 {
     const OptionValues& o = *m_options;
-    if (!valuesAreValid(o.values()))
+    if (!Fields::valuesAreValid(o.values()))
         return false;
     m_strUnit = CString();
     m_pWorkShape.reset();

@@ -2,8 +2,7 @@
 
 #include "core/CString.h"
 #include "math/display/MMathList.h"
-#include "model/MGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MLawOfCosinesOptionsZPC.h"
 
 #include <array>
@@ -25,16 +24,19 @@ class MTriangle;
 // vertex i + 1 and lies opposite angle i + 2 (mod 3): with the letters A, B,
 // C, side 0 is c, side 1 is a and side 2 is b.
 //
-// The set's saved fields are its MLawOfCosinesOptionFields; the builders
-// read the live options (the panel's fields once the set has its panel), so
-// that samples follow the controls.
-class MLawOfCosinesGeneratorZPC : public MGenerator, public MLawOfCosinesOptionFields
+// The builders read the live options (the panel's fields once the set has
+// its panel), so that samples follow the controls.
+class MLawOfCosinesGeneratorZPC
+    : public MDeclaredOptionsGenerator<MLawOfCosinesGeneratorZPC, MLawOfCosinesOptionsZPC>
 {
     DECLARE_RUNTIME_CLASS(MLawOfCosinesGeneratorZPC)
 
 public:
-    using OptionValues = MLawOfCosinesOptionValues;
     using Fields = MLawOfCosinesOptionFields;
+    // The options' values, as the builders name them.
+    using enum Fields::Format;
+    using enum Fields::Complexity;
+    using enum Fields::Given;
 
     static constexpr int kTypeCode = 557;
     static constexpr int32_t kOptionsSchema = 2;
@@ -61,27 +63,17 @@ public:
     MLawOfCosinesGeneratorZPC();
     ~MLawOfCosinesGeneratorZPC() override;
 
-    // Base record; int32 schema 2; int32 multiple choice, size of numbers,
-    // format, complexity, given, units, simple name, integers only; one
-    // byte for the special cases (absent in schema 1, which loads them
-    // off). Loading refuses a newer schema and values out of their ranges,
-    // changing nothing; a record that asks for the missing side of three
-    // given sides is given Side-Angle-Side, as the panel would have.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // The record is the declared one (kFields): int32 multiple choice,
+    // size of numbers, format, complexity, given, units, simple name,
+    // integers only; one byte for the special cases. Every taken record,
+    // loaded or pulled, follows the options' rules: one that asks for the
+    // missing side of three given sides is given Side-Angle-Side, as the
+    // panel would have.
+    void fieldsTaken(OptionValues& fields) { fields.applyRules(); }
     // Null when every bounded build gave up.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MLawOfCosinesOptionsZPC* options() { return static_cast<MLawOfCosinesOptionsZPC*>(optionsPanel()); }
     const OptionValues& liveOptions() const { return *m_options; }
-
-    // The saved options, in their saved order.
-    std::array<int, kOptionCount> optionValues() const { return values(); }
-    // False, changing nothing, when a value is out of its range; the
-    // options' rules then hold.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
 
     // The longest side of the live size option.
     int maxSideLength() const;
@@ -140,9 +132,6 @@ public:
     void setMaxProblemRoundsForTesting(int rounds) { m_maxProblemRounds = rounds; }
     void setMaxChoiceOffersForTesting(int offers) { m_maxChoiceOffers = offers; }
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
     bool drawSASTriangle();
@@ -158,8 +147,6 @@ private:
     // missing side is asked.
     int givenForm() const;
     double nearbyValue(const std::array<double, 3>& values, int k, double defaultLower) const;
-
-    MQueryOptionsRecord<MLawOfCosinesOptionsZPC> m_options{*this};
 
     // Working members, rebuilt by every question and never saved.
     std::array<double, 3> m_side{};

@@ -21,42 +21,19 @@
 namespace {
 
 using LawOfCosinesFields = MLawOfCosinesOptionFields;
+using optionfields::Shown;
+using optionfields::Stored;
 
-// Largest value of each option, in saved order; all start at 0.
-constexpr std::array<int, LawOfCosinesFields::kOptionCount> kLawOfCosinesOptionMaximum = {
-    1, LawOfCosinesFields::kMaxSizeOfNumbers, LawOfCosinesFields::kFormatCount - 1,
-    LawOfCosinesFields::kComplexityCount - 1, LawOfCosinesFields::kGivenCount - 1, 1, 1, 1, 1};
+// The first schema whose records hold the special cases.
+constexpr int32_t kSpecialCasesSchema = 2;
 
 } // namespace
-
-std::array<int, MLawOfCosinesOptionFields::kOptionCount> MLawOfCosinesOptionFields::values() const
-{
-    return {m_bMultipleChoice, m_nSizeOfNumbers, m_nFormat,       m_nComplexity,          m_nGiven,
-            m_bIncludeUnits,   m_bSimpleName,    m_bIntegersOnly, m_bSpecialCases ? 1 : 0};
-}
-
-bool MLawOfCosinesOptionFields::valuesAreValid(const std::array<int, kOptionCount>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 0 || values[i] > kLawOfCosinesOptionMaximum[i])
-            return false;
-    }
-    return true;
-}
 
 bool MLawOfCosinesOptionFields::setValues(const std::array<int, kOptionCount>& values)
 {
     if (!valuesAreValid(values))
         return false;
-    m_bMultipleChoice = values[0];
-    m_nSizeOfNumbers = values[1];
-    m_nFormat = values[2];
-    m_nComplexity = values[3];
-    m_nGiven = values[4];
-    m_bIncludeUnits = values[5];
-    m_bSimpleName = values[6];
-    m_bIntegersOnly = values[7];
-    m_bSpecialCases = values[8] != 0;
+    optionfields::assign(*this, kFields, values);
     return true;
 }
 
@@ -164,28 +141,6 @@ const std::array<RuleControls, 2> kRuleControls = {{
     {&Fields::specialCasesAvailable, {kSpecialBox, nullptr, nullptr}},
 }};
 
-// Every option a preset sets: all of them but the question type.
-struct Preset
-{
-    int sizeOfNumbers, format, complexity, given, includeUnits, simpleName, integersOnly;
-    bool specialCases;
-};
-constexpr Preset kEasy{3, Fields::Diagram, Fields::FindSide, Fields::SideAngleSide, 0, 1, 1, false};
-constexpr Preset kMedium{3, Fields::Diagram, Fields::FindAll, Fields::EitherGiven, 1, 1, 0, false};
-constexpr Preset kHard{3, Fields::Text, Fields::FindAll, Fields::EitherGiven, 1, 0, 0, true};
-
-void applyPreset(Fields& fields, const Preset& preset)
-{
-    fields.m_nSizeOfNumbers = preset.sizeOfNumbers;
-    fields.m_nFormat = preset.format;
-    fields.m_nComplexity = preset.complexity;
-    fields.m_nGiven = preset.given;
-    fields.m_bIncludeUnits = preset.includeUnits;
-    fields.m_bSimpleName = preset.simpleName;
-    fields.m_bIntegersOnly = preset.integersOnly;
-    fields.m_bSpecialCases = preset.specialCases;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -216,14 +171,39 @@ QButtonGroup* addRadios(QWidget* panel, QGroupBox* box, QBoxLayout* layout, cons
 
 namespace lcpanel = lawofcosinespanel;
 
+constexpr optionfields::Table<MLawOfCosinesOptionFields, MLawOfCosinesOptionFields::kOptionCount>
+    MLawOfCosinesOptionFields::kFields = {{
+        {&LawOfCosinesFields::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&LawOfCosinesFields::m_nSizeOfNumbers, 0, kMaxSizeOfNumbers, "numRange", Shown::Slider},
+        {&LawOfCosinesFields::m_nFormat, 0, kFormatCount - 1, lcpanel::kFormatRadios[0].name, Shown::RadioIndex},
+        {&LawOfCosinesFields::m_nComplexity, 0, kComplexityCount - 1, lcpanel::kComplexityRadios[0].name,
+         Shown::RadioIndex},
+        {&LawOfCosinesFields::m_nGiven, 0, kGivenCount - 1, lcpanel::kGivenRadios[0].name, Shown::RadioIndex},
+        {&LawOfCosinesFields::m_bIncludeUnits, 0, 1, lcpanel::kBoxes[0].name, Shown::CheckInt},
+        {&LawOfCosinesFields::m_bSimpleName, 0, 1, lcpanel::kBoxes[1].name, Shown::CheckInt},
+        {&LawOfCosinesFields::m_bIntegersOnly, 0, 1, lcpanel::kBoxes[2].name, Shown::CheckInt},
+        {&LawOfCosinesFields::m_bSpecialCases, lcpanel::kSpecialBox, Shown::CheckBool, Stored::ExactByte,
+         kSpecialCasesSchema},
+    }};
+static_assert(optionfields::wellFormed(MLawOfCosinesOptionFields::kFields));
+
 MLawOfCosinesOptionsZPC::MLawOfCosinesOptionsZPC(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
 }
 
 MLawOfCosinesOptionsZPC::~MLawOfCosinesOptionsZPC() = default;
+
+const std::array<MLawOfCosinesOptionFields, 3> MLawOfCosinesOptionsZPC::kPresets = {{
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Diagram, .m_nComplexity = FindSide, .m_nGiven = SideAngleSide,
+     .m_bIncludeUnits = 0, .m_bSimpleName = 1, .m_bIntegersOnly = 1, .m_bSpecialCases = false},
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Diagram, .m_nComplexity = FindAll, .m_nGiven = EitherGiven,
+     .m_bIncludeUnits = 1, .m_bSimpleName = 1, .m_bIntegersOnly = 0, .m_bSpecialCases = false},
+    {.m_nSizeOfNumbers = 3, .m_nFormat = Text, .m_nComplexity = FindAll, .m_nGiven = EitherGiven,
+     .m_bIncludeUnits = 1, .m_bSimpleName = 0, .m_bIntegersOnly = 0, .m_bSpecialCases = true},
+}};
 
 const std::array<const char*, MLawOfCosinesOptionFields::kFormatCount>& MLawOfCosinesOptionsZPC::formatControlNames()
 {
@@ -329,21 +309,6 @@ void MLawOfCosinesOptionsZPC::retranslateUi(QWidget* panel)
         panelframe::setText(panel, box.name, lcpanel::tr(box.text));
 }
 
-void MLawOfCosinesOptionsZPC::exchangeData(MDataExchange& dx)
-{
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeSliderValue(dx, record("numRange"), m_nSizeOfNumbers);
-    exchangeRadioIndex(dx, record(lcpanel::kFormatRadios.front().name), m_nFormat);
-    exchangeRadioIndex(dx, record(lcpanel::kComplexityRadios.front().name), m_nComplexity);
-    exchangeRadioIndex(dx, record(lcpanel::kGivenRadios.front().name), m_nGiven);
-    exchangeCheckInt(dx, record("IDC_UNITS"), m_bIncludeUnits);
-    exchangeCheckInt(dx, record("IDC_SIMPLENAME"), m_bSimpleName);
-    exchangeCheckInt(dx, record("IDC_INTEGERS"), m_bIntegersOnly);
-    exchangeCheckBool(dx, record(lcpanel::kSpecialBox), m_bSpecialCases);
-}
-
 void MLawOfCosinesOptionsZPC::showRules()
 {
     // A repaired field shows at once: the given form on its first button,
@@ -371,19 +336,4 @@ void MLawOfCosinesOptionsZPC::optionsChanged()
     showRules();
     updateData(true);
     updateExamples();
-}
-
-void MLawOfCosinesOptionsZPC::setEasyOptions()
-{
-    lcpanel::applyPreset(*this, lcpanel::kEasy);
-}
-
-void MLawOfCosinesOptionsZPC::setMediumOptions()
-{
-    lcpanel::applyPreset(*this, lcpanel::kMedium);
-}
-
-void MLawOfCosinesOptionsZPC::setHardOptions()
-{
-    lcpanel::applyPreset(*this, lcpanel::kHard);
 }

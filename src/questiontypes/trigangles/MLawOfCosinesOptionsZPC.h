@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
 
 #include <array>
 
@@ -39,11 +39,17 @@ struct MLawOfCosinesOptionFields
     // Saved as one byte.
     bool m_bSpecialCases = false;
 
-    // The nine options in saved order (the last as 0 or 1).
-    std::array<int, kOptionCount> values() const;
+    // The nine options in saved order, with their ranges and controls; the
+    // special cases are one byte, 0 or 1, absent in schema 1 (which loads
+    // them off). Defined beside the panel's controls.
+    static const optionfields::Table<MLawOfCosinesOptionFields, kOptionCount> kFields;
+    std::array<int, kOptionCount> values() const { return optionfields::read(*this, kFields); }
     // False, changing nothing, when a value is out of its range.
     bool setValues(const std::array<int, kOptionCount>& values);
-    static bool valuesAreValid(const std::array<int, kOptionCount>& values);
+    static bool valuesAreValid(const std::array<int, kOptionCount>& values)
+    {
+        return optionfields::inRange(kFields, values);
+    }
 
     // Asking for the missing side needs the angle between the two given
     // sides: the given form is free only for the other questions.
@@ -56,27 +62,24 @@ struct MLawOfCosinesOptionFields
 };
 
 // The live options: the fields (see MQueryOptionsRecord).
-struct MLawOfCosinesOptionValues : public MLawOfCosinesOptionFields
-{
-};
+using MLawOfCosinesOptionValues = MLawOfCosinesOptionFields;
 
 // The options panel of the law of cosines: the size of the numbers (the
 // longest side shown beside the slider), figure or text, units, naming,
 // whole numbers only, the "No triangle formed" special case, what is asked
 // and what is given. "Find a missing side" fixes the given form to
 // Side-Angle-Side; the special case needs text and three sides.
-class MLawOfCosinesOptionsZPC : public MQueryOptions, public MLawOfCosinesOptionValues,
-                                public panelframe::FormPanel<MLawOfCosinesOptionsZPC>
+class MLawOfCosinesOptionsZPC
+    : public DeclaredFieldsPanel<MLawOfCosinesOptionsZPC, MLawOfCosinesOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MLawOfCosinesOptionValues;
-
     explicit MLawOfCosinesOptionsZPC(QWidget* parent = nullptr);
     ~MLawOfCosinesOptionsZPC() override;
 
-    void exchangeData(MDataExchange& dx) override;
+    // Each sets every option but the question type.
+    static const std::array<MLawOfCosinesOptionFields, 3> kPresets;
 
     // Object names of the radio buttons of each group, in the order of
     // their values.
@@ -92,9 +95,6 @@ public Q_SLOTS:
     // The longest side beside the slider, the rules of the given form and
     // the special cases, then new samples.
     void optionsChanged() override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 private:
     static void buildOvForm(OvForm& form);

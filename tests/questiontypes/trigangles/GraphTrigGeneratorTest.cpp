@@ -111,11 +111,11 @@ TEST(GraphTrigGeneratorTest, ARecordAskingNothingOrAllowingNoFunctionIsRepairedA
     set.serialize(ar);
     // Describing was the one property asked, and there is nothing to
     // describe: the graph is asked instead, on its blank plane.
-    EXPECT_EQ(set.m_bSine, 1);
-    EXPECT_EQ(set.m_bCosine, 0);
-    EXPECT_EQ(set.m_bDescribeTransformations, 0);
-    EXPECT_EQ(set.m_bGraph, 1);
-    EXPECT_EQ(set.m_bBlankGraph, 1);
+    EXPECT_EQ(set.savedOptions().m_bSine, 1);
+    EXPECT_EQ(set.savedOptions().m_bCosine, 0);
+    EXPECT_EQ(set.savedOptions().m_bDescribeTransformations, 0);
+    EXPECT_EQ(set.savedOptions().m_bGraph, 1);
+    EXPECT_EQ(set.savedOptions().m_bBlankGraph, 1);
     EXPECT_EQ(set.liveOptions().values(), set.optionValues());
     std::unique_ptr<MExpQuestion> question = set.generateQuestion();
     ASSERT_NE(question, nullptr);
@@ -130,8 +130,8 @@ TEST(GraphTrigGeneratorTest, APropertyRecordWithoutTheGraphLosesItsBlankPlane)
     fields.m_bFindPeriod = 1;
     Generator set;
     ASSERT_TRUE(set.setOptionValues(fields.values()));
-    EXPECT_EQ(set.m_bBlankGraph, 0);
-    EXPECT_EQ(set.m_bFindPeriod, 1);
+    EXPECT_EQ(set.savedOptions().m_bBlankGraph, 0);
+    EXPECT_EQ(set.savedOptions().m_bFindPeriod, 1);
 }
 
 // --- The window ------------------------------------------------------------------------------
@@ -393,9 +393,11 @@ TEST(GraphTrigGeneratorTest, VariantsPresetTheirTransformationsAsOrdinaryOptions
     auto* t = dynamic_cast<Generator*>(translations.get());
     ASSERT_NE(d, nullptr);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ((std::array{d->m_bAmplitudeChange, d->m_bPeriodChange, d->m_bPhaseShift, d->m_bVerticalShift}),
+    const Fields& ds = d->savedOptions();
+    const Fields& ts = t->savedOptions();
+    EXPECT_EQ((std::array{ds.m_bAmplitudeChange, ds.m_bPeriodChange, ds.m_bPhaseShift, ds.m_bVerticalShift}),
               (std::array{1, 1, 0, 0}));
-    EXPECT_EQ((std::array{t->m_bAmplitudeChange, t->m_bPeriodChange, t->m_bPhaseShift, t->m_bVerticalShift}),
+    EXPECT_EQ((std::array{ts.m_bAmplitudeChange, ts.m_bPeriodChange, ts.m_bPhaseShift, ts.m_bVerticalShift}),
               (std::array{0, 0, 1, 1}));
     EXPECT_EQ(d->liveOptions().values(), d->optionValues());
     for (uint32_t seed = 1; seed <= 30; ++seed) {

@@ -174,9 +174,9 @@ TEST(LawOfCosinesGeneratorTest, OnlyTheTwoAnswerFormatsAreTaken)
 {
     Generator set;
     EXPECT_FALSE(set.setAnswerFormat(7));
-    EXPECT_EQ(set.m_bMultipleChoice, 0);
+    EXPECT_EQ(set.optionValues()[0], 0);
     EXPECT_TRUE(set.setAnswerFormat(MQuestion::kMultipleChoice));
-    EXPECT_EQ(set.m_bMultipleChoice, 1);
+    EXPECT_EQ(set.optionValues()[0], 1);
     EXPECT_EQ(set.liveOptions().m_bMultipleChoice, 1);
     EXPECT_TRUE(set.setAnswerFormat(MQuestion::kFreeResponse));
     EXPECT_EQ(set.liveOptions().m_bMultipleChoice, 0);
