@@ -1,7 +1,6 @@
 #include "questiontypes/probability/MCombinatoricsProbabilityZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/probability/CountingProbabilityProblems.h"
 
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cstddef>
 
 namespace combinatoricsprobabilitypanel {
 
@@ -42,7 +42,7 @@ const std::array<panelframe::Control, 2> kBoxTexts = {{
     {kComplexityBox, "Find probability of"},
 }};
 
-// The presets choose the kind alone; the format and the exact answers stay.
+// By preset, easy to hard.
 constexpr std::array<int, 3> kPresetComplexity = {countingprobability::OneSelection,
                                                   countingprobability::FairExactly,
                                                   countingprobability::SelectionExactly};
@@ -59,14 +59,19 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace cppanel = combinatoricsprobabilitypanel;
 
-std::array<int*, MCombinatoricsProbabilityZPCOptionValues::kOptionCount>
-MCombinatoricsProbabilityZPCOptionValues::optionMembers()
-{
-    return {&m_bMultipleChoice, &m_nComplexity, &m_bShowExactAnswer};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MCombinatoricsProbabilityZPCOptionValues,
+                              MCombinatoricsProbabilityZPCOptionValues::kOptionCount>
+    MCombinatoricsProbabilityZPCOptionValues::kFields = {{
+        {&MCombinatoricsProbabilityZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        {&MCombinatoricsProbabilityZPCOptionValues::m_nComplexity, 0, countingprobability::kComplexityCount - 1,
+         "radioButtonPermutations", Shown::RadioIndex},
+        {&MCombinatoricsProbabilityZPCOptionValues::m_bShowExactAnswer, 0, 1, "checkBoxExactAnswer", Shown::CheckInt},
+    }};
+static_assert(optionfields::wellFormed(MCombinatoricsProbabilityZPCOptionValues::kFields));
 
 MCombinatoricsProbabilityZPCOptions::MCombinatoricsProbabilityZPCOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -112,26 +117,7 @@ void MCombinatoricsProbabilityZPCOptions::retranslateUi(QWidget* panel)
     panelframe::setText(panel, cppanel::kExactBox, cppanel::tr(cppanel::kExactText));
 }
 
-void MCombinatoricsProbabilityZPCOptions::exchangeData(MDataExchange& dx)
+void MCombinatoricsProbabilityZPCOptions::applyPreset(MCombinatoricsProbabilityZPCOptions& panel, int level)
 {
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    exchangeRadioIndex(dx, record(cppanel::kComplexityButtons[0].name), m_nComplexity);
-    exchangeCheckInt(dx, record(cppanel::kExactBox), m_bShowExactAnswer);
-}
-
-void MCombinatoricsProbabilityZPCOptions::setEasyOptions()
-{
-    m_nComplexity = cppanel::kPresetComplexity[0];
-}
-
-void MCombinatoricsProbabilityZPCOptions::setMediumOptions()
-{
-    m_nComplexity = cppanel::kPresetComplexity[1];
-}
-
-void MCombinatoricsProbabilityZPCOptions::setHardOptions()
-{
-    m_nComplexity = cppanel::kPresetComplexity[2];
+    panel.m_nComplexity = cppanel::kPresetComplexity[size_t(level)];
 }

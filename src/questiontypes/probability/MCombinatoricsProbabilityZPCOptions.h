@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
 
 #include <array>
 
@@ -13,7 +13,9 @@ struct MCombinatoricsProbabilityZPCOptionValues
 {
     static constexpr int kOptionCount = 3;
 
-    std::array<int*, kOptionCount> optionMembers();
+    // The fields in their saved order, with their ranges and controls.
+    static const optionfields::Table<MCombinatoricsProbabilityZPCOptionValues, kOptionCount> kFields;
+    std::array<int*, kOptionCount> optionMembers() { return optionfields::members(*this, kFields); }
 
     // 0 free response, 1 multiple choice.
     int m_bMultipleChoice = 0;
@@ -26,27 +28,21 @@ struct MCombinatoricsProbabilityZPCOptionValues
 // The options panel of the counting-probability type: which kind of
 // problem, and whether the answers show the exact probability as well. No
 // control enables another.
-class MCombinatoricsProbabilityZPCOptions : public MQueryOptions,
-                                            public MCombinatoricsProbabilityZPCOptionValues,
-                                            public panelframe::FormPanel<MCombinatoricsProbabilityZPCOptions>
+class MCombinatoricsProbabilityZPCOptions
+    : public DeclaredFieldsPanel<MCombinatoricsProbabilityZPCOptions, MCombinatoricsProbabilityZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MCombinatoricsProbabilityZPCOptionValues;
-
     explicit MCombinatoricsProbabilityZPCOptions(QWidget* parent = nullptr);
     ~MCombinatoricsProbabilityZPCOptions() override;
-
-    void exchangeData(MDataExchange& dx) override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
 
-public Q_SLOTS:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
+    // A preset chooses the kind alone; the format and the exact answers
+    // stay.
+    static void applyPreset(MCombinatoricsProbabilityZPCOptions& panel, int level);
 
 private:
     static void buildOvForm(OvForm& form);
