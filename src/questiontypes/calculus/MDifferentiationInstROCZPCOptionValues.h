@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the instantaneous-rates type as a plain record: the
@@ -20,9 +22,11 @@ struct MDifferentiationInstROCZPCOptionValues
     };
     static constexpr int kIntCount = 8;
 
-    // The eight ints in their saved order: the complexity is saved before
-    // the function-graph flag.
-    std::array<int*, kIntCount> savedMembers();
+    // The eight ints in their saved order, with their ranges and controls
+    // (rateofchangepanel::fieldsOf): the complexity is saved before the
+    // function-graph flag.
+    static const optionfields::Table<MDifferentiationInstROCZPCOptionValues, kIntCount> kFields;
+    std::array<int*, kIntCount> savedMembers() { return optionfields::members(*this, kFields); }
     std::array<const int*, kIntCount> savedMembers() const;
     bool operator==(const MDifferentiationInstROCZPCOptionValues& other) const;
 

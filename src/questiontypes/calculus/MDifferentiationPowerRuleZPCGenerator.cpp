@@ -155,14 +155,6 @@ bool MDifferentiationPowerRuleZPCGenerator::optionsAreValid(const Values& values
         && boundIsValid(values.m_strExponentMax, kLowestExponentBound, kHighestBound);
 }
 
-bool MDifferentiationPowerRuleZPCGenerator::setOptionValues(const Values& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    return true;
-}
-
 int MDifferentiationPowerRuleZPCGenerator::spacingFor(const Values& values)
 {
     if (values.m_nQuestionType != 0)
@@ -197,33 +189,6 @@ void MDifferentiationPowerRuleZPCGenerator::serialize(CArchive& ar)
     if (!setOptionValues(loaded))
         throw MArchiveValueOutOfRange();
     pushOptions();
-}
-
-bool MDifferentiationPowerRuleZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_nQuestionType = format == MQuestion::kMultipleChoice ? 1 : 0;
-    setSpaceAfter(spacingFor(m_saved));
-    pushOptions();
-    return true;
-}
-
-bool MDifferentiationPowerRuleZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MDifferentiationPowerRuleZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    setSpaceAfter(spacingFor(m_saved));
-    return true;
 }
 
 bool MDifferentiationPowerRuleZPCGenerator::drawFunction(Problem& problem) const
@@ -295,11 +260,6 @@ QString MDifferentiationPowerRuleZPCGenerator::directionsText() const
     if (o.m_bLetterCoefficients || o.m_bLetterExponents)
         text += QLatin1String(kLetterSentence);
     return text;
-}
-
-std::unique_ptr<MExpQuestion> MDifferentiationPowerRuleZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MDifferentiationPowerRuleZPCGenerator::buildQuestion()

@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/LiveOptionsGenerator.h"
 #include "questiontypes/calculus/MDifferentiationPowerRuleZPCOptions.h"
 
 #include <cstdint>
@@ -15,10 +14,11 @@
 // f(x) = ...; the answer is its derivative. The wrong choices are the
 // function differentiated with the engine's typical mistakes.
 //
-// The options live twice: as the set's saved fields and as its live
-// options (MQueryOptionsRecord: the panel's fields once it has its panel),
-// which the builders read, so that samples follow the controls.
-class MDifferentiationPowerRuleZPCGenerator : public MDeferredChoicesGenerator
+// The family base keeps the options as the set's saved fields and its live
+// ones, which the builders read, so that samples follow the controls; it
+// holds the answer format, push, pull and the bounded builds.
+class MDifferentiationPowerRuleZPCGenerator
+    : public LiveOptionsGenerator<MDifferentiationPowerRuleZPCGenerator, MDifferentiationPowerRuleZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDifferentiationPowerRuleZPCGenerator)
 
@@ -27,15 +27,11 @@ public:
 
     static constexpr int kTypeCode = 526;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseSpacing = 1500;
     static constexpr int kTwoLineSpacing = 2500;
     // Candidate terms of one function, accepted and refused alike: a
     // function whose degrees keep clashing keeps the terms it has.
     static constexpr int kMaxCandidateTerms = 100;
-    // Whole questions per generateQuestion: a build whose wrong choices run
-    // out of distractor codes, or whose term draw fails, is given up.
-    static constexpr int kMaxBuildAttempts = 20;
     // The bounds a stored set may carry: every draw of every kind has a
     // value within them (a radical coefficient needs 2, a root of x an
     // exponent bound of 1), and the arithmetic of the draws stays small.
@@ -49,19 +45,8 @@ public:
     // Base record, int32 schema 1, the question type, the two bound texts,
     // then the fifteen other ints.
     void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MDifferentiationPowerRuleZPCOptions* options()
-    {
-        return static_cast<MDifferentiationPowerRuleZPCOptions*>(optionsPanel());
-    }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when a value is out of its range.
-    bool setOptionValues(const Values& values);
+    // False when a value is out of its range.
     static bool optionsAreValid(const Values& values);
     // A bound as the questions read it: its leading decimal digits, 0 when
     // there are none (capped, so that no text overflows).
@@ -99,12 +84,12 @@ public:
     int lastCodesTried() const { return m_lastCodesTried; }
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    // A build whose wrong choices run out of distractor codes, or whose
+    // term draw fails, is given up (the family bounds the attempts).
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
+    // Each format and answer form has its own spacing (spacingFor).
+    void spaceForTakenOptions() override { setSpaceAfter(spacingFor(m_saved)); }
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
-
-    MQueryOptionsRecord<MDifferentiationPowerRuleZPCOptions> m_options{*this};
-    Values m_saved;
     int m_lastCodesTried = 0;
 };

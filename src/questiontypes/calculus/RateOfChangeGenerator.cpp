@@ -7,24 +7,10 @@
 
 #include <QString>
 
-#include <climits>
 
 namespace rateofchange {
 
 namespace {
-
-// The smallest and largest value of each int, in saved order. The reserved
-// int is read by nothing and may hold anything.
-constexpr std::array<calculusrecords::IntRange, rateofchangepanel::kSavedIntCount> kIntRanges = {{
-    {0, 1},             // multiple choice
-    {0, 2},             // notation
-    {INT_MIN, INT_MAX}, // reserved
-    {0, 1},             // quadratics
-    {0, 1},             // rationals
-    {0, 1},             // blank graph
-    {0, 1},             // complexity
-    {0, 1},             // function graph
-}};
 
 // The shapes of randomCalculusFunction: k·x² + c, or k·x² + m·x + c.
 constexpr int kQuadraticNoLinearTerm = 1;
@@ -42,11 +28,6 @@ MExpression simplifiedCopy(MExpression expression, int command = MExpression::Co
 }
 
 } // namespace
-
-bool validInts(const ConstMembers& ints)
-{
-    return calculusrecords::within(ints, kIntRanges);
-}
 
 void drawFunction(const MExpression& x, const ConstMembers& ints, DrawnFunction& drawn)
 {

@@ -16,16 +16,12 @@
 #include <utility>
 
 // What the rate-of-change types share (the average rate over an interval
-// and the instantaneous rate at a point): the range check of their eight
-// ints, the function draws, the texts and the wrong choices, which are the
+// and the instantaneous rate at a point): the function draws, the texts and the wrong choices, which are the
 // rate scaled or the line of a wrong slope.
 namespace rateofchange {
 
 using rateofchangepanel::ConstMembers;
 using rateofchangepanel::Members;
-
-// Every int within its range (the reserved int may hold anything).
-bool validInts(const ConstMembers& ints);
 
 // The function of a new problem, as the options ask: how it is named
 // (f(x) = ... or y = ...), and a quadratic or, with its pole, ±1/(x - pole)
@@ -70,8 +66,8 @@ bool addWrongChoices(MExpQuestion& question, const MExpression& rate, bool askRa
 
 } // namespace rateofchange
 
-// The family base over the calculus record base: the eight ints of both
-// types, their ranges, and the texts.
+// The family base over the calculus record base: the eight declared ints
+// of both types (rateofchangepanel::fieldsOf), their ranges, and the texts.
 template <class Derived, class Panel>
 class RateOfChangeGenerator : public CalculusRecordGenerator<Derived, Panel>
 {
@@ -83,8 +79,12 @@ public:
     // The bound of the candidates per wrong choice.
     static constexpr int kMaxCandidates = 200;
 
-    // Every int within its range (the reserved int may hold anything).
-    static bool optionsAreValid(const Values& values) { return rateofchange::validInts(values.savedMembers()); }
+    // Every int within its declared range (the reserved int may hold
+    // anything).
+    static bool optionsAreValid(const Values& values)
+    {
+        return optionfields::inRange(Values::kFields, optionfields::read(values, Values::kFields));
+    }
 
 protected:
     // The set's directions and description, and the question's lead-in.

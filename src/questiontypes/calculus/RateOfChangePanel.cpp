@@ -1,6 +1,5 @@
 #include "questiontypes/calculus/RateOfChangePanel.h"
 
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 
 #include <QButtonGroup>
@@ -20,24 +19,14 @@ using panelframe::named;
 
 namespace {
 
-const char* const kQuadraticBox = "IDC_CHECK_QUADRATIC";
-const char* const kRationalBox = "IDC_CHECK_QUOTIENT";
-const char* const kGraphBox = "IDC_CHECK_GRAPH";
-const char* const kFunctionBox = "IDC_CHECK_FUNCTION";
-
-// The check boxes: object name, text, field, in the order of the data
-// exchange.
-struct BoxRow
-{
-    const char* name;
-    const char* text;
-    SavedInt field;
-};
+// The check boxes: object name and text, functions first, then the graph
+// options.
+using BoxRow = Control;
 const std::array<BoxRow, 4> kBoxes = {{
-    {kQuadraticBox, "Quadratic", Quadratic},
-    {kRationalBox, "Rational", Rational},
-    {kGraphBox, "Provide a blank graph", BlankGraph},
-    {kFunctionBox, "Provide a graph of the function", FunctionGraph},
+    {kQuadraticBox, "Quadratic"},
+    {kRationalBox, "Rational"},
+    {kGraphBox, "Provide a blank graph"},
+    {kFunctionBox, "Provide a graph of the function"},
 }};
 const std::array<const BoxRow*, 2> kQuadraticFirst = {&kBoxes[0], &kBoxes[1]};
 const std::array<const BoxRow*, 2> kRationalFirst = {&kBoxes[1], &kBoxes[0]};
@@ -45,12 +34,30 @@ const std::array<const BoxRow*, 2> kGraphBoxes = {&kBoxes[2], &kBoxes[3]};
 
 // The radio buttons of the notation, in index order.
 const std::array<Control, 3> kNotationRadios = {{
-    {"IDC_FORMATY", "y ="},
+    {kFirstNotationRadio, "y ="},
     {"IDC_FORMATFX", "f(x) ="},
     {"IDC_FORMATBOTH", "Either"},
 }};
 
 constexpr int kRowSpacing = 12;
+
+// What each preset writes.
+struct Preset
+{
+    int quadratic;
+    int rational;
+    int complexity; // 0 the rate, 1 the line
+};
+constexpr std::array<Preset, 3> kPresets = {{{1, 0, 0}, {0, 1, 0}, {1, 1, 1}}};
+
+const Control kInstantaneousRadios[] = {
+    {kInstantaneousRateRadio, "Find the instantaneous rate of change at a value"},
+    {"IDC_RADIO_TANGENT", "Find the tangent line at a value"},
+};
+const Control kAverageRadios[] = {
+    {kAverageRateRadio, "Find the average rate of change over an interval"},
+    {"IDC_RADIO_SECANT", "Find the secant line between points"},
+};
 
 QString translated(const Layout& layout, const char* text)
 {
@@ -77,6 +84,34 @@ void addRadios(QWidget* panel, QGroupBox* box, QVBoxLayout* column, std::span<co
 }
 
 } // namespace
+
+const Layout kInstantaneousRateLayout = {
+    "MDifferentiationInstROCZPCOptions",
+    "Instantaneous Rates of Change",
+    "buttonGroup23",
+    "buttonGroup24",
+    kInstantaneousRadios,
+    false,
+    "verticalLayout_4",
+    "horizontalLayout",
+    "verticalLayout_3",
+    "verticalLayout_2",
+    "verticalLayout",
+};
+
+const Layout kAverageRateLayout = {
+    "MDifferentiationSecantsZPCOptions",
+    "Average Rates of Change",
+    "buttonGroup34",
+    "buttonGroup35",
+    kAverageRadios,
+    true,
+    "verticalLayout_options",
+    "horizontalLayout_3",
+    "verticalLayout_notation",
+    "verticalLayout_functions",
+    "verticalLayout_complexity",
+};
 
 void buildOvForm(OvForm& form, const Layout& layout)
 {
@@ -154,16 +189,6 @@ void retranslateUi(QWidget* panel, const Layout& layout)
     panelframe::setTexts(panel, layout.context, layout.complexityRadios);
 }
 
-void exchangeData(MDataExchange& dx, OvForm& form, const Layout& layout, const Members& fields)
-{
-    auto record = [&form](const char* name) { return form.findWidget(QLatin1String(name)); };
-    exchangeRadioIndex(dx, record("freeResponse"), *fields[MultipleChoice]);
-    exchangeRadioIndex(dx, record(kNotationRadios[0].name), *fields[Notation]);
-    for (const BoxRow& row : kBoxes)
-        exchangeCheckInt(dx, record(row.name), *fields[row.field]);
-    exchangeRadioIndex(dx, record(layout.complexityRadios[0].name), *fields[Complexity]);
-}
-
 void applyRules(OvForm& form, const Members& fields)
 {
     OvWidget* function = form.findWidget(QLatin1String(kFunctionBox));
@@ -177,8 +202,9 @@ void applyRules(OvForm& form, const Members& fields)
         form.findWidget(QLatin1String(kQuadraticBox))->setChecked(true);
 }
 
-void applyPreset(const Members& fields, const Preset& preset)
+void applyPreset(const Members& fields, int level)
 {
+    const Preset& preset = kPresets[std::size_t(level)];
     *fields[Quadratic] = preset.quadratic;
     *fields[Rational] = preset.rational;
     *fields[Complexity] = preset.complexity;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/PanelFrame.h"
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <span>
 
-class MDataExchange;
 class OvForm;
 class QWidget;
 
@@ -33,6 +34,35 @@ enum SavedInt : std::size_t {
 using Members = std::array<int*, kSavedIntCount>;
 using ConstMembers = std::array<const int*, kSavedIntCount>;
 
+// The controls of the fields both types show alike.
+inline constexpr const char* kFirstNotationRadio = "IDC_FORMATY";
+inline constexpr const char* kQuadraticBox = "IDC_CHECK_QUADRATIC";
+inline constexpr const char* kRationalBox = "IDC_CHECK_QUOTIENT";
+inline constexpr const char* kGraphBox = "IDC_CHECK_GRAPH";
+inline constexpr const char* kFunctionBox = "IDC_CHECK_FUNCTION";
+
+// The declared fields of a type: its eight members in saved order (by
+// SavedInt), each with the range a loaded value must lie in and the
+// control that shows it; the complexity is shown by the type's own first
+// complexity radio. The reserved int is read by nothing and may hold
+// anything.
+template <class Values>
+constexpr optionfields::Table<Values, kSavedIntCount> fieldsOf(const std::array<int Values::*, kSavedIntCount>& members,
+                                                               const char* firstComplexityRadio)
+{
+    using optionfields::Shown;
+    return {{
+        {members[MultipleChoice], 0, 1, "freeResponse", Shown::RadioIndex},
+        {members[Notation], 0, 2, kFirstNotationRadio, Shown::RadioIndex},
+        {members[Reserved], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), nullptr, Shown::Hidden},
+        {members[Quadratic], 0, 1, kQuadraticBox, Shown::CheckInt},
+        {members[Rational], 0, 1, kRationalBox, Shown::CheckInt},
+        {members[BlankGraph], 0, 1, kGraphBox, Shown::CheckInt},
+        {members[Complexity], 0, 1, firstComplexityRadio, Shown::RadioIndex},
+        {members[FunctionGraph], 0, 1, kFunctionBox, Shown::CheckInt},
+    }};
+}
+
 struct Layout
 {
     const char* context;
@@ -52,29 +82,25 @@ struct Layout
     const char* complexityLayout;
 };
 
+// The two types' panels: the instantaneous rate at a point and the average
+// rate over an interval, with the first radio of each one's complexity.
+inline constexpr const char* kInstantaneousRateRadio = "IDC_RADIO_INSTANTANEOUS_RATE";
+inline constexpr const char* kAverageRateRadio = "IDC_RADIO_AVERAGE_RATE";
+extern const Layout kInstantaneousRateLayout;
+extern const Layout kAverageRateLayout;
+
 void buildOvForm(OvForm& form, const Layout& layout);
 void setupUi(QWidget* panel, const Layout& layout);
 void retranslateUi(QWidget* panel, const Layout& layout);
-
-// The type's own controls, bound to its fields (after the frame's).
-void exchangeData(MDataExchange& dx, OvForm& form, const Layout& layout, const Members& fields);
 
 // The enabling rules: the function's graph needs the blank plane, and a
 // question needs a kind of function (the quadratics, when the last box is
 // unchecked). The caller reads the controls before and after.
 void applyRules(OvForm& form, const Members& fields);
 
-// What each preset writes; the notation, the graph options and the answer
-// format are left as they are.
-struct Preset
-{
-    int quadratic;
-    int rational;
-    int complexity; // 0 the rate, 1 the line
-};
-inline constexpr Preset kEasy{1, 0, 0};
-inline constexpr Preset kMedium{0, 1, 0};
-inline constexpr Preset kHard{1, 1, 1};
-void applyPreset(const Members& fields, const Preset& preset);
+// Preset `level` (0 easy, 1 medium, 2 hard): the kinds of function and
+// what is asked; the notation, the graph options and the answer format are
+// left as they are.
+void applyPreset(const Members& fields, int level);
 
 } // namespace rateofchangepanel

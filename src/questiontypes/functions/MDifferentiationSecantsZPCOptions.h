@@ -1,13 +1,9 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/OptionFields.h"
+#include "questiontypes/calculus/RateOfChangeOptionsPanel.h"
 
 #include <array>
-#include <memory>
-
-class MQtForm;
-class OvForm;
 
 // The options of the average-rates type as a plain record: the fields its
 // panel shows and its builders read (see MQueryOptionsRecord), in the
@@ -27,9 +23,11 @@ struct MDifferentiationSecantsZPCOptionValues
     };
     static constexpr int kIntCount = 8;
 
-    // The eight ints in their saved order: the complexity is saved before
-    // the function-graph flag.
-    std::array<int*, kIntCount> savedMembers();
+    // The eight ints in their saved order, with their ranges and controls
+    // (rateofchangepanel::fieldsOf): the complexity is saved before the
+    // function-graph flag.
+    static const optionfields::Table<MDifferentiationSecantsZPCOptionValues, kIntCount> kFields;
+    std::array<int*, kIntCount> savedMembers() { return optionfields::members(*this, kFields); }
     std::array<const int*, kIntCount> savedMembers() const;
     bool operator==(const MDifferentiationSecantsZPCOptionValues& other) const;
 
@@ -51,29 +49,14 @@ struct MDifferentiationSecantsZPCOptionValues
 // The options panel of the average-rates type: the notation of the
 // function, the kinds of function (quadratics, reciprocals of linear
 // terms), the plane given with each question and what is asked.
-class MDifferentiationSecantsZPCOptions : public MQueryOptions, public MDifferentiationSecantsZPCOptionValues,
-                                          public panelframe::FormPanel<MDifferentiationSecantsZPCOptions>
+class MDifferentiationSecantsZPCOptions
+    : public RateOfChangeOptionsPanel<MDifferentiationSecantsZPCOptions, MDifferentiationSecantsZPCOptionValues>
 {
     Q_OBJECT
 
 public:
-    using Values = MDifferentiationSecantsZPCOptionValues;
-
     explicit MDifferentiationSecantsZPCOptions(QWidget* parent = nullptr);
     ~MDifferentiationSecantsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // Builds the Qt form on a panel and sets its texts.
-    static void setupUi(QWidget* panel);
-    static void retranslateUi(QWidget* panel);
-
-public Q_SLOTS:
-    void optionsChanged() override;
-
-private:
-    static void buildOvForm(OvForm& form);
+    static const rateofchangepanel::Layout& layout() { return rateofchangepanel::kAverageRateLayout; }
 };

@@ -87,23 +87,7 @@ MLimitsAtInfinityZPCGenerator::~MLimitsAtInfinityZPCGenerator() = default;
 
 bool MLimitsAtInfinityZPCGenerator::optionsAreValid(const Values& values)
 {
-    const auto ints = values.savedMembers();
-    for (const int* value : ints) {
-        // Every int but the reserved one is a flag.
-        if (value == &values.m_nReserved)
-            continue;
-        if (*value != 0 && *value != 1)
-            return false;
-    }
-    return true;
-}
-
-bool MLimitsAtInfinityZPCGenerator::setOptionValues(const Values& values)
-{
-    if (!optionsAreValid(values))
-        return false;
-    m_saved = values;
-    return true;
+    return optionfields::inRange(Values::kFields, optionfields::read(values, Values::kFields));
 }
 
 void MLimitsAtInfinityZPCGenerator::serialize(CArchive& ar)
@@ -111,55 +95,26 @@ void MLimitsAtInfinityZPCGenerator::serialize(CArchive& ar)
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
         ar.writeInt(kOptionsSchema);
-        for (const int* value : m_saved.savedMembers())
-            ar.writeInt(*value);
+        optionfields::save(ar, Values::kFields, optionfields::read(m_saved, Values::kFields));
         return;
     }
     const int32_t schema = ar.readInt();
     if (schema > kOptionsSchema)
         throwFutureVersion();
     Values loaded;
-    const auto ints = loaded.savedMembers();
-    // The function-graph flag, last, came with schema 2; before it a plane
-    // always showed its function exactly when it was asked for.
-    for (std::size_t i = 0; i + 1 < ints.size(); ++i)
-        *ints[i] = ar.readInt();
-    loaded.m_bFunctionGraph = schema >= 2 ? ar.readInt() : loaded.m_bBlankGraph;
+    optionfields::assign(loaded, Values::kFields, optionfields::load(ar, Values::kFields, schema));
+    // The function-graph flag came with schema 2; before it a plane always
+    // showed its function exactly when it was asked for.
+    if (schema < 2)
+        loaded.m_bFunctionGraph = loaded.m_bBlankGraph;
     if (!setOptionValues(loaded))
         throw MArchiveValueOutOfRange();
     pushOptions();
 }
 
-void MLimitsAtInfinityZPCGenerator::takeSpacing()
+void MLimitsAtInfinityZPCGenerator::spaceForTakenOptions()
 {
     setSpaceAfter(m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing);
-}
-
-bool MLimitsAtInfinityZPCGenerator::setAnswerFormat(int format)
-{
-    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
-        return false;
-    MGenerator::setAnswerFormat(format);
-    m_saved.m_bMultipleChoice = format == MQuestion::kMultipleChoice ? 1 : 0;
-    takeSpacing();
-    pushOptions();
-    return true;
-}
-
-bool MLimitsAtInfinityZPCGenerator::pushOptions()
-{
-    *m_options = m_saved;
-    return true;
-}
-
-bool MLimitsAtInfinityZPCGenerator::pullOptions()
-{
-    if (!setOptionValues(*m_options))
-        return false;
-    // Options the set takes are what its questions are then built with; a
-    // run gives every question the set's spacing.
-    takeSpacing();
-    return true;
 }
 
 // --- The kinds -------------------------------------------------------------------------------
@@ -568,11 +523,6 @@ void MLimitsAtInfinityZPCGenerator::setTexts(MExpQuestion& question)
     setStandardDirections(directions);
     setDescription(CString(kDescription));
     setQuestionDirections(question, directions);
-}
-
-std::unique_ptr<MExpQuestion> MLimitsAtInfinityZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
 }
 
 std::unique_ptr<MExpQuestion> MLimitsAtInfinityZPCGenerator::buildQuestion()

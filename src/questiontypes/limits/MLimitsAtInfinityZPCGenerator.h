@@ -2,8 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/calculus/LiveOptionsGenerator.h"
 #include "questiontypes/limits/MLimitsAtInfinityZPCOptions.h"
 
 #include <cstdint>
@@ -18,10 +17,11 @@
 // Optionally the question carries a plane to sketch on, or one that shows
 // the function.
 //
-// The options live twice: as the set's saved fields and as its live
-// options (MQueryOptionsRecord: the panel's fields once it has its panel),
-// which the builders read, so that samples follow the controls.
-class MLimitsAtInfinityZPCGenerator : public MDeferredChoicesGenerator
+// The options are declared once (MLimitsAtInfinityZPCOptionValues::
+// kFields); the family base keeps them as the set's saved fields and its
+// live ones, which the builders read, so that samples follow the controls.
+class MLimitsAtInfinityZPCGenerator
+    : public LiveOptionsGenerator<MLimitsAtInfinityZPCGenerator, MLimitsAtInfinityZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtInfinityZPCGenerator)
 
@@ -30,13 +30,11 @@ public:
 
     static constexpr int kTypeCode = 521;
     static constexpr int32_t kOptionsSchema = 2;
-    static constexpr int kMultipleChoiceSpacing = 400;
     static constexpr int kFreeResponseSpacing = 1300;
-    // Bounds of the loops that draw until something suits: whole questions
-    // per generateQuestion, radicals of a quotient that must keep their
-    // variable, attempts at the wrong choices of one question, perturbed
-    // copies of one answer.
-    static constexpr int kMaxBuildAttempts = 20;
+    // Bounds of the loops that draw until something suits (whole questions
+    // per generateQuestion are the family's): radicals of a quotient that
+    // must keep their variable, attempts at the wrong choices of one
+    // question, perturbed copies of one answer.
     static constexpr int kMaxRadicalDraws = 100;
     static constexpr int kMaxChoiceAttempts = 200;
     static constexpr int kMaxPerturbations = 50;
@@ -48,20 +46,13 @@ public:
     ~MLimitsAtInfinityZPCGenerator() override;
 
     // Base record, int32 schema 2, then the thirteen ints of
-    // Values::savedMembers. Schema 1 records end before the function-graph
-    // flag, which then follows the blank-graph flag.
+    // Values::kFields. Schema 1 records end before the function-graph
+    // flag, which then follows the blank-graph flag. A record out of the
+    // fields' ranges is refused.
     void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MLimitsAtInfinityZPCOptions* options() { return static_cast<MLimitsAtInfinityZPCOptions*>(optionsPanel()); }
-    const Values& savedOptions() const { return m_saved; }
-    const Values& liveOptions() const { return *m_options; }
-    // False, changing nothing, when a flag is neither 0 nor 1 (the
-    // reserved int may hold anything).
-    bool setOptionValues(const Values& values);
+    // False when a flag is neither 0 nor 1 (the reserved int may hold
+    // anything).
     static bool optionsAreValid(const Values& values);
 
     // One problem: the function, the side it is asked at, the answer and
@@ -93,12 +84,12 @@ public:
     static MMathList choiceOf(const MExpression& value);
 
 protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
+    // Either format has its own spacing once options are taken.
+    void spaceForTakenOptions() override;
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
+    std::unique_ptr<MExpQuestion> buildQuestion() override;
     void setTexts(MExpQuestion& question);
-    void takeSpacing();
 
     bool buildRationalLimit(Problem& problem) const;
     bool buildRadicalQuotient(Problem& problem) const;
@@ -109,7 +100,4 @@ private:
     void buildExponentialInfinite(Problem& problem) const;
     void buildOscillating(Problem& problem) const;
     void buildTrigInfinite(Problem& problem) const;
-
-    MQueryOptionsRecord<MLimitsAtInfinityZPCOptions> m_options{*this};
-    Values m_saved;
 };

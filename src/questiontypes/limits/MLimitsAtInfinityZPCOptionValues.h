@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the limits-at-infinity type as a plain record: the fields
@@ -24,9 +26,11 @@ struct MLimitsAtInfinityZPCOptionValues
     static constexpr int kKindCount = 9;
     static constexpr int kIntCount = 13;
 
-    // The thirteen ints in their saved order: the function-graph flag came
-    // last, with the second schema.
-    std::array<int*, kIntCount> savedMembers();
+    // The thirteen ints in their saved order, with their ranges and the
+    // boxes that show them: the function-graph flag came last, with the
+    // second schema.
+    static const optionfields::Table<MLimitsAtInfinityZPCOptionValues, kIntCount> kFields;
+    std::array<int*, kIntCount> savedMembers() { return optionfields::members(*this, kFields); }
     std::array<const int*, kIntCount> savedMembers() const;
     // The nine kind flags, indexed by Kind.
     std::array<int*, kKindCount> kindMembers();

@@ -16,6 +16,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace limitsinfpanel {
 
 using PanelOptions = MLimitsAtInfinityZPCOptions;
@@ -34,30 +36,24 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions
 
 using panelframe::named;
 
-struct BoxRow
-{
-    const char* name;
-    const char* text;
-    int Values::*member;
-};
 
 const char* const kGraphBox = "IDC_CHECK_GRAPH";
 const char* const kFunctionBox = "IDC_CHECK_FUNCTION";
 const char* const kRationalLimitBox = "IDC_CHECK_RATIONAL_L";
 
-// Every box in the order of the data exchange.
-const std::array<BoxRow, 11> kBoxes = {{
-    {kGraphBox, "Provide a blank graph", &Values::m_bBlankGraph},
-    {kFunctionBox, "Provide a graph of the function", &Values::m_bFunctionGraph},
-    {kRationalLimitBox, "Rational", &Values::m_bRationalL},
-    {"IDC_CHECK_QUOTIENT_L", "Quotient with radicals", &Values::m_bQuotientL},
-    {"IDC_CHECK_LOGE_L", "Logarithmic and exponential", &Values::m_bLogeL},
-    {"IDC_CHECK_TRIG_L", "Trigonometric", &Values::m_bTrigL},
-    {"IDC_CHECK_POLY_I", "Polynomial", &Values::m_bPolyI},
-    {"IDC_CHECK_RATIONAL_I", "Rational", &Values::m_bRationalI},
-    {"IDC_CHECK_LOGE_I", "Logarithmic and exponential", &Values::m_bLogeI},
-    {"IDC_CHECK_TRIG_I", "Trigonometric", &Values::m_bTrigI},
-    {"IDC_CHECK_TRIG_O", "Trigonometric", &Values::m_bTrigO},
+// Every box in the order of the form.
+const std::array<panelframe::Control, 11> kBoxes = {{
+    {kGraphBox, "Provide a blank graph"},
+    {kFunctionBox, "Provide a graph of the function"},
+    {kRationalLimitBox, "Rational"},
+    {"IDC_CHECK_QUOTIENT_L", "Quotient with radicals"},
+    {"IDC_CHECK_LOGE_L", "Logarithmic and exponential"},
+    {"IDC_CHECK_TRIG_L", "Trigonometric"},
+    {"IDC_CHECK_POLY_I", "Polynomial"},
+    {"IDC_CHECK_RATIONAL_I", "Rational"},
+    {"IDC_CHECK_LOGE_I", "Logarithmic and exponential"},
+    {"IDC_CHECK_TRIG_I", "Trigonometric"},
+    {"IDC_CHECK_TRIG_O", "Trigonometric"},
 }};
 
 // The headings of the complexity group and the boxes under each.
@@ -102,12 +98,27 @@ void buildOvForm(OvForm& form);
 
 } // namespace limitsinfpanel
 
-std::array<int*, MLimitsAtInfinityZPCOptionValues::kIntCount> MLimitsAtInfinityZPCOptionValues::savedMembers()
-{
-    return {&m_bMultipleChoice, &m_nReserved, &m_bBlankGraph, &m_bRationalL, &m_bQuotientL,
-            &m_bLogeL,          &m_bTrigL,    &m_bPolyI,      &m_bRationalI, &m_bLogeI,
-            &m_bTrigI,          &m_bTrigO,    &m_bFunctionGraph};
-}
+using optionfields::Shown;
+constexpr optionfields::Table<MLimitsAtInfinityZPCOptionValues, MLimitsAtInfinityZPCOptionValues::kIntCount>
+    MLimitsAtInfinityZPCOptionValues::kFields = {{
+        {&MLimitsAtInfinityZPCOptionValues::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex},
+        // Kept as it was read; no control shows it.
+        {&MLimitsAtInfinityZPCOptionValues::m_nReserved, std::numeric_limits<int>::min(),
+         std::numeric_limits<int>::max(), nullptr, Shown::Hidden},
+        {&MLimitsAtInfinityZPCOptionValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bRationalL, 0, 1, "IDC_CHECK_RATIONAL_L", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bQuotientL, 0, 1, "IDC_CHECK_QUOTIENT_L", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bLogeL, 0, 1, "IDC_CHECK_LOGE_L", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bTrigL, 0, 1, "IDC_CHECK_TRIG_L", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bPolyI, 0, 1, "IDC_CHECK_POLY_I", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bRationalI, 0, 1, "IDC_CHECK_RATIONAL_I", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bLogeI, 0, 1, "IDC_CHECK_LOGE_I", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bTrigI, 0, 1, "IDC_CHECK_TRIG_I", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bTrigO, 0, 1, "IDC_CHECK_TRIG_O", Shown::CheckInt},
+        {&MLimitsAtInfinityZPCOptionValues::m_bFunctionGraph, 0, 1, "IDC_CHECK_FUNCTION", Shown::CheckInt,
+         optionfields::Stored::Int32, 2},
+    }};
+static_assert(optionfields::wellFormed(MLimitsAtInfinityZPCOptionValues::kFields));
 
 std::array<const int*, MLimitsAtInfinityZPCOptionValues::kIntCount>
 MLimitsAtInfinityZPCOptionValues::savedMembers() const
@@ -243,8 +254,8 @@ void limitsinfpanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     for (const Heading& heading : kHeadings)
         panelframe::setText(panel, heading.label, tr_(heading.text));
-    for (const BoxRow& row : kBoxes)
-        panelframe::setText(panel, row.name, tr_(row.text));
+    for (const panelframe::Control& box : kBoxes)
+        panelframe::setText(panel, box.name, tr_(box.text));
 }
 
 void MLimitsAtInfinityZPCOptions::exchangeData(MDataExchange& dx)
@@ -252,9 +263,7 @@ void MLimitsAtInfinityZPCOptions::exchangeData(MDataExchange& dx)
     using namespace limitsinfpanel;
     MQueryOptions::exchangeData(dx);
     exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_bMultipleChoice);
-    for (const BoxRow& row : kBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
+    optionfields::exchange<MLimitsAtInfinityZPCOptions>(dx, *this);
 }
 
 void MLimitsAtInfinityZPCOptions::optionsChanged()

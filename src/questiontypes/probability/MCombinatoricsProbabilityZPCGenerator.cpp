@@ -40,49 +40,15 @@ MCombinatoricsProbabilityZPCGenerator::MCombinatoricsProbabilityZPCGenerator()
 
 MCombinatoricsProbabilityZPCGenerator::~MCombinatoricsProbabilityZPCGenerator() = default;
 
-std::array<int, MCombinatoricsProbabilityZPCGenerator::kOptionCount>
-MCombinatoricsProbabilityZPCGenerator::optionValues() const
-{
-    return sequencegenerators::readOptions(const_cast<Values&>(m_saved).optionMembers());
-}
-
-std::array<int, MCombinatoricsProbabilityZPCGenerator::kOptionCount>
-MCombinatoricsProbabilityZPCGenerator::clampedOptions(std::array<int, kOptionCount> values)
+MCombinatoricsProbabilityZPCGenerator::OptionInts
+MCombinatoricsProbabilityZPCGenerator::clampedOptions(OptionInts values)
 {
     // Saved order: multiple choice, complexity, exact answer. The flags are
     // read as set when non-zero; a kind the panel does not have would
     // select no problem at all, so it is brought to the nearest kind.
     values[0] = values[0] != 0 ? 1 : 0;
-    values[1] = std::clamp(values[1], 0, countingprobability::kComplexityCount - 1);
     values[2] = values[2] != 0 ? 1 : 0;
-    return values;
-}
-
-bool MCombinatoricsProbabilityZPCGenerator::setOptionValues(const std::array<int, kOptionCount>& values)
-{
-    sequencegenerators::assignOptions(m_saved.optionMembers(), clampedOptions(values));
-    return true;
-}
-
-void MCombinatoricsProbabilityZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    sequencegenerators::serializeOptions(*this, ar);
-}
-
-bool MCombinatoricsProbabilityZPCGenerator::setAnswerFormat(int format)
-{
-    return sequencegenerators::setAnswerFormat(*this, format, m_saved.m_bMultipleChoice);
-}
-
-bool MCombinatoricsProbabilityZPCGenerator::pushOptions()
-{
-    return sequencegenerators::pushOptions(*m_options, optionValues());
-}
-
-bool MCombinatoricsProbabilityZPCGenerator::pullOptions()
-{
-    return sequencegenerators::pullOptions(*this, *m_options);
+    return ClampedOptionsGenerator::clampedOptions(values);
 }
 
 int MCombinatoricsProbabilityZPCGenerator::resolvedComplexity() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/MDeferredChoicesGenerator.h"
-#include "model/MQueryOptionsRecord.h"
+#include "questiontypes/ClampedOptionsGenerator.h"
 #include "questiontypes/probability/MCombinatoricsProbabilityZPCOptions.h"
 
 #include <array>
@@ -16,10 +16,12 @@ class MExpression;
 // choice is the probability as a percent to three places, optionally after
 // the exact probability.
 //
-// The options live twice: as the set's saved ints and as its live options
-// (MQueryOptionsRecord: the panel's fields once it has its panel), which
-// the builders read, so that samples follow the controls.
-class MCombinatoricsProbabilityZPCGenerator : public MDeferredChoicesGenerator
+// The options are declared once (MCombinatoricsProbabilityZPCOptionValues::
+// kFields); the builders read the live ones, so that samples follow the
+// controls.
+class MCombinatoricsProbabilityZPCGenerator
+    : public ClampedOptionsGenerator<MCombinatoricsProbabilityZPCGenerator, MCombinatoricsProbabilityZPCOptions,
+                                     MDeferredChoicesGenerator>
 {
     DECLARE_RUNTIME_CLASS(MCombinatoricsProbabilityZPCGenerator)
 
@@ -28,7 +30,6 @@ public:
 
     static constexpr int kTypeCode = 567;
     static constexpr int32_t kOptionsSchema = 1;
-    static constexpr int kOptionCount = Values::kOptionCount;
     // Word problems need room to work in, in either format.
     static constexpr int kSpacing = 1000;
     static constexpr int kChoiceCount = 5;
@@ -42,25 +43,15 @@ public:
     MCombinatoricsProbabilityZPCGenerator();
     ~MCombinatoricsProbabilityZPCGenerator() override;
 
-    // Base record, then int32 schema 1 and three ints: multiple choice,
-    // complexity, exact answer. Loading refuses a newer schema and puts
-    // every int into the range the panel offers.
-    void serialize(CArchive& ar) override;
-    bool setAnswerFormat(int format) override;
+    // Record (ClampedOptionsGenerator): base record, then int32 schema 1
+    // and three ints: multiple choice, complexity, exact answer. Loading
+    // refuses a newer schema and puts every int into the range the panel
+    // offers.
     std::unique_ptr<MExpQuestion> generateQuestion() override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
-    MCombinatoricsProbabilityZPCOptions* options()
-    {
-        return static_cast<MCombinatoricsProbabilityZPCOptions*>(optionsPanel());
-    }
-    Values& liveOptions() { return *m_options; }
-
-    std::array<int, kOptionCount> optionValues() const;
-    // Takes the values, each put into the range the panel offers.
-    bool setOptionValues(const std::array<int, kOptionCount>& values);
-    static std::array<int, kOptionCount> clampedOptions(std::array<int, kOptionCount> values);
+    // Each value put into the range the panel offers; a flag is set by any
+    // non-zero value.
+    static OptionInts clampedOptions(OptionInts values);
 
     // A probability in thousandths of a percent, rounded half up, and
     // whether that is its value exactly; not valid without a value.
@@ -80,12 +71,6 @@ public:
     // The kind of the next question: the panel's, or one drawn for "Any".
     int resolvedComplexity() const;
 
-protected:
-    MQueryOptions* createOptionsPanel() override { return m_options.makePanel(); }
-
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
-
-    MQueryOptionsRecord<MCombinatoricsProbabilityZPCOptions> m_options{*this};
-    Values m_saved;
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cstddef>
 
 namespace combinatoricsprobabilitypanel {
 
@@ -41,7 +42,7 @@ const std::array<panelframe::Control, 2> kBoxTexts = {{
     {kComplexityBox, "Find probability of"},
 }};
 
-// The presets choose the kind alone; the format and the exact answers stay.
+// By preset, easy to hard.
 constexpr std::array<int, 3> kPresetComplexity = {countingprobability::OneSelection,
                                                   countingprobability::FairExactly,
                                                   countingprobability::SelectionExactly};

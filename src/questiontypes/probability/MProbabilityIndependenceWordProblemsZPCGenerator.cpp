@@ -1,7 +1,5 @@
 #include "questiontypes/probability/MProbabilityIndependenceWordProblemsZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "model/MAssignmentPageFormat.h"
 #include "questiontypes/probability/IndependenceWordProblemTexts.h"
@@ -42,43 +40,6 @@ MProbabilityIndependenceWordProblemsZPCGenerator::MProbabilityIndependenceWordPr
 }
 
 MProbabilityIndependenceWordProblemsZPCGenerator::~MProbabilityIndependenceWordProblemsZPCGenerator() = default;
-
-void MProbabilityIndependenceWordProblemsZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeInt(m_nEvents);
-        ar.writeInt(m_nNumSimpleEvents);
-        ar.writeInt(m_nComplexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    const Fields defaults;
-    m_nEvents = probabilitywords::clampedChoice(ar.readInt(), kChoiceCount, defaults.m_nEvents);
-    m_nNumSimpleEvents = probabilitywords::clampedChoice(ar.readInt(), kChoiceCount, defaults.m_nNumSimpleEvents);
-    m_nComplexity = probabilitywords::clampedChoice(ar.readInt(), probabilitywords::kAskedCount, defaults.m_nComplexity);
-    m_multipleChoice = multipleChoice != 0 ? 1 : 0;
-    pushOptions();
-}
-
-bool MProbabilityIndependenceWordProblemsZPCGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MProbabilityIndependenceWordProblemsZPCGenerator::pullOptions()
-{
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
-}
 
 void MProbabilityIndependenceWordProblemsZPCGenerator::buildQuestion(bool keepParameters)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
 #include "questiontypes/probability/MProbabilityIndependenceWordProblemsZPCOptions.h"
+#include "questiontypes/probability/WordProblemOptionsGenerator.h"
 
 // Independent and dependent events, word problems: coins flipped, dice
 // rolled, spinners spun, and marbles, fruit, coins, drinks, shirts,
@@ -10,7 +10,9 @@
 // independent, finds the probability of the compound event, or both. Wrong
 // answers are the answers of other whole problems.
 class MProbabilityIndependenceWordProblemsZPCGenerator
-    : public MModernGenerator<MProbabilityIndependenceWordProblemsZPCOptions>,
+    : public WordProblemOptionsGenerator<MProbabilityIndependenceWordProblemsZPCGenerator,
+                                         MProbabilityIndependenceWordProblemsZPCOptions,
+                                         MProbabilityIndependenceWordProblemsZPCOptionFields>,
       public MProbabilityIndependenceWordProblemsZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MProbabilityIndependenceWordProblemsZPCGenerator)
@@ -26,13 +28,11 @@ public:
     MProbabilityIndependenceWordProblemsZPCGenerator();
     ~MProbabilityIndependenceWordProblemsZPCGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; int32 events;
+    // Record (WordProblemOptionsGenerator): base record; int32 schema 1;
+    // int32 multiple-choice flag; int32 events;
     // int32 number of simple events; int32 complexity. Loading refuses a
     // newer schema; a value outside its choices (a damaged record) takes the
     // value a new set starts with, so that every question asks something.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
 protected:
     void buildQuestion(bool keepParameters) override;

@@ -1,7 +1,6 @@
 #include "questiontypes/probability/MProbabilityIndependenceWordProblemsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/probability/ProbabilityWordAnswers.h"
 
@@ -15,6 +14,7 @@
 namespace independencewordspanel {
 
 using Panel = MProbabilityIndependenceWordProblemsZPCOptions;
+using Fields = MProbabilityIndependenceWordProblemsZPCOptionFields;
 
 const char* const kContext = "MProbabilityIndependenceWordProblemsZPCOptions";
 const char* const kTitle = "Probability of Independent and Dependent Events, Word Problems";
@@ -42,23 +42,6 @@ const std::array<panelframe::Control, 4> kBoxTexts = {{
     {"groupBox_Complexity", "Complexity"},
 }};
 
-struct Preset
-{
-    int events;
-    int simpleEvents;
-    int complexity;
-};
-constexpr Preset kEasy{Panel::EitherKind, Panel::TwoEvents, probabilitywords::DecideKind};
-constexpr Preset kMedium{Panel::EitherKind, Panel::TwoEvents, probabilitywords::DecideAndFind};
-constexpr Preset kHard{Panel::EitherKind, Panel::MoreThanTwo, probabilitywords::DecideAndFind};
-
-void applyPreset(Panel& panel, const Preset& preset)
-{
-    panel.m_nEvents = preset.events;
-    panel.m_nNumSimpleEvents = preset.simpleEvents;
-    panel.m_nComplexity = preset.complexity;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -66,8 +49,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace iwpanel = independencewordspanel;
 
+constexpr optionfields::Table<iwpanel::Fields, iwpanel::Fields::kFieldCount> iwpanel::Fields::kFields = {{
+    {&iwpanel::Fields::m_nEvents, 0, kChoiceCount - 1, "eventIndependent", optionfields::Shown::RadioIndex},
+    {&iwpanel::Fields::m_nNumSimpleEvents, 0, kChoiceCount - 1, "twoSimpleEvents", optionfields::Shown::RadioIndex},
+    {&iwpanel::Fields::m_nComplexity, 0, probabilitywords::kAskedCount - 1, "determineIndependent",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(iwpanel::Fields::kFields));
+
+const std::array<iwpanel::Fields, 3> MProbabilityIndependenceWordProblemsZPCOptions::kPresets = {{
+    {EitherKind, TwoEvents, probabilitywords::DecideKind},
+    {EitherKind, TwoEvents, probabilitywords::DecideAndFind},
+    {EitherKind, MoreThanTwo, probabilitywords::DecideAndFind},
+}};
+
 MProbabilityIndependenceWordProblemsZPCOptions::MProbabilityIndependenceWordProblemsZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -126,27 +123,4 @@ void MProbabilityIndependenceWordProblemsZPCOptions::retranslateUi(QWidget* pane
     panelframe::setTexts(panel, iwpanel::kContext, iwpanel::kEventButtons);
     panelframe::setTexts(panel, iwpanel::kContext, iwpanel::kNumberButtons);
     panelframe::setTexts(panel, iwpanel::kContext, iwpanel::kComplexityButtons);
-}
-
-void MProbabilityIndependenceWordProblemsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(iwpanel::kEventButtons[0].name), m_nEvents);
-    exchangeRadioIndex(dx, record(iwpanel::kNumberButtons[0].name), m_nNumSimpleEvents);
-    exchangeRadioIndex(dx, record(iwpanel::kComplexityButtons[0].name), m_nComplexity);
-}
-
-void MProbabilityIndependenceWordProblemsZPCOptions::setEasyOptions()
-{
-    iwpanel::applyPreset(*this, iwpanel::kEasy);
-}
-
-void MProbabilityIndependenceWordProblemsZPCOptions::setMediumOptions()
-{
-    iwpanel::applyPreset(*this, iwpanel::kMedium);
-}
-
-void MProbabilityIndependenceWordProblemsZPCOptions::setHardOptions()
-{
-    iwpanel::applyPreset(*this, iwpanel::kHard);
 }

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
+
+#include <array>
+#include <cstddef>
+
+class OvForm;
 
 // The saved options of the independence word problems, in saved order with
 // their defaults: the set holds them as its saved copy and the panel as its
@@ -18,6 +24,10 @@ struct MProbabilityIndependenceWordProblemsZPCOptionFields
     int m_nNumSimpleEvents = TwoEvents;
     // What is asked: probabilitywords::Asked.
     int m_nComplexity = 0;
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr std::size_t kFieldCount = 3;
+    static const optionfields::Table<MProbabilityIndependenceWordProblemsZPCOptionFields, kFieldCount> kFields;
 };
 
 struct MProbabilityIndependenceWordProblemsZPCOptionValues : public virtual MStandardOptionValues,
@@ -29,25 +39,21 @@ struct MProbabilityIndependenceWordProblemsZPCOptionValues : public virtual MSta
 // events, how many simple events, and whether the student decides the
 // kind, finds the probability, or both. No control enables another.
 class MProbabilityIndependenceWordProblemsZPCOptions
-    : public MStandardQueryOptions,
-      public MProbabilityIndependenceWordProblemsZPCOptionValues,
-      public panelframe::FormPanel<MProbabilityIndependenceWordProblemsZPCOptions>
+    : public DeclaredFieldsPanel<MProbabilityIndependenceWordProblemsZPCOptions,
+                                 MProbabilityIndependenceWordProblemsZPCOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MProbabilityIndependenceWordProblemsZPCOptionValues;
-
     explicit MProbabilityIndependenceWordProblemsZPCOptions(QWidget* parent = nullptr);
     ~MProbabilityIndependenceWordProblemsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard, each setting every field; either kind of events throughout.
+    static const std::array<MProbabilityIndependenceWordProblemsZPCOptionFields, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

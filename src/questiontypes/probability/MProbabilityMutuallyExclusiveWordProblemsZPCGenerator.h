@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
 #include "questiontypes/probability/MProbabilityMutuallyExclusiveWordProblemsZPCOptions.h"
+#include "questiontypes/probability/WordProblemOptionsGenerator.h"
 
 // Mutually exclusive events, word problems: one random pick (a die, a
 // spinner, numbered balls, magazine pages, marbles, shirts, fruit, coins,
@@ -10,7 +10,9 @@
 // probability that one or the other happens, or both. Wrong answers are the
 // answers of other whole problems.
 class MProbabilityMutuallyExclusiveWordProblemsZPCGenerator
-    : public MModernGenerator<MProbabilityMutuallyExclusiveWordProblemsZPCOptions>,
+    : public WordProblemOptionsGenerator<MProbabilityMutuallyExclusiveWordProblemsZPCGenerator,
+                                         MProbabilityMutuallyExclusiveWordProblemsZPCOptions,
+                                         MProbabilityMutuallyExclusiveWordProblemsZPCOptionFields>,
       public MProbabilityMutuallyExclusiveWordProblemsZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MProbabilityMutuallyExclusiveWordProblemsZPCGenerator)
@@ -26,12 +28,10 @@ public:
     MProbabilityMutuallyExclusiveWordProblemsZPCGenerator();
     ~MProbabilityMutuallyExclusiveWordProblemsZPCGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; int32 events;
+    // Record (WordProblemOptionsGenerator): base record; int32 schema 1;
+    // int32 multiple-choice flag; int32 events;
     // int32 complexity. Loading refuses a newer schema; a value outside its
     // choices (a damaged record) takes the value a new set starts with.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
 
 protected:
     void buildQuestion(bool keepParameters) override;

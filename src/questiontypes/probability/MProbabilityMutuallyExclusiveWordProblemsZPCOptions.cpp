@@ -1,7 +1,6 @@
 #include "questiontypes/probability/MProbabilityMutuallyExclusiveWordProblemsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/probability/ProbabilityWordAnswers.h"
 
@@ -15,6 +14,7 @@
 namespace exclusivewordspanel {
 
 using Panel = MProbabilityMutuallyExclusiveWordProblemsZPCOptions;
+using Fields = MProbabilityMutuallyExclusiveWordProblemsZPCOptionFields;
 
 const char* const kContext = "MProbabilityMutuallyExclusiveWordProblemsZPCOptions";
 const char* const kTitle = "Probability of Mutually Exclusive Events, Word Problems";
@@ -36,16 +36,6 @@ const std::array<panelframe::Control, 3> kBoxTexts = {{
     {"groupBox_Complexity", "Complexity"},
 }};
 
-// The presets change only what is asked; either kind of events throughout.
-constexpr std::array<int, 3> kPresetComplexity = {probabilitywords::DecideKind, probabilitywords::FindProbability,
-                                                  probabilitywords::DecideAndFind};
-
-void applyPreset(Panel& panel, int preset)
-{
-    panel.m_nEvents = Panel::EitherKind;
-    panel.m_nComplexity = kPresetComplexity[size_t(preset)];
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -53,9 +43,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace ewpanel = exclusivewordspanel;
 
+constexpr optionfields::Table<ewpanel::Fields, ewpanel::Fields::kFieldCount> ewpanel::Fields::kFields = {{
+    {&ewpanel::Fields::m_nEvents, 0, kEventChoices - 1, "eventIndependent", optionfields::Shown::RadioIndex},
+    {&ewpanel::Fields::m_nComplexity, 0, probabilitywords::kAskedCount - 1, "determineIndependent",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(ewpanel::Fields::kFields));
+
+const std::array<ewpanel::Fields, 3> MProbabilityMutuallyExclusiveWordProblemsZPCOptions::kPresets = {{
+    {EitherKind, probabilitywords::DecideKind},
+    {EitherKind, probabilitywords::FindProbability},
+    {EitherKind, probabilitywords::DecideAndFind},
+}};
+
 MProbabilityMutuallyExclusiveWordProblemsZPCOptions::MProbabilityMutuallyExclusiveWordProblemsZPCOptions(
     QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -106,26 +109,4 @@ void MProbabilityMutuallyExclusiveWordProblemsZPCOptions::retranslateUi(QWidget*
     panelframe::setTexts(panel, ewpanel::kContext, ewpanel::kBoxTexts);
     panelframe::setTexts(panel, ewpanel::kContext, ewpanel::kEventButtons);
     panelframe::setTexts(panel, ewpanel::kContext, ewpanel::kComplexityButtons);
-}
-
-void MProbabilityMutuallyExclusiveWordProblemsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(ewpanel::kEventButtons[0].name), m_nEvents);
-    exchangeRadioIndex(dx, record(ewpanel::kComplexityButtons[0].name), m_nComplexity);
-}
-
-void MProbabilityMutuallyExclusiveWordProblemsZPCOptions::setEasyOptions()
-{
-    ewpanel::applyPreset(*this, 0);
-}
-
-void MProbabilityMutuallyExclusiveWordProblemsZPCOptions::setMediumOptions()
-{
-    ewpanel::applyPreset(*this, 1);
-}
-
-void MProbabilityMutuallyExclusiveWordProblemsZPCOptions::setHardOptions()
-{
-    ewpanel::applyPreset(*this, 2);
 }

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
+
+#include <array>
+#include <cstddef>
+
+class OvForm;
 
 // The saved options of the mutually-exclusive word problems, in saved order
 // with their defaults.
@@ -15,6 +21,10 @@ struct MProbabilityMutuallyExclusiveWordProblemsZPCOptionFields
     int m_nEvents = EitherKind;
     // What is asked: probabilitywords::Asked.
     int m_nComplexity = 0;
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr std::size_t kFieldCount = 2;
+    static const optionfields::Table<MProbabilityMutuallyExclusiveWordProblemsZPCOptionFields, kFieldCount> kFields;
 };
 
 struct MProbabilityMutuallyExclusiveWordProblemsZPCOptionValues
@@ -27,25 +37,21 @@ struct MProbabilityMutuallyExclusiveWordProblemsZPCOptionValues
 // events, and whether the student decides, finds the probability, or both.
 // No control enables another.
 class MProbabilityMutuallyExclusiveWordProblemsZPCOptions
-    : public MStandardQueryOptions,
-      public MProbabilityMutuallyExclusiveWordProblemsZPCOptionValues,
-      public panelframe::FormPanel<MProbabilityMutuallyExclusiveWordProblemsZPCOptions>
+    : public DeclaredFieldsPanel<MProbabilityMutuallyExclusiveWordProblemsZPCOptions,
+                                 MProbabilityMutuallyExclusiveWordProblemsZPCOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MProbabilityMutuallyExclusiveWordProblemsZPCOptionValues;
-
     explicit MProbabilityMutuallyExclusiveWordProblemsZPCOptions(QWidget* parent = nullptr);
     ~MProbabilityMutuallyExclusiveWordProblemsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard change only what is asked; either kind of events throughout.
+    static const std::array<MProbabilityMutuallyExclusiveWordProblemsZPCOptionFields, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -1,7 +1,5 @@
 #include "questiontypes/probability/MProbabilitySampleSpaceWordProblemsZPCGenerator.h"
 
-#include "core/CArchive.h"
-#include "core/MException.h"
 #include "core/RandomHelpers.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
@@ -57,42 +55,11 @@ MProbabilitySampleSpaceWordProblemsZPCGenerator::MProbabilitySampleSpaceWordProb
 
 MProbabilitySampleSpaceWordProblemsZPCGenerator::~MProbabilitySampleSpaceWordProblemsZPCGenerator() = default;
 
-void MProbabilitySampleSpaceWordProblemsZPCGenerator::serialize(CArchive& ar)
+void MProbabilitySampleSpaceWordProblemsZPCGenerator::fieldsLoaded(Fields& fields)
 {
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_multipleChoice);
-        ar.writeInt(m_nStages);
-        ar.writeInt(m_nComplexity);
-        return;
-    }
-    if (ar.readInt() > kOptionsSchema)
-        throwFutureVersion();
-    const int32_t multipleChoice = ar.readInt();
-    const Fields defaults;
-    m_nStages = probabilitywords::clampedChoice(ar.readInt(), kStageChoices, defaults.m_nStages);
-    m_nComplexity = probabilitywords::clampedChoice(ar.readInt(), kComplexityChoices, defaults.m_nComplexity);
     // The panel never pairs many stages with writing the set out.
-    if (m_nStages == ManyStages)
-        m_nComplexity = FindNumberOfOutcomes;
-    m_multipleChoice = multipleChoice != 0 ? 1 : 0;
-    pushOptions();
-}
-
-bool MProbabilitySampleSpaceWordProblemsZPCGenerator::pushOptions()
-{
-    if (!pushStandardOptions())
-        return false;
-    static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    return true;
-}
-
-bool MProbabilitySampleSpaceWordProblemsZPCGenerator::pullOptions()
-{
-    pullStandardOptions();
-    static_cast<Fields&>(*this) = static_cast<const Fields&>(*m_options);
-    return true;
+    if (fields.m_nStages == ManyStages)
+        fields.m_nComplexity = FindNumberOfOutcomes;
 }
 
 MProbabilitySampleSpaceWordProblemsZPCGenerator::Problem

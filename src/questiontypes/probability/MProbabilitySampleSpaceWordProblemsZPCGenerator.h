@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MModernGenerator.h"
 #include "questiontypes/probability/MProbabilitySampleSpaceWordProblemsZPCOptions.h"
+#include "questiontypes/probability/WordProblemOptionsGenerator.h"
 
 #include <vector>
 
@@ -13,7 +13,9 @@
 // has. Wrong sets are the mistakes a student might make; wrong counts are
 // nearby whole numbers.
 class MProbabilitySampleSpaceWordProblemsZPCGenerator
-    : public MModernGenerator<MProbabilitySampleSpaceWordProblemsZPCOptions>,
+    : public WordProblemOptionsGenerator<MProbabilitySampleSpaceWordProblemsZPCGenerator,
+                                         MProbabilitySampleSpaceWordProblemsZPCOptions,
+                                         MProbabilitySampleSpaceWordProblemsZPCOptionFields>,
       public MProbabilitySampleSpaceWordProblemsZPCOptionFields
 {
     DECLARE_RUNTIME_CLASS(MProbabilitySampleSpaceWordProblemsZPCGenerator)
@@ -30,13 +32,12 @@ public:
     MProbabilitySampleSpaceWordProblemsZPCGenerator();
     ~MProbabilitySampleSpaceWordProblemsZPCGenerator() override;
 
-    // Base record; int32 schema 1; int32 multiple-choice flag; int32 stages;
+    // Record (WordProblemOptionsGenerator): base record; int32 schema 1;
+    // int32 multiple-choice flag; int32 stages;
     // int32 complexity. Loading refuses a newer schema; a value outside its
     // choices (a damaged record) takes the value a new set starts with, and
-    // many stages with the set asked for ask for the count.
-    void serialize(CArchive& ar) override;
-    bool pushOptions() override;
-    bool pullOptions() override;
+    // many stages with the set asked for ask for the count (fieldsLoaded).
+    void fieldsLoaded(Fields& fields);
 
     // The problem drawn for the live options' number of stages: its text,
     // number, correct set (empty for many stages), count and drawn n, m.

@@ -1,7 +1,6 @@
 #include "questiontypes/probability/MProbabilitySampleSpaceWordProblemsZPCOptions.h"
 
 #include "catalog/MFormHooks.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 
 #include <QGroupBox>
@@ -14,6 +13,7 @@
 namespace samplespacepanel {
 
 using Panel = MProbabilitySampleSpaceWordProblemsZPCOptions;
+using Fields = MProbabilitySampleSpaceWordProblemsZPCOptionFields;
 
 const char* const kContext = "MProbabilitySampleSpaceWordProblemsZPCOptions";
 const char* const kTitle = "Sample Spaces and The Fundamental Counting Principle";
@@ -36,23 +36,6 @@ const std::array<panelframe::Control, 3> kBoxTexts = {{
     {"groupBoxComplexity", "Complexity"},
 }};
 
-struct Preset
-{
-    int stages;
-    int complexity;
-};
-constexpr std::array<Preset, 3> kPresets = {{
-    {Panel::OneStage, Panel::RepresentSampleSpace},
-    {Panel::TwoStages, Panel::RepresentSampleSpace},
-    {Panel::ManyStages, Panel::FindNumberOfOutcomes},
-}};
-
-void applyPreset(Panel& panel, int preset)
-{
-    panel.m_nStages = kPresets[size_t(preset)].stages;
-    panel.m_nComplexity = kPresets[size_t(preset)].complexity;
-}
-
 const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &panelframe::createQtForm<Panel>,
                                     &freeQtFormObject);
 
@@ -60,8 +43,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<Panel>(), &p
 
 namespace sspanel = samplespacepanel;
 
+constexpr optionfields::Table<sspanel::Fields, sspanel::Fields::kFieldCount> sspanel::Fields::kFields = {{
+    {&sspanel::Fields::m_nStages, 0, kStageChoices - 1, "oneStage", optionfields::Shown::RadioIndex},
+    {&sspanel::Fields::m_nComplexity, 0, kComplexityChoices - 1, "complexityRepresentSampleSpace",
+     optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(sspanel::Fields::kFields));
+
+const std::array<sspanel::Fields, 3> MProbabilitySampleSpaceWordProblemsZPCOptions::kPresets = {{
+    {OneStage, RepresentSampleSpace},
+    {TwoStages, RepresentSampleSpace},
+    {ManyStages, FindNumberOfOutcomes},
+}};
+
 MProbabilitySampleSpaceWordProblemsZPCOptions::MProbabilitySampleSpaceWordProblemsZPCOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+    : DeclaredFieldsPanel(parent)
 {
     makeForm(this, &buildOvForm);
     setupStandardWidgets();
@@ -112,28 +108,6 @@ void MProbabilitySampleSpaceWordProblemsZPCOptions::retranslateUi(QWidget* panel
     panelframe::setTexts(panel, sspanel::kContext, sspanel::kBoxTexts);
     panelframe::setTexts(panel, sspanel::kContext, sspanel::kStageButtons);
     panelframe::setTexts(panel, sspanel::kContext, sspanel::kComplexityButtons);
-}
-
-void MProbabilitySampleSpaceWordProblemsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    MStandardQueryOptions::exchangeData(dx);
-    exchangeRadioIndex(dx, record(sspanel::kStageButtons[0].name), m_nStages);
-    exchangeRadioIndex(dx, record(sspanel::kComplexityButtons[0].name), m_nComplexity);
-}
-
-void MProbabilitySampleSpaceWordProblemsZPCOptions::setEasyOptions()
-{
-    sspanel::applyPreset(*this, 0);
-}
-
-void MProbabilitySampleSpaceWordProblemsZPCOptions::setMediumOptions()
-{
-    sspanel::applyPreset(*this, 1);
-}
-
-void MProbabilitySampleSpaceWordProblemsZPCOptions::setHardOptions()
-{
-    sspanel::applyPreset(*this, 2);
 }
 
 void MProbabilitySampleSpaceWordProblemsZPCOptions::optionsChanged()

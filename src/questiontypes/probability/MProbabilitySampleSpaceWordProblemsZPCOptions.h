@@ -1,7 +1,13 @@
 #pragma once
 
 #include "model/MStandardQueryOptions.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
+#include "questiontypes/OptionFields.h"
+
+#include <array>
+#include <cstddef>
+
+class OvForm;
 
 // The saved options of the sample-space word problems, in saved order with
 // their defaults.
@@ -22,6 +28,10 @@ struct MProbabilitySampleSpaceWordProblemsZPCOptionFields
     // What a question is built for: more than two stages have no sample
     // space short enough to list, so they always ask for the count.
     bool asksForCount() const { return m_nComplexity != RepresentSampleSpace || drawsManyStages(); }
+
+    // The saved fields in saved order, defined beside the panel's controls.
+    static constexpr std::size_t kFieldCount = 2;
+    static const optionfields::Table<MProbabilitySampleSpaceWordProblemsZPCOptionFields, kFieldCount> kFields;
 };
 
 struct MProbabilitySampleSpaceWordProblemsZPCOptionValues
@@ -34,26 +44,22 @@ struct MProbabilitySampleSpaceWordProblemsZPCOptionValues
 // stages, and whether the student writes the sample space or counts it.
 // Choosing many stages selects counting and disables writing the set.
 class MProbabilitySampleSpaceWordProblemsZPCOptions
-    : public MStandardQueryOptions,
-      public MProbabilitySampleSpaceWordProblemsZPCOptionValues,
-      public panelframe::FormPanel<MProbabilitySampleSpaceWordProblemsZPCOptions>
+    : public DeclaredFieldsPanel<MProbabilitySampleSpaceWordProblemsZPCOptions,
+                                 MProbabilitySampleSpaceWordProblemsZPCOptionValues, MStandardQueryOptions>
 {
     Q_OBJECT
 
 public:
-    using Values = MProbabilitySampleSpaceWordProblemsZPCOptionValues;
-
     explicit MProbabilitySampleSpaceWordProblemsZPCOptions(QWidget* parent = nullptr);
     ~MProbabilitySampleSpaceWordProblemsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
     static void setupUi(QWidget* panel);
     static void retranslateUi(QWidget* panel);
+
+    // Easy, medium and hard, each setting both fields.
+    static const std::array<MProbabilitySampleSpaceWordProblemsZPCOptionFields, 3> kPresets;
 
 private:
     static void buildOvForm(OvForm& form);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <set>
 
@@ -186,6 +187,37 @@ TEST(ProbabilityWordProblemsTest, DamagedRecordsLoadAsNewSetsWould)
     exclusiveLoaded.serialize(exclusiveAr);
     EXPECT_EQ(exclusiveLoaded.m_nEvents, Exclusive::EitherKind);
     EXPECT_EQ(exclusiveLoaded.m_nComplexity, 0);
+}
+
+// Any non-zero multiple-choice flag in a damaged record is read as set, as
+// every build of these types read it, rather than refusing the file.
+template <class Set>
+int formLoadedWithFlag(int flag, std::initializer_list<int> fields)
+{
+    Set saved;
+    QByteArray bytes = serializedBytes(saved);
+    const QByteArray own = storeToBytes([&](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeInt(flag);
+        for (int value : fields)
+            ar.writeInt(value);
+    });
+    bytes.replace(bytes.size() - own.size(), own.size(), own);
+    Set loaded;
+    CArchive ar(&bytes, CArchive::Load);
+    loaded.serialize(ar);
+    threadSrand(5);
+    std::unique_ptr<MExpQuestion> question = loaded.generateQuestion();
+    return question ? question->answerFormat() : -1;
+}
+
+TEST(ProbabilityWordProblemsTest, AnyNonZeroFlagLoadsAsMultipleChoice)
+{
+    for (int flag : {0, 1, 5, -2}) {
+        const int expected = flag != 0 ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse;
+        EXPECT_EQ(formLoadedWithFlag<Independence>(flag, {0, 0, 1}), expected) << flag;
+        EXPECT_EQ(formLoadedWithFlag<Exclusive>(flag, {0, 1}), expected) << flag;
+    }
 }
 
 // The signature of a found probability holds the template's counts; the
