@@ -24,8 +24,7 @@
 // Panel, the panel class, gives its presets in one of two forms:
 // `static const std::array<Fields, 3> kPresets` (easy, medium, hard), each
 // setting every declared field but the answer format; or `static void applyPreset(Panel&, int level)`
-// (0 easy, 1 medium, 2 hard) where a preset keeps some fields. A family base
-// above this may instead override the three preset slots itself. Panel also
+// (0 easy, 1 medium, 2 hard) where a preset keeps some fields. Panel also
 // gives the form's static setupUi and retranslateUi, and hides
 // optionsChanged where a changed control does more than refresh.
 template <class Panel, class ValuesT, class Frame = MQueryOptions>
@@ -67,8 +66,12 @@ private:
     {
         if constexpr (requires { { Panel::kPresets[0] } -> std::convertible_to<const Fields&>; })
             optionfields::copyPreset<Fields>(panel(), Panel::kPresets[std::size_t(level)]);
-        else if constexpr (requires(Panel& p) { Panel::applyPreset(p, level); })
+        else {
+            // A panel without presets of either form would have buttons that
+            // do nothing, so it does not build (the function must be public).
+            static_assert(requires(Panel& p) { Panel::applyPreset(p, level); },
+                          "a declared panel gives kPresets or a public static applyPreset");
             Panel::applyPreset(panel(), level);
-        // Otherwise the family base overrides the three preset slots.
+        }
     }
 };
