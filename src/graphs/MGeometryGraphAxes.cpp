@@ -102,6 +102,14 @@ bool multipleRange(double low, double high, double step, double stepLength, int6
     return true;
 }
 
+// Lays out a scale number as it is added. A plane is copied for every graph
+// drawn on it and every copy is placed by its extent: a number measured
+// here keeps its extent in each copy instead of being measured in each.
+void measureOnce(const MLabel& number)
+{
+    static_cast<void>(number.extentSize());
+}
+
 } // namespace
 
 double MGeometryGraph::chooseGridSpacing(double length, double range, int unitKind, int wholeUnitSpacing,
@@ -361,6 +369,7 @@ void MGeometryGraph::addNumbers(const CString& n, double w, const MExpression& w
                 auto* label = addElement(new MLabel(list, MPoint(double(j) * w * sx, -kNumberGap),
                                                     kXNumberAlignment, labelName("x", list)));
                 label->setTextColor(color);
+                measureOnce(*label);
             }
         }
     }
@@ -381,6 +390,7 @@ void MGeometryGraph::addNumbers(const CString& n, double w, const MExpression& w
                 auto* label = addElement(new MLabel(list, MPoint(-kNumberGap, double(j) * c * sy),
                                                     kYNumberAlignment, labelName("y", list)));
                 label->setTextColor(color);
+                measureOnce(*label);
             }
         }
     }
