@@ -16,6 +16,7 @@
 #include "model/MExpQuestion.h"
 
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_RUNTIME_CLASS(MPiecewiseFunctionsGenerator, CObject, 1)
 
@@ -485,24 +486,49 @@ bool MPiecewiseFunctionsGenerator::pieceFitsWindow(const MExpression& piece, con
 {
     const double low = domain.low;
     const double high = domain.high;
+    // The asymptotes are found once for every stretch sampled.
+    const std::vector<double> asymptotes = asymptotesOf(piece);
     switch (shapeOf(domain)) {
     case LeftRay:
-        return valuesWithinWindow(piece, high - pw::kStretch, high);
+        return valuesWithinWindow(piece, asymptotes, high - pw::kStretch, high);
     case RightRay:
-        return valuesWithinWindow(piece, low, low + pw::kStretch);
+        return valuesWithinWindow(piece, asymptotes, low, low + pw::kStretch);
     case WholeLine: {
         const double p = m_domains[1].low;
-        return valuesWithinWindow(piece, p - pw::kStretch, p + pw::kStretch);
+        return valuesWithinWindow(piece, asymptotes, p - pw::kStretch, p + pw::kStretch);
     }
     default:
         if (high - low <= pw::kShortInterval)
-            return valuesWithinWindow(piece, low, high);
-        return valuesWithinWindow(piece, low, low + pw::kStretch)
-            && valuesWithinWindow(piece, high - pw::kStretch, high);
+            return valuesWithinWindow(piece, asymptotes, low, high);
+        return valuesWithinWindow(piece, asymptotes, low, low + pw::kStretch)
+            && valuesWithinWindow(piece, asymptotes, high - pw::kStretch, high);
     }
 }
 
+std::vector<double> MPiecewiseFunctionsGenerator::asymptotesOf(const MExpression& piece)
+{
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    piece.discontinuities(holes, asymptotes, nullptr);
+    std::vector<double> values;
+    if (asymptotes.kind() != MSolutionSet::FiniteList)
+        return values;
+    for (int i = 0; i < asymptotes.count(); ++i) {
+        MExpression at;
+        double value = 0.0;
+        if (asymptotes.solutionAt(i, at) && at.evaluate(&value))
+            values.push_back(value);
+    }
+    return values;
+}
+
 bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, double low, double high)
+{
+    return valuesWithinWindow(piece, asymptotesOf(piece), low, high);
+}
+
+bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, const std::vector<double>& asymptotes,
+                                                      double low, double high)
 {
     // A value at an end of the stretch does not show the piece: that end may
     // be an open end of its domain (√(x + 3) where x < -3 has a value only
@@ -510,20 +536,11 @@ bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, 
     const double insideFrom = low;
     const double insideTo = high;
     const bool singlePoint = pw::near(low, high);
-    MSolutionSet holes;
-    MSolutionSet asymptotes;
-    piece.discontinuities(holes, asymptotes, nullptr);
-    if (asymptotes.kind() == MSolutionSet::FiniteList) {
-        for (int i = 0; i < asymptotes.count(); ++i) {
-            MExpression at;
-            double value = 0.0;
-            if (!asymptotes.solutionAt(i, at) || !at.evaluate(&value))
-                continue;
-            if (pw::near(low, value))
-                low += pw::kAsymptoteMargin;
-            else if (pw::near(high, value))
-                high -= pw::kAsymptoteMargin;
-        }
+    for (const double value : asymptotes) {
+        if (pw::near(low, value))
+            low += pw::kAsymptoteMargin;
+        else if (pw::near(high, value))
+            high -= pw::kAsymptoteMargin;
     }
     bool anyDefined = false;
     const MExpression::PointEvaluator valueOf(piece, 'x');

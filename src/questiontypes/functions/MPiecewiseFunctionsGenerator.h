@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class MGeometryGraph;
 
@@ -68,7 +69,13 @@ public:
     bool drawPieces();
     MExpression drawPiece(int kind, const MSolveRange& domain) const;
     bool pieceFitsWindow(const MExpression& piece, const MSolveRange& domain) const;
+    // Where the piece has vertical asymptotes.
+    static std::vector<double> asymptotesOf(const MExpression& piece);
+    // Every value of the piece over [low, high] within the window, and some
+    // value inside; the stretch is pulled away from an asymptote at an end.
     static bool valuesWithinWindow(const MExpression& piece, double low, double high);
+    static bool valuesWithinWindow(const MExpression& piece, const std::vector<double>& asymptotes, double low,
+                                   double high);
     bool hasSmallJump() const;
     void resolveSharedEndpoints();
     void buildConditions();
