@@ -7,8 +7,6 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "math/display/MFancyText.h"
 #include "math/display/MMathList.h"
-#include "math/values/MDrawContext.h"
-#include "math/values/MExtent.h"
 #include "math/values/MMathObject.h"
 #include "model/MPreferences.h"
 
@@ -102,18 +100,6 @@ bool multipleRange(double low, double high, double step, double stepLength, int6
     first = int64_t(a);
     last = int64_t(b);
     return true;
-}
-
-// Lays out a scale number as it is added. A plane is copied for every graph
-// drawn on it and every copy is placed by its extent: a number measured
-// here keeps its extent in each copy instead of being measured in each.
-// One measuring context serves all the numbers of a plane; making one costs
-// more than measuring a number.
-void measureOnce(MLabel& number, MDrawContext& measuring)
-{
-    MExtent extent;
-    IntPoint origin;
-    number.content().draw(extent, measuring, origin, 1);
 }
 
 } // namespace
@@ -343,8 +329,6 @@ void MGeometryGraph::addNumbers(const CString& n, double w, const MExpression& w
                                 const MExpression& cExpression)
 {
     const int color = greyColor(kNumberGrey);
-    MDrawContext measuring;
-    measuring.setZoom(0, 1);
     const double sx = m_plotWidth / rangeX();
     const double sy = m_plotHeight / rangeY();
     const auto labelName = [&n](const char* axis, const MMathList& list) {
@@ -377,7 +361,6 @@ void MGeometryGraph::addNumbers(const CString& n, double w, const MExpression& w
                 auto* label = addElement(new MLabel(list, MPoint(double(j) * w * sx, -kNumberGap),
                                                     kXNumberAlignment, labelName("x", list)));
                 label->setTextColor(color);
-                measureOnce(*label, measuring);
             }
         }
     }
@@ -398,7 +381,6 @@ void MGeometryGraph::addNumbers(const CString& n, double w, const MExpression& w
                 auto* label = addElement(new MLabel(list, MPoint(-kNumberGap, double(j) * c * sy),
                                                     kYNumberAlignment, labelName("y", list)));
                 label->setTextColor(color);
-                measureOnce(*label, measuring);
             }
         }
     }

@@ -5,9 +5,7 @@
 #include "geometry/MLabelLayout.h"
 #include "geometry/MShape.h"
 #include "math/display/MInequality.h"
-#include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "math/values/MExtent.h"
 
 #include <QColor>
 
@@ -194,33 +192,3 @@ TEST(PlaneLabels, PlainCopyLaysOutLikeTheOriginal)
 }
 
 } // namespace
-
-// A plane is copied for every graph drawn on it: its scale numbers come
-// measured, so that placing a copy measures none of them again, and what
-// they carry is what measuring them afresh gives.
-TEST(PlaneLabels, CopiesKeepTheNumbersMeasured)
-{
-    struct Window {
-        int xMin, xMax, yMin, yMax, xKind, yKind;
-    };
-    for (const Window& w : {Window{-8, 8, -8, 8, kPlain, kPlain}, Window{-360, 360, -2, 2, kDegrees, kPlain},
-                            Window{-7, 7, -5, 5, kRadians, kPlain}}) {
-        const MGeometryGraph plane(w.xMin, w.xMax, w.yMin, w.yMax, kQuestion, kQuestion, 1, 1, 1, 1, CString(),
-                                   w.xKind, w.yKind, 0);
-        const MGeometryGraph copy(plane);
-        int numbers = 0;
-        for (int i = 0; i < copy.elementCount(); ++i) {
-            const auto* label = dynamic_cast<const MLabel*>(copy.elementAt(i));
-            if (!label)
-                continue;
-            ++numbers;
-            EXPECT_TRUE(label->content().isLayoutValid()) << w.xMin << " label " << i;
-            MMathList fresh(label->content());
-            fresh.invalidateLayout(1);
-            MExtent measured;
-            fresh.measure(measured);
-            EXPECT_EQ(label->content().cachedExtent(), measured) << w.xMin << " label " << i;
-        }
-        EXPECT_GE(numbers, 4) << w.xMin;
-    }
-}

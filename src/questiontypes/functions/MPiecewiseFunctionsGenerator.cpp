@@ -104,6 +104,13 @@ MExpression powerPiece(int variant, const MExpression& exponent, int anchor)
     }
 }
 
+// The empty plane of the window, `side` twips square.
+std::unique_ptr<MGeometryGraph> plane(double side)
+{
+    return std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, side, side, 1, 1, 1, 1, CString(),
+                                            MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+}
+
 MExpression tidied(MExpression piece)
 {
     piece.simplify(MExpression::CommandTidy);
@@ -196,14 +203,7 @@ void MPiecewiseFunctionsGenerator::buildQuestion(bool keepParameters)
 
 std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::answerGraph()
 {
-    const MPreferences& preferences = currentPreferences();
-    if (!m_answerPlane || !m_answerPlaneUnder || !(*m_answerPlaneUnder == preferences)) {
-        m_answerPlane = std::make_unique<MGeometryGraph>(
-            -pw::kWindow, pw::kWindow, -pw::kWindow, pw::kWindow, pw::kAnswerGraphTwips, pw::kAnswerGraphTwips, 1, 1,
-            1, 1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-        m_answerPlaneUnder = preferences;
-    }
-    m_answerCurves = std::make_unique<MGeometryGraph>(*m_answerPlane);
+    m_answerCurves = m_emptyPlanes.copyOf(CString("answer"), [] { return pw::plane(pw::kAnswerGraphTwips); });
     m_function.drawOnGraph(*m_answerCurves, pw::kGraphColor, false, MPiecewiseFunction::CurvesOnly);
     return withEndDots();
 }
@@ -218,9 +218,8 @@ std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::withEndDots() cons
 
 void MPiecewiseFunctionsGenerator::addBlankGraph()
 {
-    auto graph = std::make_unique<MGeometryGraph>(-pw::kWindow, pw::kWindow, -pw::kWindow, pw::kWindow,
-                                                  pw::kBlankGraphTwips, pw::kBlankGraphTwips, 1, 1, 1, 1, CString(),
-                                                  MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    std::unique_ptr<MGeometryGraph> graph =
+        m_emptyPlanes.copyOf(CString("blank"), [] { return pw::plane(pw::kBlankGraphTwips); });
     const int planeElements = graph->elementCount();
     m_function.drawOnGraph(*graph, pw::kKeyColor, false);
     // The plane goes to the student blank; what the drawing added is the key.
