@@ -1,6 +1,9 @@
 #include "graphs/MEmptyPlaneCache.h"
 
+#include "geometry/MLabel.h"
 #include "graphs/MGeometryGraph.h"
+#include "math/display/MMathList.h"
+#include "math/values/MExtent.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/PreferencesTestSupport.h"
 
@@ -75,3 +78,30 @@ TEST(MEmptyPlaneCacheTest, OtherPreferencesBuildAgainAndACopiedCacheStartsEmpty)
 }
 
 } // namespace
+
+// Every copy is placed by its extent: the kept plane's scale numbers come
+// measured in each copy, with the extent measuring them afresh gives.
+TEST(MEmptyPlaneCacheTest, CopiesComeWithTheirNumbersMeasured)
+{
+    MEmptyPlaneCache cache;
+    for (const PlaneRow& row : kPlanes) {
+        for (int round = 0; round < 2; ++round) {
+            const std::unique_ptr<MGeometryGraph> copy = cache.copyOf(CString(row.key), [&] { return planeOf(row); });
+            ASSERT_NE(copy, nullptr);
+            int labels = 0;
+            for (int i = 0; i < copy->elementCount(); ++i) {
+                const auto* label = dynamic_cast<const MLabel*>(copy->elementAt(i));
+                if (!label)
+                    continue;
+                ++labels;
+                EXPECT_TRUE(label->content().isLayoutValid()) << row.key << " label " << i;
+                MMathList fresh(label->content());
+                fresh.invalidateLayout(1);
+                MExtent measured;
+                fresh.measure(measured);
+                EXPECT_EQ(label->content().cachedExtent(), measured) << row.key << " label " << i;
+            }
+            EXPECT_GE(labels, 4) << row.key;
+        }
+    }
+}

@@ -15,6 +15,7 @@
 #include "math/values/MPoint.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -69,6 +70,47 @@ bool isLess(int relation)
     return relation == RelationLess || relation == RelationAtMost;
 }
 
+// endPointKind with the piece's holes already found: a drawing asks for
+// the kind of every end and inner hole of a piece, and finding the holes
+// costs more than all the rest.
+int endPointKindWithHoles(const MExpression& piece, const MSolutionSet& holes, const MExpression& boundary,
+                          MPoint& point)
+{
+    double at = 0.0;
+    if (!numberOf(boundary, at))
+        return MPiecewiseFunction::NoEndPoint;
+    const char variable = piece.soleVariable();
+    const auto valueOf = [variable, at](const MExpression& expression, double& out) {
+        const bool found = variable ? expression.evaluate(&out, variable, at) : expression.evaluate(&out);
+        return found && std::isfinite(out);
+    };
+
+    if (holes.kind() == MSolutionSet::FiniteList) {
+        for (int i = 0; i < holes.count(); ++i) {
+            MExpression hole;
+            double holeAt = 0.0;
+            if (!holes.solutionAt(i, hole) || !numberOf(hole, holeAt) || !nearlyEqual(holeAt, at))
+                continue;
+            // The simplified form has the common factor cancelled and so a
+            // value at the hole: the height of the open circle.
+            MExpression reduced(piece);
+            reduced.simplify(MExpression::CommandSimplify);
+            double value = 0.0;
+            const char reducedVariable = reduced.soleVariable();
+            const bool found = reducedVariable ? reduced.evaluate(&value, reducedVariable, at) : reduced.evaluate(&value);
+            if (!found || !std::isfinite(value))
+                return MPiecewiseFunction::NoEndPoint;
+            point = MPoint(at, value);
+            return MPiecewiseFunction::HoleEndPoint;
+        }
+    }
+    double value = 0.0;
+    if (!valueOf(piece, value))
+        return MPiecewiseFunction::NoEndPoint;
+    point = MPoint(at, value);
+    return MPiecewiseFunction::DefinedEndPoint;
+}
+
 // One piece being drawn: the plane, the window along the piece's variable
 // (the vertical axis when drawn sideways) and the curve's settings.
 struct PieceDrawing
@@ -102,9 +144,7 @@ struct PieceDrawing
     {
         if (parts == MPiecewiseFunction::CurvesOnly)
             return;
-        MSolutionSet holes;
-        MSolutionSet asymptotes;
-        piece.discontinuities(holes, asymptotes, nullptr);
+        const MSolutionSet& holes = pieceHoles();
         if (holes.kind() != MSolutionSet::FiniteList)
             return;
         for (int i = 0; i < holes.count(); ++i) {
@@ -113,52 +153,39 @@ struct PieceDrawing
             MPoint point;
             if (holes.solutionAt(i, hole) && numberOf(hole, at) && from < at && at < to
                 && !nearlyEqual(at, from) && !nearlyEqual(at, to)
-                && MPiecewiseFunction::endPointKind(piece, hole, point) == MPiecewiseFunction::HoleEndPoint)
+                && endPointKind(hole, point) == MPiecewiseFunction::HoleEndPoint)
                 openPoints.insert(pointItem(point));
         }
     }
+
+    int endPointKind(const MExpression& boundary, MPoint& point) const
+    {
+        return endPointKindWithHoles(piece, pieceHoles(), boundary, point);
+    }
+
+private:
+    // Found on first use, once for all the piece's ends.
+    const MSolutionSet& pieceHoles() const
+    {
+        if (!foundHoles) {
+            foundHoles.emplace();
+            MSolutionSet asymptotes;
+            piece.discontinuities(*foundHoles, asymptotes, nullptr);
+        }
+        return *foundHoles;
+    }
+
+    mutable std::optional<MSolutionSet> foundHoles;
 };
 
 } // namespace
 
 int MPiecewiseFunction::endPointKind(const MExpression& piece, const MExpression& boundary, MPoint& point)
 {
-    double at = 0.0;
-    if (!numberOf(boundary, at))
-        return NoEndPoint;
-    const char variable = piece.soleVariable();
-    const auto valueOf = [variable, at](const MExpression& expression, double& out) {
-        const bool found = variable ? expression.evaluate(&out, variable, at) : expression.evaluate(&out);
-        return found && std::isfinite(out);
-    };
-
     MSolutionSet holes;
     MSolutionSet asymptotes;
     piece.discontinuities(holes, asymptotes, nullptr);
-    if (holes.kind() == MSolutionSet::FiniteList) {
-        for (int i = 0; i < holes.count(); ++i) {
-            MExpression hole;
-            double holeAt = 0.0;
-            if (!holes.solutionAt(i, hole) || !numberOf(hole, holeAt) || !nearlyEqual(holeAt, at))
-                continue;
-            // The simplified form has the common factor cancelled and so a
-            // value at the hole: the height of the open circle.
-            MExpression reduced(piece);
-            reduced.simplify(MExpression::CommandSimplify);
-            double value = 0.0;
-            const char reducedVariable = reduced.soleVariable();
-            const bool found = reducedVariable ? reduced.evaluate(&value, reducedVariable, at) : reduced.evaluate(&value);
-            if (!found || !std::isfinite(value))
-                return NoEndPoint;
-            point = MPoint(at, value);
-            return HoleEndPoint;
-        }
-    }
-    double value = 0.0;
-    if (!valueOf(piece, value))
-        return NoEndPoint;
-    point = MPoint(at, value);
-    return DefinedEndPoint;
+    return endPointKindWithHoles(piece, holes, boundary, point);
 }
 
 int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& piece, const MMathList& condition,
@@ -176,7 +203,7 @@ int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& pie
         if (!isLoneVariable(equation->left))
             return 0;
         MPoint point;
-        const int kind = endPointKind(piece, equation->right, point);
+        const int kind = drawing.endPointKind(equation->right, point);
         if (kind == HoleEndPoint)
             openPoints.insert(pointItem(point));
         else if (kind == DefinedEndPoint)
@@ -193,7 +220,7 @@ int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& pie
         if (relation == RelationNotEqual) {
             drawing.drawCurve(nullptr);
             drawing.collectInnerHoles(drawing.low, drawing.high, openPoints);
-            if (endPointKind(piece, inequality.right, point) == NoEndPoint)
+            if (drawing.endPointKind(inequality.right, point) == NoEndPoint)
                 return 0;
             openPoints.insert(pointItem(point));
             return 1;
@@ -210,7 +237,7 @@ int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& pie
         const MSolveRange domain(from, 1, to, 1);
         drawing.drawCurve(&domain);
         drawing.collectInnerHoles(from, to, openPoints);
-        const int kind = endPointKind(piece, inequality.right, point);
+        const int kind = drawing.endPointKind(inequality.right, point);
         if (kind == NoEndPoint)
             return 0;
         if (kind == HoleEndPoint || isStrictRelation(relation))
@@ -258,7 +285,7 @@ int MPiecewiseFunction::graphPiece(MGeometryGraph& graph, const MExpression& pie
         // would claim a value the function does not have.
         const auto addEnd = [&](const MInequality& end) {
             MPoint point;
-            const int kind = endPointKind(piece, end.right, point);
+            const int kind = drawing.endPointKind(end.right, point);
             if (kind == NoEndPoint)
                 return;
             if (kind == HoleEndPoint || isStrictRelation(end.relation()))

@@ -16,6 +16,7 @@
 #include "model/MExpQuestion.h"
 
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_RUNTIME_CLASS(MPiecewiseFunctionsGenerator, CObject, 1)
 
@@ -101,6 +102,13 @@ MExpression powerPiece(int variant, const MExpression& exponent, int anchor)
     default:
         return (x() + number(randomIntInRange(-1, 1, false) - anchor)) ^ exponent;
     }
+}
+
+// The empty plane of the window, `side` twips square.
+std::unique_ptr<MGeometryGraph> plane(double side)
+{
+    return std::make_unique<MGeometryGraph>(-kWindow, kWindow, -kWindow, kWindow, side, side, 1, 1, 1, 1, CString(),
+                                            MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
 }
 
 MExpression tidied(MExpression piece)
@@ -195,14 +203,7 @@ void MPiecewiseFunctionsGenerator::buildQuestion(bool keepParameters)
 
 std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::answerGraph()
 {
-    const MPreferences& preferences = currentPreferences();
-    if (!m_answerPlane || !m_answerPlaneUnder || !(*m_answerPlaneUnder == preferences)) {
-        m_answerPlane = std::make_unique<MGeometryGraph>(
-            -pw::kWindow, pw::kWindow, -pw::kWindow, pw::kWindow, pw::kAnswerGraphTwips, pw::kAnswerGraphTwips, 1, 1,
-            1, 1, CString(), MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
-        m_answerPlaneUnder = preferences;
-    }
-    m_answerCurves = std::make_unique<MGeometryGraph>(*m_answerPlane);
+    m_answerCurves = m_emptyPlanes.copyOf(CString("answer"), [] { return pw::plane(pw::kAnswerGraphTwips); });
     m_function.drawOnGraph(*m_answerCurves, pw::kGraphColor, false, MPiecewiseFunction::CurvesOnly);
     return withEndDots();
 }
@@ -217,9 +218,8 @@ std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::withEndDots() cons
 
 void MPiecewiseFunctionsGenerator::addBlankGraph()
 {
-    auto graph = std::make_unique<MGeometryGraph>(-pw::kWindow, pw::kWindow, -pw::kWindow, pw::kWindow,
-                                                  pw::kBlankGraphTwips, pw::kBlankGraphTwips, 1, 1, 1, 1, CString(),
-                                                  MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+    std::unique_ptr<MGeometryGraph> graph =
+        m_emptyPlanes.copyOf(CString("blank"), [] { return pw::plane(pw::kBlankGraphTwips); });
     const int planeElements = graph->elementCount();
     m_function.drawOnGraph(*graph, pw::kKeyColor, false);
     // The plane goes to the student blank; what the drawing added is the key.
@@ -485,24 +485,49 @@ bool MPiecewiseFunctionsGenerator::pieceFitsWindow(const MExpression& piece, con
 {
     const double low = domain.low;
     const double high = domain.high;
+    // The asymptotes are found once for every stretch sampled.
+    const std::vector<double> asymptotes = asymptotesOf(piece);
     switch (shapeOf(domain)) {
     case LeftRay:
-        return valuesWithinWindow(piece, high - pw::kStretch, high);
+        return valuesWithinWindow(piece, asymptotes, high - pw::kStretch, high);
     case RightRay:
-        return valuesWithinWindow(piece, low, low + pw::kStretch);
+        return valuesWithinWindow(piece, asymptotes, low, low + pw::kStretch);
     case WholeLine: {
         const double p = m_domains[1].low;
-        return valuesWithinWindow(piece, p - pw::kStretch, p + pw::kStretch);
+        return valuesWithinWindow(piece, asymptotes, p - pw::kStretch, p + pw::kStretch);
     }
     default:
         if (high - low <= pw::kShortInterval)
-            return valuesWithinWindow(piece, low, high);
-        return valuesWithinWindow(piece, low, low + pw::kStretch)
-            && valuesWithinWindow(piece, high - pw::kStretch, high);
+            return valuesWithinWindow(piece, asymptotes, low, high);
+        return valuesWithinWindow(piece, asymptotes, low, low + pw::kStretch)
+            && valuesWithinWindow(piece, asymptotes, high - pw::kStretch, high);
     }
 }
 
+std::vector<double> MPiecewiseFunctionsGenerator::asymptotesOf(const MExpression& piece)
+{
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    piece.discontinuities(holes, asymptotes, nullptr);
+    std::vector<double> values;
+    if (asymptotes.kind() != MSolutionSet::FiniteList)
+        return values;
+    for (int i = 0; i < asymptotes.count(); ++i) {
+        MExpression at;
+        double value = 0.0;
+        if (asymptotes.solutionAt(i, at) && at.evaluate(&value))
+            values.push_back(value);
+    }
+    return values;
+}
+
 bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, double low, double high)
+{
+    return valuesWithinWindow(piece, asymptotesOf(piece), low, high);
+}
+
+bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, const std::vector<double>& asymptotes,
+                                                      double low, double high)
 {
     // A value at an end of the stretch does not show the piece: that end may
     // be an open end of its domain (√(x + 3) where x < -3 has a value only
@@ -510,20 +535,11 @@ bool MPiecewiseFunctionsGenerator::valuesWithinWindow(const MExpression& piece, 
     const double insideFrom = low;
     const double insideTo = high;
     const bool singlePoint = pw::near(low, high);
-    MSolutionSet holes;
-    MSolutionSet asymptotes;
-    piece.discontinuities(holes, asymptotes, nullptr);
-    if (asymptotes.kind() == MSolutionSet::FiniteList) {
-        for (int i = 0; i < asymptotes.count(); ++i) {
-            MExpression at;
-            double value = 0.0;
-            if (!asymptotes.solutionAt(i, at) || !at.evaluate(&value))
-                continue;
-            if (pw::near(low, value))
-                low += pw::kAsymptoteMargin;
-            else if (pw::near(high, value))
-                high -= pw::kAsymptoteMargin;
-        }
+    for (const double value : asymptotes) {
+        if (pw::near(low, value))
+            low += pw::kAsymptoteMargin;
+        else if (pw::near(high, value))
+            high -= pw::kAsymptoteMargin;
     }
     bool anyDefined = false;
     const MExpression::PointEvaluator valueOf(piece, 'x');

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "graphs/MEmptyPlaneCache.h"
 #include "math/display/MMathList.h"
 #include "math/display/MPiecewiseFunction.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
-#include "model/MPreferences.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
 
 #include <array>
 #include <memory>
-#include <optional>
+#include <vector>
 
 class MGeometryGraph;
 
@@ -68,7 +68,13 @@ public:
     bool drawPieces();
     MExpression drawPiece(int kind, const MSolveRange& domain) const;
     bool pieceFitsWindow(const MExpression& piece, const MSolveRange& domain) const;
+    // Where the piece has vertical asymptotes.
+    static std::vector<double> asymptotesOf(const MExpression& piece);
+    // Every value of the piece over [low, high] within the window, and some
+    // value inside; the stretch is pulled away from an asymptote at an end.
     static bool valuesWithinWindow(const MExpression& piece, double low, double high);
+    static bool valuesWithinWindow(const MExpression& piece, const std::vector<double>& asymptotes, double low,
+                                   double high);
     bool hasSmallJump() const;
     void resolveSharedEndpoints();
     void buildConditions();
@@ -102,12 +108,10 @@ protected:
     void addEndCandidates();
 
 private:
-    // The empty answer plane, copied for every answer graph: a question
-    // draws four or five, and its axes, grid and numbers cost as much as
-    // the curves. It depends only on the preferences it was made under;
-    // other preferences make it again.
-    std::unique_ptr<MGeometryGraph> m_answerPlane;
-    std::optional<MPreferences> m_answerPlaneUnder;
+    // The empty answer plane and blank plane, copied for every graph: a
+    // question draws four or five, and their axes, grid and numbers cost as
+    // much as the curves.
+    MEmptyPlaneCache m_emptyPlanes;
     // The curves of the question's function on the answer plane: candidates
     // that move only the ends share them.
     std::unique_ptr<MGeometryGraph> m_answerCurves;

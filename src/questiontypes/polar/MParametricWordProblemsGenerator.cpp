@@ -152,7 +152,7 @@ double tickStep(double length)
     return std::round(h);
 }
 
-std::unique_ptr<MGeometryGraph> planeWithAxes(const char* name, int range, double size)
+std::unique_ptr<MGeometryGraph> buildPlane(const char* name, int range, double size)
 {
     auto graph = std::make_unique<MGeometryGraph>(0, range, 0, range, size, size, CString(name));
     graph->buildAxes(1, 1, 1, 1, MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
@@ -334,6 +334,14 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
     }
 }
 
+std::unique_ptr<MGeometryGraph> MParametricWordProblemsGenerator::planeWithAxes(const char* name, int range,
+                                                                               double size)
+{
+    CString key;
+    key.format("%s %d %.17g", name, range, size);
+    return m_emptyPlanes.copyOf(key, [name, range, size] { return pm::buildPlane(name, range, size); });
+}
+
 void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, double range, bool keepParameters)
 {
     const Values& o = *m_options;
@@ -345,7 +353,7 @@ void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, d
     // plane to work on and its key belong to the question's own problem.
     if (o.provideBlankGraph && !keepParameters) {
         m_question->setWorkShape(
-            std::unique_ptr<MShape>(pm::planeWithAxes("Parametric Graph", axes, kGraphSize).release()));
+            std::unique_ptr<MShape>(planeWithAxes("Parametric Graph", axes, kGraphSize).release()));
         auto key = std::make_unique<MGeometryGraph>(CString("Parametric Graph Answer"));
         key->setRanges(0, axes, 0, axes, kGraphSize, kGraphSize);
         drawProjectilePath(*key, m_path, domain, m_xOfT, m_yOfT, 0.0, m_timeInAir);
@@ -355,7 +363,7 @@ void MParametricWordProblemsGenerator::addSketch(const MMathList& answerLines, d
         key->setColorRecursively(kKeyColour, std::nullopt, true);
         m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
     }
-    std::unique_ptr<MGeometryGraph> small = pm::planeWithAxes("Parametric Graph Small Answer", axes, kSmallGraphSize);
+    std::unique_ptr<MGeometryGraph> small = planeWithAxes("Parametric Graph Small Answer", axes, kSmallGraphSize);
     drawProjectilePath(*small, m_path, domain, m_xOfT, m_yOfT, 0.0, m_timeInAir);
     // Placed by its top-left corner; no direction to measure it for.
     auto label = std::make_unique<MLabel>(lines, MPoint(2202, 1872), 0, CString());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "graphs/MEmptyPlaneCache.h"
 #include "math/expression/MExpression.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
 #include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class MGeometryGraph;
@@ -100,6 +102,8 @@ protected:
     // The sketch's answer graph (and, for the question's own problem, the
     // blank plane and its key).
     void addSketch(const MMathList& answerLines, double range, bool keepParameters);
+    // A copy of the plane of that name, range and size, built once per set.
+    std::unique_ptr<MGeometryGraph> planeWithAxes(const char* name, int range, double size);
 
     int m_angle = 45;
     double m_speed = 0.0;
@@ -115,4 +119,5 @@ protected:
     // The answer lines of the question under construction and of the wrong
     // answers taken for it so far.
     std::vector<CString> m_shownAnswers;
+    MEmptyPlaneCache m_emptyPlanes;
 };

@@ -162,8 +162,8 @@ void MMoreTrigEquationsGenerator::buildDoubleAngleEquation()
     // cos 2θ beside powers of one function, so that it must be rewritten
     // before the product of two linear forms shows.
     const bool sinePool = percentChance(50);
-    const std::vector<MExpression> first = linearZeroForms(sinePool ? mtfam::kSine : mtfam::kCosine);
-    const std::vector<MExpression> second = linearZeroForms(sinePool ? mtfam::kSine : mtfam::kCosine);
+    const std::vector<MExpression>& first = keptLinearZeroForms(sinePool ? mtfam::kSine : mtfam::kCosine);
+    const std::vector<MExpression>& second = keptLinearZeroForms(sinePool ? mtfam::kSine : mtfam::kCosine);
     const MExpression identity(sinePool ? "1 - 2sin(THETA)^2" : "2cos(THETA)^2 - 1");
     const MExpression cosDouble = mtfam::cosine(mtfam::multiple(2, theta));
     for (int draw = 0; draw < kMaxFamilyDraws; ++draw) {

@@ -104,7 +104,7 @@ namespace teqb = trigequationbuilders;
 
 void MTrigEquationsGenerator::buildSquareRootEquation()
 {
-    const std::vector<MExpression> forms = squareZeroForms(ratioFunctionCode(*m_options));
+    const std::vector<MExpression>& forms = keptSquareZeroForms(ratioFunctionCode(*m_options));
     zeroForm = forms[size_t(randomIntInRange(0, int(forms.size()) - 1, false))];
     displayForm = zeroForm;
 
@@ -139,8 +139,8 @@ bool MTrigEquationsGenerator::drawTrinomialZeroForm(int function)
 {
     if (function < 0 || function >= teqb::kFunctionCount)
         return false;
-    const std::vector<MExpression> a = linearZeroForms(function);
-    const std::vector<MExpression> b = linearZeroForms(function);
+    const std::vector<MExpression>& a = keptLinearZeroForms(function);
+    const std::vector<MExpression>& b = keptLinearZeroForms(function);
     const std::vector<bool>& suits = teqb::trinomialPairs()[size_t(function)];
     const int n = int(a.size());
     for (int draw = 0; draw < kMaxTrinomialDraws; ++draw) {

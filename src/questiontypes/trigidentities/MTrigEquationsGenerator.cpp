@@ -125,7 +125,7 @@ void MTrigEquationsGenerator::buildCommonFactorEquation()
 {
     const int code = ratioFunctionCode(*m_options);
     const std::vector<MExpression> functions = basicTrigFunctions(code);
-    const std::vector<MExpression> linear = linearZeroForms(code);
+    const std::vector<MExpression>& linear = keptLinearZeroForms(code);
     const int i = randomIntInRange(0, int(functions.size()) - 1, false);
     const int j = randomIntInRange(0, int(linear.size()) - 1, false);
     zeroForm = functions[size_t(i)] * linear[size_t(j)];

@@ -185,6 +185,22 @@ std::vector<MExpression> MTrigEquationsGeneratorBase::squareZeroForms(int functi
     return teqbase::parsedTable(functionCode, &teqbase::squareTexts);
 }
 
+const std::vector<MExpression>& MTrigEquationsGeneratorBase::keptLinearZeroForms(int functionCode) const
+{
+    auto found = m_keptLinearForms.find(functionCode);
+    if (found == m_keptLinearForms.end())
+        found = m_keptLinearForms.emplace(functionCode, linearZeroForms(functionCode)).first;
+    return found->second;
+}
+
+const std::vector<MExpression>& MTrigEquationsGeneratorBase::keptSquareZeroForms(int functionCode) const
+{
+    auto found = m_keptSquareForms.find(functionCode);
+    if (found == m_keptSquareForms.end())
+        found = m_keptSquareForms.emplace(functionCode, squareZeroForms(functionCode)).first;
+    return found->second;
+}
+
 MExpression MTrigEquationsGeneratorBase::randomTermLike(const MExpression& source)
 {
     std::vector<MExpression> candidates;

@@ -4,6 +4,7 @@
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 
+#include <map>
 #include <vector>
 
 class MDeferredChoicesGenerator;
@@ -60,6 +61,11 @@ public:
     static std::vector<MExpression> linearZeroForms(int functionCode);
     // a·f(θ)² − b with solutions at special angles (22 for all six).
     static std::vector<MExpression> squareZeroForms(int functionCode);
+    // The same tables read once per set: a question draws from them on
+    // every build and rebuild, and reading the texts costs more than the
+    // draw.
+    const std::vector<MExpression>& keptLinearZeroForms(int functionCode) const;
+    const std::vector<MExpression>& keptSquareZeroForms(int functionCode) const;
     // The functions a code selects, in table order.
     static std::vector<int> selectedFunctions(int functionCode);
 
@@ -109,4 +115,9 @@ public:
     bool rebuilding = false;
     int* signatureTarget = nullptr;
     MDeferredChoicesGenerator* owner = nullptr;
+
+private:
+    // Read tables by function code: linear forms, square forms.
+    mutable std::map<int, std::vector<MExpression>> m_keptLinearForms;
+    mutable std::map<int, std::vector<MExpression>> m_keptSquareForms;
 };
