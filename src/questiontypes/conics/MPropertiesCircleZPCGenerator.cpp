@@ -9,6 +9,7 @@
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/SetDescriptions.h"
+#include "questiontypes/conics/DistortedShapeChoices.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <algorithm>
@@ -203,23 +204,13 @@ bool MPropertiesCircleZPCGenerator::makeWrongChoice(MMathList& choice)
         choice = conicquestions::valueLine(MMathObject(value));
         return true;
     }
-    for (int attempt = 0; attempt < kMaxChoiceTries; ++attempt) {
-        MConicCircle wrong(m_circle);
-        wrong.distort();
-        if (!wrong.isValid())
-            continue;
-        if (o.sketches() && !wrong.fitsInRange(kWindow))
-            continue;
-        if (o.sketches()) {
-            // A circle already shown would only be refused after its graph
-            // is drawn.
-            if (!m_shownCircles.addShapeOf(wrong, &circleprops::circlePropsShape))
-                continue;
-        }
-        choice = buildAnswer(wrong);
-        return true;
-    }
-    return false;
+    return conicquestions::distortedShapeChoice(
+        m_circle, kMaxChoiceTries, o.sketches(), kWindow, m_shownCircles, &circleprops::circlePropsShape,
+        [](MConicCircle& wrong) {
+            wrong.distort();
+            return wrong.isValid();
+        },
+        [this](const MConicCircle& wrong) { return buildAnswer(wrong); }, choice);
 }
 
 std::unique_ptr<MExpQuestion> MPropertiesCircleZPCGenerator::buildQuestion()

@@ -11,6 +11,7 @@
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "questiontypes/SetDescriptions.h"
+#include "questiontypes/conics/DistortedShapeChoices.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <algorithm>
@@ -259,24 +260,12 @@ void MPropertiesEllipseZPCGenerator::addNumericWrongChoices(MExpQuestion& questi
 bool MPropertiesEllipseZPCGenerator::makeWrongChoice(MMathList& choice)
 {
     const OptionValues& o = *m_options;
-    for (int attempt = 0; attempt < kMaxChoiceTries; ++attempt) {
-        MEllipse wrong(m_ellipse);
-        // A distortion that makes the semi-axes equal gives a circle,
-        // whose foci fall on its centre: no ellipse to offer.
-        if (!wrong.distort() || !conicquestions::isProperEllipse(wrong))
-            continue;
-        if (o.sketches()) {
-            if (!wrong.fitsInRange(kWindow))
-                continue;
-            // An ellipse already shown would only be refused after its graph
-            // is drawn.
-            if (!m_shownEllipses.addShapeOf(wrong, &ellipseprops::ellipsePropsShape))
-                continue;
-        }
-        choice = buildAnswer(wrong);
-        return true;
-    }
-    return false;
+    // A distortion that makes the semi-axes equal gives a circle, whose
+    // foci fall on its centre: no ellipse to offer.
+    return conicquestions::distortedShapeChoice(
+        m_ellipse, kMaxChoiceTries, o.sketches(), kWindow, m_shownEllipses, &ellipseprops::ellipsePropsShape,
+        [](MEllipse& wrong) { return wrong.distort() && conicquestions::isProperEllipse(wrong); },
+        [this](const MEllipse& wrong) { return buildAnswer(wrong); }, choice);
 }
 
 std::unique_ptr<MExpQuestion> MPropertiesEllipseZPCGenerator::buildQuestion()

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MExponentialEquationsNoLogsZPCGenerator, CObject, 1)
 
@@ -94,12 +95,6 @@ MExponentialEquationsNoLogsZPCGenerator::MExponentialEquationsNoLogsZPCGenerator
 }
 
 MExponentialEquationsNoLogsZPCGenerator::~MExponentialEquationsNoLogsZPCGenerator() = default;
-
-int MExponentialEquationsNoLogsZPCGenerator::takenSpacing() const
-{
-    // Free response keeps the set's spacing.
-    return m_fields.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
-}
 
 int MExponentialEquationsNoLogsZPCGenerator::largestExponent(int base)
 {
@@ -296,7 +291,7 @@ bool MExponentialEquationsNoLogsZPCGenerator::drawEquation()
 
 // --- Questions -------------------------------------------------------------------------------
 
-void MExponentialEquationsNoLogsZPCGenerator::setQuestionTexts(MExpQuestion& question)
+void MExponentialEquationsNoLogsZPCGenerator::setTexts(MExpQuestion& question)
 {
     const OptionValues& o = *m_options;
     question.setQuestionText(CString("Solve: "));
@@ -309,31 +304,20 @@ void MExponentialEquationsNoLogsZPCGenerator::setQuestionTexts(MExpQuestion& que
     setDescription(CString::fromQString(setdescriptions::fitted(description, kMaxDescriptionBytes)));
 }
 
-std::unique_ptr<MExpQuestion> MExponentialEquationsNoLogsZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MExponentialEquationsNoLogsZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     randomVariable(m_equationVariable);
     if (!drawEquation())
         return nullptr;
 
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, int(m_leftSide.hashValue()), int(m_rightSide.hashValue()),
-                           int(m_leftExponent.hashValue()), int(m_rightExponent.hashValue()), 0, 0);
-    setQuestionTexts(*question);
-    question->setPrompt(MMathList(MMathObject(MEquation(m_leftSide, m_rightSide))));
+    const std::array<int, 6> signature = {int(m_leftSide.hashValue()), int(m_rightSide.hashValue()),
+                                          int(m_leftExponent.hashValue()), int(m_rightExponent.hashValue()), 0, 0};
+    std::unique_ptr<MExpQuestion> question =
+        startedQuestion(signature, MMathList(MMathObject(MEquation(m_leftSide, m_rightSide))));
     if (!addChoices(*question))
         return nullptr;
 
-    if (o.multipleChoice && sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kMultipleChoiceSpacing);
-    question->setSpaceAfter(o.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing());
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }
 
 bool MExponentialEquationsNoLogsZPCGenerator::offerChoice(MExpQuestion& question, int& next, const MSolutionSet& set)

@@ -3,7 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MExponentialEquationsNoLogsZPCOptions.h"
 
 #include <array>
@@ -18,9 +18,10 @@ class MExpQuestion;
 // answer is the solution set of the equation of the exponents written with
 // base b: one number, or with special cases all real numbers or none.
 class MExponentialEquationsNoLogsZPCGenerator
-    : public MDeclaredOptionsGenerator<MExponentialEquationsNoLogsZPCGenerator, MExponentialEquationsNoLogsZPCOptions>
+    : public ExpLogQuestionGenerator<MExponentialEquationsNoLogsZPCGenerator, MExponentialEquationsNoLogsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MExponentialEquationsNoLogsZPCGenerator)
+    friend class ExpLogQuestionGenerator<MExponentialEquationsNoLogsZPCGenerator, MExponentialEquationsNoLogsZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 593;
@@ -51,11 +52,6 @@ public:
 
     MExponentialEquationsNoLogsZPCGenerator();
     ~MExponentialEquationsNoLogsZPCGenerator() override;
-
-    // Null when every bounded build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options.
-    int takenSpacing() const;
 
     // The largest exponent used with a base: largestExponentForBase, at most
     // kLargestExponent.
@@ -99,7 +95,7 @@ public:
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion();
-    void setQuestionTexts(MExpQuestion& question);
+    void setTexts(MExpQuestion& question);
     // The exponent k of a plain number b^k, counted among the powers drawn
     // unless it is 0.
     int randomPower(bool zeroExcluded, bool oneExcluded);

@@ -9,6 +9,7 @@
 #include "math/values/MMathObject.h"
 #include "math/values/MNumber.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/explog/LogBaseDraws.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 #include "questiontypes/SetDescriptions.h"
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MExponentialEquationsZPCGenerator, CObject, 1)
 
@@ -32,11 +34,9 @@ constexpr int kExpEqIntegerPercent = 85;
 constexpr int kExpEqNumberBound = 10;
 // With one step, a (or m) is drawn with this chance, else c (or n).
 constexpr int kExpEqFactorOfOneStepPercent = 50;
-// The base 10 of "10 or e"; of "any base", 10 and then e each with this
-// chance before a whole base from 2 to 20.
-constexpr int kExpEqTenOfTenOrEPercent = 50;
-constexpr int kExpEqTenOrEOfAnyBasePercent = 5;
+// The whole bases of "any base": 2 to 20.
 constexpr int kExpEqLargestWholeBase = 20;
+static_assert(logbases::numbersChoicesAsDrawn<ExpEquationsValues>());
 // With equations without solution asked, this share has none.
 constexpr int kExpEqNoSolutionPercent = 9;
 // The right side lies within this distance of c.
@@ -142,12 +142,6 @@ MExponentialEquationsZPCGenerator::MExponentialEquationsZPCGenerator()
 }
 
 MExponentialEquationsZPCGenerator::~MExponentialEquationsZPCGenerator() = default;
-
-int MExponentialEquationsZPCGenerator::takenSpacing() const
-{
-    // Free response keeps the set's spacing.
-    return m_fields.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
-}
 
 // --- Rounding --------------------------------------------------------------------------------
 
@@ -264,25 +258,7 @@ bool MExponentialEquationsZPCGenerator::drawProblem()
     const bool integers = o.integersOnly || o.exactAnswers;
     Parameters& p = m_parameters;
 
-    switch (o.logBase) {
-    case OptionValues::BaseTen:
-        p.b = MExpression(10);
-        break;
-    case OptionValues::BaseE:
-        p.b = MExpression("e");
-        break;
-    case OptionValues::BaseTenOrE:
-        p.b = percentChance(kExpEqTenOfTenOrEPercent) ? MExpression(10) : MExpression("e");
-        break;
-    default:
-        if (percentChance(kExpEqTenOrEOfAnyBasePercent))
-            p.b = MExpression(10);
-        else if (percentChance(kExpEqTenOrEOfAnyBasePercent))
-            p.b = MExpression("e");
-        else
-            p.b = MExpression(randomIntInRange(2, kExpEqLargestWholeBase, false));
-        break;
-    }
+    p.b = logbases::drawn(o.logBase, [] { return logbases::wholeBase(2, kExpEqLargestWholeBase); });
 
     // Outside the exponent a and c, inside it m and n: two steps draw both,
     // one step one of them, half and half.
@@ -424,7 +400,7 @@ bool MExponentialEquationsZPCGenerator::setProblemForTesting(const Parameters& p
     return buildSolutionAnswer(answer);
 }
 
-void MExponentialEquationsZPCGenerator::setQuestionTexts(MExpQuestion& question)
+void MExponentialEquationsZPCGenerator::setTexts(MExpQuestion& question)
 {
     const OptionValues& o = *m_options;
     static constexpr std::array<const char*, OptionValues::kLogBaseCount> kExpEqBaseWords = {
@@ -446,33 +422,20 @@ void MExponentialEquationsZPCGenerator::setQuestionTexts(MExpQuestion& question)
 
 // --- Questions -------------------------------------------------------------------------------
 
-std::unique_ptr<MExpQuestion> MExponentialEquationsZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MExponentialEquationsZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     MMathList prompt;
     MMathList answer;
     std::array<int, 3> hashes{};
     if (!newProblem(prompt, answer, hashes))
         return nullptr;
 
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.multipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, hashes[0], hashes[1], hashes[2], 0, 0, 0);
-    setQuestionTexts(*question);
-    question->setPrompt(prompt);
+    std::unique_ptr<MExpQuestion> question = startedQuestion({hashes[0], hashes[1], hashes[2], 0, 0, 0}, prompt);
     const int next = addAnswerAndTypicalMistakes(*question, answer);
     if (next < 0 || !fillWrongChoices(*question, next))
         return nullptr;
 
-    if (o.multipleChoice && sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kMultipleChoiceSpacing);
-    question->setSpaceAfter(o.multipleChoice ? kMultipleChoiceSpacing : spaceTrailing());
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }
 
 bool MExponentialEquationsZPCGenerator::offerChoice(MExpQuestion& question, int& next, const MMathList& choice,

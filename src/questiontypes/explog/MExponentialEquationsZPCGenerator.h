@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MExponentialEquationsZPCOptions.h"
 
 #include <array>
@@ -17,9 +17,10 @@ class MExpQuestion;
 // when (d − c)/a is not positive. The "steps" options say how many of a and
 // c, and of m and n, are drawn.
 class MExponentialEquationsZPCGenerator
-    : public MDeclaredOptionsGenerator<MExponentialEquationsZPCGenerator, MExponentialEquationsZPCOptions>
+    : public ExpLogQuestionGenerator<MExponentialEquationsZPCGenerator, MExponentialEquationsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MExponentialEquationsZPCGenerator)
+    friend class ExpLogQuestionGenerator<MExponentialEquationsZPCGenerator, MExponentialEquationsZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 595;
@@ -40,11 +41,6 @@ public:
     MExponentialEquationsZPCGenerator();
     ~MExponentialEquationsZPCGenerator() override;
 
-    // Null when every bounded build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options.
-    int takenSpacing() const;
-
     // The working problem: a·b^(m·x + n) + c = d.
     struct Parameters
     {
@@ -56,7 +52,7 @@ public:
     // the three signature hashes; false when the live options are out of
     // range or a bounded draw gave up.
     bool newProblem(MMathList& prompt, MMathList& answer, std::array<int, 3>& hashes);
-    void setQuestionTexts(MExpQuestion& question);
+    void setTexts(MExpQuestion& question);
 
     const Parameters& parameters() const { return m_parameters; }
     const MExpression& variable() const { return m_variable; }

@@ -115,11 +115,6 @@ int MGraphExponentialZPCGenerator::spacingFor(const OptionValues& options)
     return options.complexity == OptionValues::SketchGraph && !options.provideGraph ? kSketchSpacing : kSpacing;
 }
 
-int MGraphExponentialZPCGenerator::takenSpacing() const
-{
-    return spacingFor(m_fields);
-}
-
 void MGraphExponentialZPCGenerator::fieldsTaken(OptionValues& fields)
 {
     if (fields.complexity == OptionValues::WriteEquation) {
@@ -397,11 +392,6 @@ std::unique_ptr<MGeometryGraph> MGraphExponentialZPCGenerator::smallGraph(const 
     return graph;
 }
 
-std::unique_ptr<MExpQuestion> MGraphExponentialZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MGraphExponentialZPCGenerator::buildQuestion()
 {
     const OptionValues& o = *m_options;
@@ -498,12 +488,7 @@ std::unique_ptr<MExpQuestion> MGraphExponentialZPCGenerator::buildQuestion()
             return nullptr;
     }
 
-    const int spacing = spacingFor(o);
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }
 
 bool MGraphExponentialZPCGenerator::changeParameters(bool widen)

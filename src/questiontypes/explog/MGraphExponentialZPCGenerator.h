@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MGraphExponentialZPCOptions.h"
 
 #include "model/MPreferences.h"
@@ -26,9 +26,10 @@ class MLabel;
 // the interval of increase or decrease. The wrong choices are other
 // exponential functions, drawn as graphs or written as equations.
 class MGraphExponentialZPCGenerator
-    : public MDeclaredOptionsGenerator<MGraphExponentialZPCGenerator, MGraphExponentialZPCOptions>
+    : public ExpLogQuestionGenerator<MGraphExponentialZPCGenerator, MGraphExponentialZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGraphExponentialZPCGenerator)
+    friend class ExpLogQuestionGenerator<MGraphExponentialZPCGenerator, MGraphExponentialZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 584;
@@ -56,10 +57,6 @@ public:
     MGraphExponentialZPCGenerator();
     ~MGraphExponentialZPCGenerator() override;
 
-    // Null when every bounded build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options.
-    int takenSpacing() const;
     static int spacingFor(const OptionValues& options);
     // The equation-writing form always shows its graph and never uses base
     // e, as the panel makes it; a record that says otherwise is read so.

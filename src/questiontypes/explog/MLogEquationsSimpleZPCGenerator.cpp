@@ -8,6 +8,7 @@
 #include "math/values/MMathObject.h"
 #include "math/values/MNumber.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/explog/LogBaseDraws.h"
 #include "questiontypes/SetDescriptions.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
@@ -28,11 +29,9 @@ constexpr int kLogSimpleHundred = 100;
 // A number is an integer with this chance (always with integers only), else
 // a number with one decimal place.
 constexpr int kLogSimpleIntegerPercent = 50;
-// Base "10 or e": 10 with this chance. "Any base": 10, then e, each with
-// this chance, else a whole base up to the largest (multi-step problems
+// "Any base" draws a whole base up to the largest (multi-step problems
 // take one up to their own largest).
-constexpr int kLogSimpleTenOfTenOrEPercent = 50;
-constexpr int kLogSimpleTenOrEOfAnyBasePercent = 5;
+static_assert(logbases::numbersChoicesAsDrawn<LogSimpleValues>());
 constexpr int kLogSimpleLargestBase = 20;
 constexpr int kLogSimpleLargestMultiStepBase = 12;
 // Shares of linear and quadratic problems with an extraneous candidate.
@@ -92,11 +91,6 @@ MLogEquationsSimpleZPCGenerator::MLogEquationsSimpleZPCGenerator()
 }
 
 MLogEquationsSimpleZPCGenerator::~MLogEquationsSimpleZPCGenerator() = default;
-
-int MLogEquationsSimpleZPCGenerator::takenSpacing() const
-{
-    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
-}
 
 // --- Numbers ---------------------------------------------------------------------------------
 
@@ -347,25 +341,7 @@ bool MLogEquationsSimpleZPCGenerator::buildProblem(MMathList& prompt, MMathList&
 
     m_solutions.clear();
     randomVariable(m_variable);
-    switch (o.m_nBase) {
-    case OptionValues::BaseTen:
-        m_base = MExpression(10);
-        break;
-    case OptionValues::BaseE:
-        m_base = MExpression("e");
-        break;
-    case OptionValues::BaseTenOrE:
-        m_base = percentChance(kLogSimpleTenOfTenOrEPercent) ? MExpression(10) : MExpression("e");
-        break;
-    default:
-        if (percentChance(kLogSimpleTenOrEOfAnyBasePercent))
-            m_base = MExpression(10);
-        else if (percentChance(kLogSimpleTenOrEOfAnyBasePercent))
-            m_base = MExpression("e");
-        else
-            m_base = MExpression(randomIntInRange(2, kLogSimpleLargestBase, false));
-        break;
-    }
+    m_base = logbases::drawn(o.m_nBase, [] { return logbases::wholeBase(2, kLogSimpleLargestBase); });
     m_wantExtraneous = 0;
     if (o.m_bExtraneous) {
         if (o.m_nComplexity == OptionValues::LinearLogEqualsLog)
@@ -428,14 +404,8 @@ void MLogEquationsSimpleZPCGenerator::setTexts(MExpQuestion& question)
     setDescription(CString::fromQString(setdescriptions::fitted(description.toQString(), kMaxDescriptionBytes)));
 }
 
-std::unique_ptr<MExpQuestion> MLogEquationsSimpleZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MLogEquationsSimpleZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     MMathList prompt;
     MMathList answer;
     std::array<int, 3> signature{};
@@ -443,10 +413,7 @@ std::unique_ptr<MExpQuestion> MLogEquationsSimpleZPCGenerator::buildQuestion()
         return nullptr;
 
     std::unique_ptr<MExpQuestion> question =
-        sequencegenerators::newQuestion(o.m_bMultipleChoice != 0, answersRevealed());
-    question->setSignature(kTypeCode, signature[0], signature[1], signature[2], 0, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
+        startedQuestion({signature[0], signature[1], signature[2], 0, 0, 0}, prompt);
     question->setChoice(0, answer, true);
     int next = 1;
     if (!addTargetedWrongChoices(*question, next))
@@ -462,14 +429,7 @@ std::unique_ptr<MExpQuestion> MLogEquationsSimpleZPCGenerator::buildQuestion()
             return nullptr;
     }
 
-    // Once the set takes multiple choice its spacing is 400, and it keeps it
-    // for free-response questions built later. Samples of options not yet
-    // taken show that spacing without writing it.
-    if (o.m_bMultipleChoice && sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kMultipleChoiceSpacing);
-    question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing());
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }
 
 bool MLogEquationsSimpleZPCGenerator::offerChoice(MExpQuestion& question, int& next, const MSolutionSet& set)

@@ -3,7 +3,7 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MLogEquationsSimpleZPCOptions.h"
 
 #include <array>
@@ -23,9 +23,10 @@ class MExpQuestion;
 // argument is positive: exact or rounded to the nearest ten-thousandth, or
 // "No solution." when the only candidate is extraneous.
 class MLogEquationsSimpleZPCGenerator
-    : public MDeclaredOptionsGenerator<MLogEquationsSimpleZPCGenerator, MLogEquationsSimpleZPCOptions>
+    : public ExpLogQuestionGenerator<MLogEquationsSimpleZPCGenerator, MLogEquationsSimpleZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogEquationsSimpleZPCGenerator)
+    friend class ExpLogQuestionGenerator<MLogEquationsSimpleZPCGenerator, MLogEquationsSimpleZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 596;
@@ -48,13 +49,6 @@ public:
 
     MLogEquationsSimpleZPCGenerator();
     ~MLogEquationsSimpleZPCGenerator() override;
-
-    // Null when every bounded build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options: 400 once
-    // multiple choice is taken, and it stays when the set goes back to free
-    // response.
-    int takenSpacing() const;
 
     // One problem from the live options into the working members: the
     // prompt (the equation), the answer (the solution set) and the three

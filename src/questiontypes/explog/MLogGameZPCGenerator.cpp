@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MLogGameZPCGenerator, CObject, 1)
 
@@ -125,12 +126,6 @@ MLogGameZPCGenerator::~MLogGameZPCGenerator() = default;
 bool MLogGameZPCGenerator::liveOptionsAreValid() const
 {
     return optionsAreValid(optionfields::read(*m_options, OptionValues::kFields));
-}
-
-int MLogGameZPCGenerator::takenSpacing() const
-{
-    // Free response keeps the set's spacing.
-    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
 }
 
 void MLogGameZPCGenerator::setBudgetsForTesting(int givenDraws, int targetDraws, int wrongChoiceRounds)
@@ -373,14 +368,8 @@ void MLogGameZPCGenerator::setTexts(MExpQuestion& question)
 
 // --- Questions -------------------------------------------------------------------------------
 
-std::unique_ptr<MExpQuestion> MLogGameZPCGenerator::generateQuestion()
-{
-    return buildQuestion();
-}
-
 std::unique_ptr<MExpQuestion> MLogGameZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     if (!drawGivens() || !buildTarget())
         return nullptr;
     const MMathList prompt = promptList();
@@ -391,10 +380,7 @@ std::unique_ptr<MExpQuestion> MLogGameZPCGenerator::buildQuestion()
     int c = m_givenNumbers[2];
     sort3Ints(a, b, c);
     std::unique_ptr<MExpQuestion> question =
-        sequencegenerators::newQuestion(o.m_bMultipleChoice != 0, answersRevealed());
-    question->setSignature(kTypeCode, m_nBaseValue, a, b, c, int(m_logToFind.hashValue()), 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
+        startedQuestion({m_nBaseValue, a, b, c, int(m_logToFind.hashValue()), 0}, prompt);
     question->setChoice(0, answer, true);
 
     int next = 1;
@@ -404,11 +390,7 @@ std::unique_ptr<MExpQuestion> MLogGameZPCGenerator::buildQuestion()
             return nullptr;
     }
 
-    if (o.m_bMultipleChoice && sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kMultipleChoiceSpacing);
-    question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing());
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }
 
 void MLogGameZPCGenerator::addFirstWrongChoices(int& next, MExpQuestion& question)

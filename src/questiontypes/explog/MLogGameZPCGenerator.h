@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MLogGameZPCOptions.h"
 
 #include <array>
@@ -20,9 +20,10 @@ class MExpQuestion;
 // Record: schema 2, then the fields of the panel's table; a schema-1 record
 // has no extra-information flag and lists every given.
 class MLogGameZPCGenerator
-    : public MDeclaredOptionsGenerator<MLogGameZPCGenerator, MLogGameZPCOptions>
+    : public ExpLogQuestionGenerator<MLogGameZPCGenerator, MLogGameZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogGameZPCGenerator)
+    friend class ExpLogQuestionGenerator<MLogGameZPCGenerator, MLogGameZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 589;
@@ -31,6 +32,8 @@ public:
     static constexpr int kChoiceCount = 5;
     // Three given numbers, and the base as a fourth when it may be a factor.
     static constexpr int kMaxGivens = 4;
+    // One build a question: its draws have budgets of their own.
+    static constexpr int kMaxBuildAttempts = 1;
 
     // Attempt budgets of the loops that draw until something suits. An
     // ordinary set needs a few dozen draws of the givens a question (the
@@ -47,11 +50,6 @@ public:
     MLogGameZPCGenerator();
     ~MLogGameZPCGenerator() override;
 
-    // Null when the live options are out of range or a draw ran out of its
-    // budget.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options.
-    int takenSpacing() const;
     // No record of this type was ever written with a schema below 1.
     static constexpr bool schemaIsReadable(int32_t schema) { return schema >= 1; }
 

@@ -4,12 +4,14 @@
 #include "math/display/MEquation.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/explog/LogBaseDraws.h"
 #include "questiontypes/SetDescriptions.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MLogInversesZPCGenerator, CObject, 1)
 
@@ -19,11 +21,9 @@ using LogInversesValues = MLogInversesZPCOptionValues;
 
 constexpr int kLogInversesSimplify = 600;
 
-// Bases of "10 or e" half and half; of "any base", 10 and then e each with
-// this chance, then a unit fraction 1/2 .. 1/5 with its own chance, else an
-// integer 2 .. 6.
-constexpr int kInversesTenOfTenOrEPercent = 50;
-constexpr int kInversesTenOrEOfAnyBasePercent = 5;
+// The other bases of "any base": a unit fraction 1/2 .. 1/5 with this
+// chance, else an integer 2 .. 6.
+static_assert(logbases::numbersChoicesAsDrawn<LogInversesValues>());
 constexpr int kInversesUnitFractionBasePercent = 12;
 constexpr int kInversesSmallestDenominator = 2;
 constexpr int kInversesLargestDenominator = 5;
@@ -143,11 +143,6 @@ MLogInversesZPCGenerator::MLogInversesZPCGenerator()
 
 MLogInversesZPCGenerator::~MLogInversesZPCGenerator() = default;
 
-int MLogInversesZPCGenerator::takenSpacing() const
-{
-    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
-}
-
 void MLogInversesZPCGenerator::setParametersForTesting(const MExpression& a, const MExpression& b,
                                                        const MExpression& d, const MExpression& innerB,
                                                        const MExpression& n, const MExpression& c,
@@ -207,30 +202,12 @@ bool MLogInversesZPCGenerator::drawFunction()
         || o.m_nGivenFunction >= OptionValues::kGivenFunctionCount)
         return false;
 
-    switch (o.m_nBase) {
-    case OptionValues::BaseTen:
-        m_base = MExpression(10);
-        break;
-    case OptionValues::BaseE:
-        m_base = MExpression("e");
-        break;
-    case OptionValues::BaseTenOrE:
-        m_base = percentChance(kInversesTenOfTenOrEPercent) ? MExpression(10) : MExpression("e");
-        break;
-    default:
-        if (percentChance(kInversesTenOrEOfAnyBasePercent)) {
-            m_base = MExpression(10);
-        } else if (percentChance(kInversesTenOrEOfAnyBasePercent)) {
-            m_base = MExpression("e");
-        } else if (percentChance(kInversesUnitFractionBasePercent)) {
-            const int denominator =
-                randomIntInRange(kInversesSmallestDenominator, kInversesLargestDenominator, false);
-            m_base = logInversesSimplified(MExpression(1) / MExpression(denominator));
-        } else {
-            m_base = MExpression(randomIntInRange(kInversesSmallestIntegerBase, kInversesLargestIntegerBase, false));
-        }
-        break;
-    }
+    m_base = logbases::drawn(o.m_nBase, [] {
+        if (!percentChance(kInversesUnitFractionBasePercent))
+            return logbases::wholeBase(kInversesSmallestIntegerBase, kInversesLargestIntegerBase);
+        const int denominator = randomIntInRange(kInversesSmallestDenominator, kInversesLargestDenominator, false);
+        return logInversesSimplified(MExpression(1) / MExpression(denominator));
+    });
 
     m_outerCoefficient = MExpression(1);
     m_outerConstant = MExpression(0);
@@ -450,25 +427,15 @@ void MLogInversesZPCGenerator::setTexts(MExpQuestion& question)
 
 // --- Questions -------------------------------------------------------------------------------
 
-std::unique_ptr<MExpQuestion> MLogInversesZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MLogInversesZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     MMathList prompt;
     MMathList answer;
     std::array<int, 6> signature{};
     if (!buildProblem(prompt, answer, signature))
         return nullptr;
 
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, signature[0], signature[1], signature[2], signature[3], signature[4],
-                           signature[5]);
-    setTexts(*question);
-    question->setPrompt(prompt);
+    std::unique_ptr<MExpQuestion> question = startedQuestion(signature, prompt);
     question->setChoice(0, answer, true);
 
     // Another function's inverse can be written differently and still be
@@ -499,10 +466,5 @@ std::unique_ptr<MExpQuestion> MLogInversesZPCGenerator::buildQuestion()
             return nullptr;
     }
 
-    const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }

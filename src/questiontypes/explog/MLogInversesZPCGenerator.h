@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MLogInversesZPCOptions.h"
 
 #include <array>
@@ -20,9 +20,10 @@ class MExpQuestion;
 // so the answer is exact by construction; the wrong choices are the
 // answers of other functions drawn with the same options.
 class MLogInversesZPCGenerator
-    : public MDeclaredOptionsGenerator<MLogInversesZPCGenerator, MLogInversesZPCOptions>
+    : public ExpLogQuestionGenerator<MLogInversesZPCGenerator, MLogInversesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogInversesZPCGenerator)
+    friend class ExpLogQuestionGenerator<MLogInversesZPCGenerator, MLogInversesZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 586;
@@ -67,12 +68,6 @@ public:
 
     MLogInversesZPCGenerator();
     ~MLogInversesZPCGenerator() override;
-
-    // Null when every bounded build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options.
-    int takenSpacing() const;
-
 
     // A new function from the live options into the working members, drawn
     // again while it is defined nowhere; false when the live options are out

@@ -5,9 +5,11 @@
 #include "core/RandomHelpers.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/explog/LogBaseDraws.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <span>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MLogPropertiesZPCGenerator, CObject, 1)
 
@@ -97,10 +99,8 @@ constexpr std::array<std::span<const Form>, Values::kLevelCount> kForms = {
     std::span<const Form>(kLevel0), std::span<const Form>(kLevel1), std::span<const Form>(kLevel2),
     std::span<const Form>(kLevel3)};
 
-// Bases: "10 or e" half and half; "any base" 10 and then e each with this
-// chance before a whole base 2 to 9.
-constexpr int kPropertiesTenOfTenOrEPercent = 50;
-constexpr int kPropertiesTenOrEOfAnyBasePercent = 5;
+// The whole bases of "any base": 2 to 9.
+static_assert(logbases::numbersChoicesAsDrawn<Values>());
 constexpr int kSmallestWholeBase = 2;
 constexpr int kLargestWholeBase = 9;
 // "Either" values are numbers with this chance.
@@ -157,11 +157,6 @@ MLogPropertiesZPCGenerator::MLogPropertiesZPCGenerator()
 
 MLogPropertiesZPCGenerator::~MLogPropertiesZPCGenerator() = default;
 
-int MLogPropertiesZPCGenerator::takenSpacing() const
-{
-    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
-}
-
 int MLogPropertiesZPCGenerator::formCount(int level, bool wrongChoice)
 {
     if (level < 0 || level >= OptionValues::kLevelCount)
@@ -176,27 +171,11 @@ int MLogPropertiesZPCGenerator::formCount(int level, bool wrongChoice)
 bool MLogPropertiesZPCGenerator::drawBase()
 {
     using namespace logproperties;
-    switch (m_options->m_nBase) {
-    case OptionValues::BaseTen:
-        m_base = MExpression(10);
-        return true;
-    case OptionValues::BaseE:
-        m_base = MExpression("e");
-        return true;
-    case OptionValues::BaseTenOrE:
-        m_base = percentChance(kPropertiesTenOfTenOrEPercent) ? MExpression(10) : MExpression("e");
-        return true;
-    case OptionValues::AnyBase:
-        if (percentChance(kPropertiesTenOrEOfAnyBasePercent))
-            m_base = MExpression(10);
-        else if (percentChance(kPropertiesTenOrEOfAnyBasePercent))
-            m_base = MExpression("e");
-        else
-            m_base = MExpression(randomIntInRange(kSmallestWholeBase, kLargestWholeBase, false));
-        return true;
-    default:
+    const int choice = m_options->m_nBase;
+    if (choice < logbases::Ten || choice > logbases::Any)
         return false;
-    }
+    m_base = logbases::drawn(choice, [] { return logbases::wholeBase(kSmallestWholeBase, kLargestWholeBase); });
+    return true;
 }
 
 bool MLogPropertiesZPCGenerator::drawNumericValues()
@@ -374,14 +353,8 @@ void MLogPropertiesZPCGenerator::setTexts(MExpQuestion& question)
 
 // --- Questions -------------------------------------------------------------------------------
 
-std::unique_ptr<MExpQuestion> MLogPropertiesZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MLogPropertiesZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     if (!buildExpressions(false))
         return nullptr;
     const MMathList prompt = promptList();
@@ -395,10 +368,7 @@ std::unique_ptr<MExpQuestion> MLogPropertiesZPCGenerator::buildQuestion()
     const int shownPrompt = sequencegenerators::shownSignature(prompt);
 
     std::unique_ptr<MExpQuestion> question =
-        sequencegenerators::newQuestion(o.m_bMultipleChoice != 0, answersRevealed());
-    question->setSignature(kTypeCode, hashCondensed, hashExpanded, hashAnswer, shownPrompt, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
+        startedQuestion({hashCondensed, hashExpanded, hashAnswer, shownPrompt, 0, 0}, prompt);
     question->setChoice(0, answer, true);
 
     for (int index = 1; index < kChoiceCount; ++index) {
@@ -412,10 +382,5 @@ std::unique_ptr<MExpQuestion> MLogPropertiesZPCGenerator::buildQuestion()
             return nullptr;
     }
 
-    const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }

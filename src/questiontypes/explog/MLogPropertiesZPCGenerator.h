@@ -3,7 +3,7 @@
 #include "catalog/PresetVariants.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MLogPropertiesZPCOptions.h"
 
 #include <array>
@@ -17,9 +17,10 @@ class MExpQuestion;
 // root index), the values whole numbers or letters; wrong choices are the
 // answers of other forms of the same level with the same values.
 class MLogPropertiesZPCGenerator
-    : public MDeclaredOptionsGenerator<MLogPropertiesZPCGenerator, MLogPropertiesZPCOptions>
+    : public ExpLogQuestionGenerator<MLogPropertiesZPCGenerator, MLogPropertiesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLogPropertiesZPCGenerator)
+    friend class ExpLogQuestionGenerator<MLogPropertiesZPCGenerator, MLogPropertiesZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 588;
@@ -44,12 +45,6 @@ public:
 
     MLogPropertiesZPCGenerator();
     ~MLogPropertiesZPCGenerator() override;
-
-    // Null when every bounded build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options.
-    int takenSpacing() const;
-
 
     // The number of forms a level draws from, for the answer or for a wrong
     // choice; 0 for a level outside 0..3.

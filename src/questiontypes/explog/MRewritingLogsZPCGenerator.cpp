@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_RUNTIME_CLASS(MRewritingLogsZPCGenerator, CObject, 1)
 
@@ -104,12 +105,6 @@ MRewritingLogsZPCGenerator::MRewritingLogsZPCGenerator()
 }
 
 MRewritingLogsZPCGenerator::~MRewritingLogsZPCGenerator() = default;
-
-int MRewritingLogsZPCGenerator::takenSpacing() const
-{
-    // Free response keeps the set's spacing.
-    return m_fields.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing();
-}
 
 void MRewritingLogsZPCGenerator::setPartsForTesting(const MExpression& base, const MExpression& exponent,
                                                     const MExpression& value)
@@ -237,24 +232,15 @@ void MRewritingLogsZPCGenerator::setTexts(MExpQuestion& question)
 
 // --- Questions -------------------------------------------------------------------------------
 
-std::unique_ptr<MExpQuestion> MRewritingLogsZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
 std::unique_ptr<MExpQuestion> MRewritingLogsZPCGenerator::buildQuestion()
 {
-    const OptionValues& o = *m_options;
     MMathList prompt;
     MMathList answer;
     std::array<int, 3> hashes{};
     if (!buildProblem(prompt, answer, hashes))
         return nullptr;
 
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, hashes[0], hashes[1], hashes[2], 0, 0, 0);
-    setTexts(*question);
-    question->setPrompt(prompt);
+    std::unique_ptr<MExpQuestion> question = startedQuestion({hashes[0], hashes[1], hashes[2], 0, 0, 0}, prompt);
     question->setChoice(0, answer, true);
 
     int count = 1;
@@ -267,9 +253,5 @@ std::unique_ptr<MExpQuestion> MRewritingLogsZPCGenerator::buildQuestion()
             return nullptr;
     }
 
-    if (o.m_bMultipleChoice && sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(kMultipleChoiceSpacing);
-    question->setSpaceAfter(o.m_bMultipleChoice ? kMultipleChoiceSpacing : spaceTrailing());
-    question->scrambleChoices(true);
-    return question;
+    return finishedQuestion(std::move(question));
 }

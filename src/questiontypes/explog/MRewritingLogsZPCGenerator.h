@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
+#include "questiontypes/explog/ExpLogQuestionGenerator.h"
 #include "questiontypes/explog/MRewritingLogsZPCOptions.h"
 
 #include <array>
@@ -19,9 +19,10 @@ class MExpQuestion;
 // answer's equation; where too few of those differ, the value part is
 // changed.
 class MRewritingLogsZPCGenerator
-    : public MDeclaredOptionsGenerator<MRewritingLogsZPCGenerator, MRewritingLogsZPCOptions>
+    : public ExpLogQuestionGenerator<MRewritingLogsZPCGenerator, MRewritingLogsZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MRewritingLogsZPCGenerator)
+    friend class ExpLogQuestionGenerator<MRewritingLogsZPCGenerator, MRewritingLogsZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 594;
@@ -46,12 +47,6 @@ public:
 
     MRewritingLogsZPCGenerator();
     ~MRewritingLogsZPCGenerator() override;
-
-    // Null when every bounded build gave up.
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
-    // The spacing after each question of the set's own options.
-    int takenSpacing() const;
-
 
     // Whether the larger of a^b and b^a reaches `bound`; a power too large
     // for 64 bits reaches it.

@@ -279,37 +279,6 @@ void MArithmeticSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
     question.setNumberSuffix(CString::fromQString(texts.leadIn));
 }
 
-std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
-std::unique_ptr<MExpQuestion> MArithmeticSequencesZPCGenerator::buildQuestion()
-{
-    const OptionValues& o = *m_options;
-    MMathList prompt;
-    MMathList answer;
-    std::array<int, 6> signature{};
-    if (!buildProblem(prompt, answer, signature))
-        return nullptr;
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, signature[0], signature[1], 0, 0, 0, 0);
-    setQuestionTexts(*question);
-    question->setPrompt(prompt);
-    question->setChoice(0, answer, true);
-    if (!addWrongChoices(*question))
-        return nullptr;
-
-    const int lines = m_nParts + (o.m_bRecursive ? 1 : 0);
-    const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : lines * kSpacingPerLine;
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
-}
-
 bool MArithmeticSequencesZPCGenerator::addWrongChoices(MExpQuestion& question)
 {
     if (m_nParts == 1 && stateAsked()) {

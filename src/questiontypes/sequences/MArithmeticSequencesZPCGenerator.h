@@ -1,8 +1,8 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MArithmeticSequencesZPCOptions.h"
+#include "questiontypes/sequences/SequenceTwinGenerator.h"
 #include "questiontypes/sequences/MArithmeticProgression.h"
 
 #include <array>
@@ -18,9 +18,10 @@ class MMathList;
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
 class MArithmeticSequencesZPCGenerator
-    : public MDeclaredOptionsGenerator<MArithmeticSequencesZPCGenerator, MArithmeticSequencesZPCOptions>
+    : public SequenceTwinGenerator<MArithmeticSequencesZPCGenerator, MArithmeticSequencesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MArithmeticSequencesZPCGenerator)
+    friend class SequenceTwinGenerator<MArithmeticSequencesZPCGenerator, MArithmeticSequencesZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 541;
@@ -38,7 +39,6 @@ public:
     MArithmeticSequencesZPCGenerator();
     ~MArithmeticSequencesZPCGenerator() override;
 
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
     // The ranges, then a rule across the fields: a record asks something.
     static bool optionsAreValid(const OptionInts& values);
     // The spacing after each question of the set's own options, which the
@@ -52,7 +52,6 @@ public:
     void setQuestionTexts(MExpQuestion& question);
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
     bool addWrongChoices(MExpQuestion& question);
     // The state part counts only with the first four terms given: no other
     // form shows the non-arithmetic terms.
@@ -61,7 +60,6 @@ private:
     int m_bNotArithmetic = 0;
     std::array<MExpression, 5> m_terms;
     MArithmeticProgression m_progression;
-    int m_nParts = 0;
     int m_nGivenIndex1 = 0;
     int m_nGivenIndex2 = 0;
     int m_nRandomIndex = 0;

@@ -318,38 +318,6 @@ void MGeometricSequencesZPCGenerator::setQuestionTexts(MExpQuestion& question)
     question.setNumberSuffix(CString::fromQString(texts.leadIn));
 }
 
-std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::generateQuestion()
-{
-    return sequencegenerators::firstBuilt(kMaxBuildAttempts, [this] { return buildQuestion(); });
-}
-
-std::unique_ptr<MExpQuestion> MGeometricSequencesZPCGenerator::buildQuestion()
-{
-    const gseq::Panel& o = *m_options;
-    MMathList prompt;
-    MMathList answer;
-    std::array<int, 6> signature{};
-    if (!buildProblem(prompt, answer, signature))
-        return nullptr;
-
-    std::unique_ptr<MExpQuestion> question = sequencegenerators::newQuestion(o.m_bMultipleChoice, answersRevealed());
-    question->setSignature(kTypeCode, signature[0], signature[1], 0, 0, 0, 0);
-    setQuestionTexts(*question);
-    question->setPrompt(prompt);
-    question->setChoice(0, answer, true);
-    if (!addWrongChoices(*question))
-        return nullptr;
-
-    // The recursive formula takes two lines.
-    const int lines = m_nParts + (o.m_bRecursive ? 1 : 0);
-    const int spacing = o.m_bMultipleChoice ? kMultipleChoiceSpacing : lines * kSpacingPerLine;
-    if (sequencegenerators::panelHoldsSetOptions(*this, *m_options))
-        setSpaceAfter(spacing);
-    question->setSpaceAfter(spacing);
-    question->scrambleChoices(true);
-    return question;
-}
-
 bool MGeometricSequencesZPCGenerator::addWrongChoices(MExpQuestion& question)
 {
     if (m_nParts == 1 && stateAsked()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/sequences/MGeometricSequencesZPCOptions.h"
+#include "questiontypes/sequences/SequenceTwinGenerator.h"
 #include "questiontypes/sequences/MGeometricProgression.h"
 
 #include <array>
@@ -18,9 +18,10 @@ class MMathList;
 // (MQueryOptionsRecord: the panel's fields once it has its panel), which the
 // builders read, so that samples follow the controls.
 class MGeometricSequencesZPCGenerator
-    : public MDeclaredOptionsGenerator<MGeometricSequencesZPCGenerator, MGeometricSequencesZPCOptions>
+    : public SequenceTwinGenerator<MGeometricSequencesZPCGenerator, MGeometricSequencesZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MGeometricSequencesZPCGenerator)
+    friend class SequenceTwinGenerator<MGeometricSequencesZPCGenerator, MGeometricSequencesZPCOptions>;
 
 public:
     static constexpr int kTypeCode = 542;
@@ -42,7 +43,6 @@ public:
     MGeometricSequencesZPCGenerator();
     ~MGeometricSequencesZPCGenerator() override;
 
-    std::unique_ptr<MExpQuestion> generateQuestion() override;
     // The ranges, then a rule across the fields: a record asks something.
     static bool optionsAreValid(const OptionInts& values);
     // The spacing after each question of the set's own options, which the
@@ -61,7 +61,6 @@ public:
     static bool termsAreGeometric(const std::array<MExpression, 5>& terms, int count);
 
 private:
-    std::unique_ptr<MExpQuestion> buildQuestion();
     bool addWrongChoices(MExpQuestion& question);
     bool drawSizedProgression();
     // The state part counts only with the first four terms given: no other
@@ -71,7 +70,6 @@ private:
     int m_bNotGeometric = 0;
     std::array<MExpression, 5> m_terms;
     MGeometricProgression m_progression;
-    int m_nParts = 0;
     int m_nGivenIndex1 = 0;
     int m_nGivenIndex2 = 0;
     int m_nRandomIndex = 0;

@@ -3,13 +3,23 @@
 #include "math/display/MMathList.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
+#include "questiontypes/explog/LogBaseDraws.h"
 #include "questiontypes/explog/MExponentialEquationsZPCGenerator.h"
 #include "questiontypes/explog/MExponentialEquationsZPCOptions.h"
+#include "questiontypes/explog/MExponentialEquationsNoLogsZPCGenerator.h"
+#include "questiontypes/explog/MLogEquationsSimpleZPCGenerator.h"
+#include "questiontypes/explog/MLogGameZPCGenerator.h"
+#include "questiontypes/explog/MLogInversesZPCGenerator.h"
+#include "questiontypes/explog/MLogPropertiesZPCGenerator.h"
+#include "questiontypes/explog/MRewritingLogsZPCGenerator.h"
+#include "questiontypes/explog/MGraphExponentialZPCGenerator.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -465,3 +475,146 @@ TEST(ExponentialEquationsGeneratorTest, EqualProblemsHaveEqualSignaturesAndTheSe
 }
 
 } // namespace exponentialequationsgeneratortest
+
+// The base draw this type shares with the other logarithm types.
+namespace logbasedrawstest {
+
+// How often each base came out of many draws of one choice, in percent.
+struct Shares
+{
+    double ten = 0.0;
+    double e = 0.0;
+    double other = 0.0;
+};
+
+constexpr int kDraws = 40000;
+constexpr double kTolerance = 1.0;
+
+Shares drawnShares(int choice)
+{
+    threadSrand(17);
+    int ten = 0, e = 0, other = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        bool otherDrawn = false;
+        const MExpression base = logbases::drawn(choice, [&] {
+            otherDrawn = true;
+            return logbases::wholeBase(2, 9);
+        });
+        if (otherDrawn) {
+            double value = 0.0;
+            EXPECT_TRUE(base.evaluate(&value) && value >= 2.0 && value <= 9.0) << choice;
+            ++other;
+        } else if (base == MExpression(10)) {
+            ++ten;
+        } else {
+            EXPECT_EQ(base, MExpression("e")) << choice;
+            ++e;
+        }
+    }
+    return {100.0 * ten / kDraws, 100.0 * e / kDraws, 100.0 * other / kDraws};
+}
+
+struct ShareCase
+{
+    int choice;
+    Shares expected;
+};
+
+// "Any base" takes 10 with 5 %, then e with 5 % of the rest; an unknown
+// choice is drawn as "any base".
+const std::array<ShareCase, 5> kShareCases = {{
+    {logbases::Ten, {100.0, 0.0, 0.0}},
+    {logbases::E, {0.0, 100.0, 0.0}},
+    {logbases::TenOrE, {50.0, 50.0, 0.0}},
+    {logbases::Any, {5.0, 4.75, 90.25}},
+    {7, {5.0, 4.75, 90.25}},
+}};
+
+TEST(LogBaseDrawsTest, EachChoiceGivesItsBasesInTheirShares)
+{
+    for (const ShareCase& c : kShareCases) {
+        const Shares got = drawnShares(c.choice);
+        EXPECT_NEAR(got.ten, c.expected.ten, kTolerance) << c.choice;
+        EXPECT_NEAR(got.e, c.expected.e, kTolerance) << c.choice;
+        EXPECT_NEAR(got.other, c.expected.other, kTolerance) << c.choice;
+    }
+}
+
+// A fixed base takes no draw: what is drawn after it is what would have
+// been drawn without it.
+TEST(LogBaseDrawsTest, FixedBasesLeaveTheDrawsAlone)
+{
+    for (int choice : {int(logbases::Ten), int(logbases::E)}) {
+        threadSrand(5);
+        const uint32_t without = logbases::wholeBase(2, 1000).hashValue();
+        threadSrand(5);
+        logbases::drawn(choice, [] { return logbases::wholeBase(2, 9); });
+        EXPECT_EQ(logbases::wholeBase(2, 1000).hashValue(), without) << choice;
+    }
+}
+
+} // namespace logbasedrawstest
+
+// The question frame every exponential and logarithm type shares: a type
+// whose free response keeps the set's own spacing never writes it back
+// after a build (that would reset the spacing the user gave a question
+// already in the set); a spacing of the type's own is written.
+namespace explogquestionframetest {
+
+struct FrameCase
+{
+    const char* name;
+    std::function<std::unique_ptr<MGenerator>()> make;
+    int format;
+    bool keepsQuestionSpacing;
+};
+
+template <class Set>
+std::unique_ptr<MGenerator> made()
+{
+    return std::make_unique<Set>();
+}
+
+const std::vector<FrameCase>& frameCases()
+{
+    static const std::vector<FrameCase> cases = {
+        {"exponential equations, free response", made<MExponentialEquationsZPCGenerator>, MQuestion::kFreeResponse, true},
+        {"without logarithms, free response", made<MExponentialEquationsNoLogsZPCGenerator>, MQuestion::kFreeResponse,
+         true},
+        {"simple log equations, free response", made<MLogEquationsSimpleZPCGenerator>, MQuestion::kFreeResponse, true},
+        {"given values, free response", made<MLogGameZPCGenerator>, MQuestion::kFreeResponse, true},
+        {"rewriting, free response", made<MRewritingLogsZPCGenerator>, MQuestion::kFreeResponse, true},
+        {"rewriting, multiple choice", made<MRewritingLogsZPCGenerator>, MQuestion::kMultipleChoice, false},
+        {"inverses, free response", made<MLogInversesZPCGenerator>, MQuestion::kFreeResponse, false},
+        {"properties, free response", made<MLogPropertiesZPCGenerator>, MQuestion::kFreeResponse, false},
+        {"exponential graphs, free response", made<MGraphExponentialZPCGenerator>, MQuestion::kFreeResponse, false},
+    };
+    return cases;
+}
+
+TEST(ExpLogQuestionFrameTest, ABuildWritesOnlyASpacingOfTheTypesOwn)
+{
+    constexpr int kUserSpacing = 4321;
+    for (const FrameCase& c : frameCases()) {
+        threadSrand(11);
+        std::unique_ptr<MGenerator> set = c.make();
+        ASSERT_TRUE(set->setAnswerFormat(c.format)) << c.name;
+        std::unique_ptr<MExpQuestion> first = set->makeQuestion();
+        ASSERT_NE(first, nullptr) << c.name;
+        ASSERT_TRUE(set->addQuestion(first)) << c.name;
+        set->questionAt(0)->setSpaceAfter(kUserSpacing);
+        const int setSpacing = set->spaceTrailing();
+
+        std::unique_ptr<MExpQuestion> next = set->makeQuestion();
+        ASSERT_NE(next, nullptr) << c.name;
+        if (c.keepsQuestionSpacing) {
+            EXPECT_EQ(set->questionAt(0)->spaceAfter(), kUserSpacing) << c.name;
+            EXPECT_EQ(set->spaceTrailing(), setSpacing) << c.name;
+        } else {
+            EXPECT_EQ(set->questionAt(0)->spaceAfter(), next->spaceAfter()) << c.name;
+            EXPECT_EQ(set->spaceTrailing(), next->spaceAfter()) << c.name;
+        }
+    }
+}
+
+} // namespace explogquestionframetest
