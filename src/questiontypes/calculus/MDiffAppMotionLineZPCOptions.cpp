@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -99,22 +98,16 @@ void buildOvForm(OvForm& form);
 
 } // namespace motionpanel
 
-std::array<int*, MDiffAppMotionLineZPCOptionValues::kIntCount> MDiffAppMotionLineZPCOptionValues::savedMembers()
-{
-    return {&m_nQuestionType, &m_bBlankGraphs, &m_bGraphOfFunction, &m_bQuadratic,
-            &m_bCubic,        &m_bQuartic,     &m_nComplexity};
-}
-
-std::array<const int*, MDiffAppMotionLineZPCOptionValues::kIntCount>
-MDiffAppMotionLineZPCOptionValues::savedMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
-
-bool MDiffAppMotionLineZPCOptionValues::operator==(const MDiffAppMotionLineZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other);
-}
+constexpr optionfields::Table<MDiffAppMotionLineZPCOptionValues, MDiffAppMotionLineZPCOptionValues::kIntCount> MDiffAppMotionLineZPCOptionValues::kFields = {{
+    {&MDiffAppMotionLineZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MDiffAppMotionLineZPCOptionValues::m_bBlankGraphs, 0, 1, "IDC_CHECK_GRAPH", optionfields::Shown::CheckInt},
+    {&MDiffAppMotionLineZPCOptionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_GRAPH_FUNCTION", optionfields::Shown::CheckInt},
+    {&MDiffAppMotionLineZPCOptionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", optionfields::Shown::CheckInt},
+    {&MDiffAppMotionLineZPCOptionValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", optionfields::Shown::CheckInt},
+    {&MDiffAppMotionLineZPCOptionValues::m_bQuartic, 0, 1, "IDC_CHECK_QUARTIC", optionfields::Shown::CheckInt},
+    {&MDiffAppMotionLineZPCOptionValues::m_nComplexity, 0, 1, "IDC_RADIO_ALL_TIME", optionfields::Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MDiffAppMotionLineZPCOptionValues::kFields));
 
 const calculuspanel::Form<MDiffAppMotionLineZPCOptionValues> MDiffAppMotionLineZPCOptions::kForm = {
     &motionpanel::setupUi,
@@ -210,17 +203,6 @@ void motionpanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     for (const motionpanel::Control& row : kComplexityRadios)
         panelframe::setText(panel, row.name, tr_(row.text));
-}
-
-void MDiffAppMotionLineZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace motionpanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    for (const BoxRow& row : kBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
 }
 
 void MDiffAppMotionLineZPCOptions::optionsChanged()

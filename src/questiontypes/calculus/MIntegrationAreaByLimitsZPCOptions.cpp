@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,23 +120,19 @@ void buildOvForm(OvForm& form);
 
 } // namespace arealimitspanel
 
-std::array<int*, MIntegrationAreaByLimitsZPCOptionValues::kIntCount>
-MIntegrationAreaByLimitsZPCOptionValues::intMembers()
-{
-    return {&m_nQuestionType,  &m_nSkill,       &m_bLinear,     &m_bQuadratic,       &m_bCubic,
-            &m_nNumberOfTerms, &m_nStartAtZero, &m_bBlankGraph, &m_bGraphOfFunction, &m_bShowWork};
-}
-
-std::array<const int*, MIntegrationAreaByLimitsZPCOptionValues::kIntCount>
-MIntegrationAreaByLimitsZPCOptionValues::intMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
-
-bool MIntegrationAreaByLimitsZPCOptionValues::operator==(const MIntegrationAreaByLimitsZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other);
-}
+constexpr optionfields::Table<MIntegrationAreaByLimitsZPCOptionValues, MIntegrationAreaByLimitsZPCOptionValues::kIntCount> MIntegrationAreaByLimitsZPCOptionValues::kFields = {{
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_nSkill, 0, 4, "radioButtonSum", optionfields::Shown::RadioIndex},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", optionfields::Shown::CheckInt},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", optionfields::Shown::CheckInt},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", optionfields::Shown::CheckInt},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_nNumberOfTerms, 0, 2, "radioButton_OneTerm", optionfields::Shown::RadioIndex},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_nStartAtZero, 0, 2, "radioButtonYesStartZero", optionfields::Shown::RadioIndex},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", optionfields::Shown::CheckInt},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", optionfields::Shown::CheckInt},
+    {&MIntegrationAreaByLimitsZPCOptionValues::m_bShowWork, 0, 1, nullptr, optionfields::Shown::Hidden},
+}};
+static_assert(optionfields::wellFormed(MIntegrationAreaByLimitsZPCOptionValues::kFields));
 
 const calculuspanel::Form<MIntegrationAreaByLimitsZPCOptionValues> MIntegrationAreaByLimitsZPCOptions::kForm = {
     &arealimitspanel::setupUi,
@@ -256,21 +251,6 @@ void arealimitspanel::retranslateUi(QWidget* panel)
     using namespace arealimitspanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
     panelframe::setTexts(panel, kContext, kOwnTexts);
-}
-
-void MIntegrationAreaByLimitsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace arealimitspanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record("radioButtonSum"), m_nSkill);
-    for (const BoxRow& row : kFunctionBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-    exchangeRadioIndex(dx, record("radioButton_OneTerm"), m_nNumberOfTerms);
-    exchangeRadioIndex(dx, record("radioButtonYesStartZero"), m_nStartAtZero);
-    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bBlankGraph);
-    exchangeCheckInt(dx, record("IDC_CHECK_SHADE"), m_bGraphOfFunction);
 }
 
 void MIntegrationAreaByLimitsZPCOptions::updateControlStates()

@@ -15,6 +15,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <climits>
+
 namespace integralspanel {
 
 using PanelOptions = MIntegrationIndefiniteZPCOptions;
@@ -92,37 +94,20 @@ CString MIntegrationIndefiniteZPCOptionValues::defaultMaxValue()
     return CString::fromQString(QCoreApplication::translate(integralspanel::kContext, "5"));
 }
 
-std::array<int*, MIntegrationIndefiniteZPCOptionValues::kTrailingIntCount>
-MIntegrationIndefiniteZPCOptionValues::trailingInts()
-{
-    return {&m_nComplexity,          &m_nReserved,          &m_bIntegerExponents,
-            &m_bNegativeExponents,   &m_bSmallRationalExponents, &m_bRationalExponents,
-            &m_bNegativeExponentsSimplified, &m_nRewriteIntegrand};
-}
-
-std::array<const int*, MIntegrationIndefiniteZPCOptionValues::kTrailingIntCount>
-MIntegrationIndefiniteZPCOptionValues::trailingInts() const
-{
-    auto* self = const_cast<MIntegrationIndefiniteZPCOptionValues*>(this);
-    const std::array<int*, kTrailingIntCount> members = self->trailingInts();
-    std::array<const int*, kTrailingIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
-}
-
-bool MIntegrationIndefiniteZPCOptionValues::operator==(const MIntegrationIndefiniteZPCOptionValues& other) const
-{
-    if (m_nQuestionType != other.m_nQuestionType || !(m_strMaxValue == other.m_strMaxValue))
-        return false;
-    const auto mine = trailingInts();
-    const auto theirs = other.trailingInts();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return true;
-}
+const optionfields::Table<MIntegrationIndefiniteZPCOptionValues, MIntegrationIndefiniteZPCOptionValues::kIntCount> MIntegrationIndefiniteZPCOptionValues::kFields = {{
+    {&MIntegrationIndefiniteZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MIntegrationIndefiniteZPCOptionValues::m_nComplexity, 0, 3, "IDC_RADIO_ONE_TERM", optionfields::Shown::RadioIndex},
+    {&MIntegrationIndefiniteZPCOptionValues::m_nReserved, INT_MIN, INT_MAX, nullptr, optionfields::Shown::Hidden},
+    {&MIntegrationIndefiniteZPCOptionValues::m_bIntegerExponents, 0, 1, "IDC_CHECK_POS_INT_EXP", optionfields::Shown::CheckInt},
+    {&MIntegrationIndefiniteZPCOptionValues::m_bNegativeExponents, 0, 1, nullptr, optionfields::Shown::Hidden},
+    {&MIntegrationIndefiniteZPCOptionValues::m_bSmallRationalExponents, 0, 1, nullptr, optionfields::Shown::Hidden},
+    {&MIntegrationIndefiniteZPCOptionValues::m_bRationalExponents, 0, 1, "IDC_CHECK_FRACTIONAL_EXPONENTS", optionfields::Shown::CheckInt},
+    {&MIntegrationIndefiniteZPCOptionValues::m_bNegativeExponentsSimplified, 0, 1, nullptr, optionfields::Shown::Hidden},
+    {&MIntegrationIndefiniteZPCOptionValues::m_nRewriteIntegrand, 0, 2, nullptr, optionfields::Shown::Hidden},
+}};
+const optionfields::TextTable<MIntegrationIndefiniteZPCOptionValues, 1> MIntegrationIndefiniteZPCOptionValues::kTexts = {{
+    {&MIntegrationIndefiniteZPCOptionValues::m_strMaxValue, 1},
+}};
 
 int MIntegrationIndefiniteZPCOptionValues::maxValue() const
 {
@@ -219,17 +204,6 @@ void integralspanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     for (const integralspanel::Control& radio : kComplexityRadios)
         panelframe::setText(panel, radio.name, tr_(radio.text));
-}
-
-void MIntegrationIndefiniteZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace integralspanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
-    exchangeCheckInt(dx, record(kRationalBox), m_bRationalExponents);
-    exchangeCheckInt(dx, record(kIntegerBox), m_bIntegerExponents);
 }
 
 void MIntegrationIndefiniteZPCOptions::optionsChanged()

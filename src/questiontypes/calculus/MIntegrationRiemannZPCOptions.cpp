@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +15,8 @@
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace riemannpanel {
 
@@ -110,22 +111,20 @@ void buildOvForm(OvForm& form);
 
 } // namespace riemannpanel
 
-std::array<int*, MIntegrationRiemannZPCOptionValues::kIntCount> MIntegrationRiemannZPCOptionValues::intMembers()
-{
-    return {&m_nQuestionType, &m_nReserved, &m_nComplexity, &m_nSumKind,  &m_bAlsoIntegral,  &m_bAllowHalfWidth,
-            &m_bLinear,       &m_bQuadratic, &m_bRational,   &m_bBlankGraph, &m_bGraphOfFunction};
-}
-
-std::array<const int*, MIntegrationRiemannZPCOptionValues::kIntCount>
-MIntegrationRiemannZPCOptionValues::intMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
-
-bool MIntegrationRiemannZPCOptionValues::operator==(const MIntegrationRiemannZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other);
-}
+constexpr optionfields::Table<MIntegrationRiemannZPCOptionValues, MIntegrationRiemannZPCOptionValues::kIntCount> MIntegrationRiemannZPCOptionValues::kFields = {{
+    {&MIntegrationRiemannZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
+    {&MIntegrationRiemannZPCOptionValues::m_nReserved, INT_MIN, INT_MAX, nullptr, optionfields::Shown::Hidden},
+    {&MIntegrationRiemannZPCOptionValues::m_nComplexity, 0, 2, "radioButtonThreeRectangles", optionfields::Shown::RadioIndex},
+    {&MIntegrationRiemannZPCOptionValues::m_nSumKind, 0, 5, "IDC_RADIO_LEFT_EP", optionfields::Shown::RadioIndex},
+    {&MIntegrationRiemannZPCOptionValues::m_bAlsoIntegral, 0, 1, "IDC_CHECK_ALSO_INTEGRAL", optionfields::Shown::CheckInt},
+    {&MIntegrationRiemannZPCOptionValues::m_bAllowHalfWidth, 0, 1, nullptr, optionfields::Shown::Hidden},
+    {&MIntegrationRiemannZPCOptionValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", optionfields::Shown::CheckInt},
+    {&MIntegrationRiemannZPCOptionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", optionfields::Shown::CheckInt},
+    {&MIntegrationRiemannZPCOptionValues::m_bRational, 0, 1, "IDC_CHECK_RATIONAL", optionfields::Shown::CheckInt},
+    {&MIntegrationRiemannZPCOptionValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", optionfields::Shown::CheckInt},
+    {&MIntegrationRiemannZPCOptionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", optionfields::Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(MIntegrationRiemannZPCOptionValues::kFields));
 
 const calculuspanel::Form<MIntegrationRiemannZPCOptionValues> MIntegrationRiemannZPCOptions::kForm = {
     &riemannpanel::setupUi,
@@ -226,18 +225,6 @@ void riemannpanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_2", tr_("Rectangles"));
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     panelframe::setTexts(panel, kContext, kOwnTexts);
-}
-
-void MIntegrationRiemannZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace riemannpanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record("radioButtonThreeRectangles"), m_nComplexity);
-    exchangeRadioIndex(dx, record("IDC_RADIO_LEFT_EP"), m_nSumKind);
-    for (const BoxRow& row : kFlagBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
 }
 
 void MIntegrationRiemannZPCOptions::optionsChanged()
