@@ -40,7 +40,8 @@ public:
             throwFutureVersion();
         Values loaded;
         if constexpr (kHasTexts)
-            optionfields::assign(loaded, Values::kFields, optionfields::load(ar, Values::kFields, Values::kTexts, schema, loaded));
+            optionfields::assign(loaded, Values::kFields,
+                                 optionfields::load(ar, Values::kFields, Values::kTexts, schema, loaded));
         else
             optionfields::assign(loaded, Values::kFields, optionfields::load(ar, Values::kFields, schema));
         if (!this->setOptionValues(loaded))

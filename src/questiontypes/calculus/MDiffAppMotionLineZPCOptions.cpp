@@ -98,16 +98,19 @@ void buildOvForm(OvForm& form);
 
 } // namespace motionpanel
 
-constexpr optionfields::Table<MDiffAppMotionLineZPCOptionValues, MDiffAppMotionLineZPCOptionValues::kIntCount> MDiffAppMotionLineZPCOptionValues::kFields = {{
-    {&MDiffAppMotionLineZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MDiffAppMotionLineZPCOptionValues::m_bBlankGraphs, 0, 1, "IDC_CHECK_GRAPH", optionfields::Shown::CheckInt},
-    {&MDiffAppMotionLineZPCOptionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_GRAPH_FUNCTION", optionfields::Shown::CheckInt},
-    {&MDiffAppMotionLineZPCOptionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", optionfields::Shown::CheckInt},
-    {&MDiffAppMotionLineZPCOptionValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", optionfields::Shown::CheckInt},
-    {&MDiffAppMotionLineZPCOptionValues::m_bQuartic, 0, 1, "IDC_CHECK_QUARTIC", optionfields::Shown::CheckInt},
-    {&MDiffAppMotionLineZPCOptionValues::m_nComplexity, 0, 1, "IDC_RADIO_ALL_TIME", optionfields::Shown::RadioIndex},
+using MotionValues = MDiffAppMotionLineZPCOptionValues;
+using optionfields::Shown;
+
+constexpr optionfields::Table<MotionValues, MotionValues::kIntCount> MotionValues::kFields = {{
+    {&MotionValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MotionValues::m_bBlankGraphs, 0, 1, "IDC_CHECK_GRAPH", Shown::CheckInt},
+    {&MotionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_GRAPH_FUNCTION", Shown::CheckInt},
+    {&MotionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", Shown::CheckInt},
+    {&MotionValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", Shown::CheckInt},
+    {&MotionValues::m_bQuartic, 0, 1, "IDC_CHECK_QUARTIC", Shown::CheckInt},
+    {&MotionValues::m_nComplexity, 0, 1, "IDC_RADIO_ALL_TIME", Shown::RadioIndex},
 }};
-static_assert(optionfields::wellFormed(MDiffAppMotionLineZPCOptionValues::kFields));
+static_assert(optionfields::wellFormed(MotionValues::kFields));
 
 const calculuspanel::Form<MDiffAppMotionLineZPCOptionValues> MDiffAppMotionLineZPCOptions::kForm = {
     &motionpanel::setupUi,

@@ -86,21 +86,22 @@ void buildOvForm(OvForm& form);
 
 } // namespace definitionpanel
 
-constexpr optionfields::Table<MDifferentiationDefinitionZPCOptionValues,
-                              MDifferentiationDefinitionZPCOptionValues::kIntCount>
-    MDifferentiationDefinitionZPCOptionValues::kFields = {{
-        {&definitionpanel::Values::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-        {&definitionpanel::Values::m_nNotationFormat, definitionpanel::Values::Leibniz, definitionpanel::Values::Either, definitionpanel::kNotationRadios[0].name,
-         optionfields::Shown::RadioIndex},
-        // Any non-zero value selects the given variable.
-        {&definitionpanel::Values::m_bGivenVariable, INT_MIN, INT_MAX, nullptr, optionfields::Shown::Hidden},
-        {&definitionpanel::Values::m_bLinear, 0, 1, definitionpanel::kKindBoxes[0].name, optionfields::Shown::CheckInt},
-        {&definitionpanel::Values::m_bSquare, 0, 1, definitionpanel::kKindBoxes[1].name, optionfields::Shown::CheckInt},
-        {&definitionpanel::Values::m_bFullQuadratic, 0, 1, definitionpanel::kKindBoxes[2].name, optionfields::Shown::CheckInt},
-        {&definitionpanel::Values::m_bRoot, 0, 1, definitionpanel::kKindBoxes[3].name, optionfields::Shown::CheckInt},
-        {&definitionpanel::Values::m_bQuotient, 0, 1, definitionpanel::kKindBoxes[4].name, optionfields::Shown::CheckInt},
-    }};
-static_assert(optionfields::wellFormed(MDifferentiationDefinitionZPCOptionValues::kFields));
+using DefinitionValues = MDifferentiationDefinitionZPCOptionValues;
+using optionfields::Shown;
+
+constexpr optionfields::Table<DefinitionValues, DefinitionValues::kIntCount> DefinitionValues::kFields = {{
+    {&DefinitionValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&DefinitionValues::m_nNotationFormat, DefinitionValues::Leibniz, DefinitionValues::Either,
+     definitionpanel::kNotationRadios[0].name, Shown::RadioIndex},
+    // Any non-zero value selects the given variable.
+    {&DefinitionValues::m_bGivenVariable, INT_MIN, INT_MAX, nullptr, Shown::Hidden},
+    {&DefinitionValues::m_bLinear, 0, 1, definitionpanel::kKindBoxes[0].name, Shown::CheckInt},
+    {&DefinitionValues::m_bSquare, 0, 1, definitionpanel::kKindBoxes[1].name, Shown::CheckInt},
+    {&DefinitionValues::m_bFullQuadratic, 0, 1, definitionpanel::kKindBoxes[2].name, Shown::CheckInt},
+    {&DefinitionValues::m_bRoot, 0, 1, definitionpanel::kKindBoxes[3].name, Shown::CheckInt},
+    {&DefinitionValues::m_bQuotient, 0, 1, definitionpanel::kKindBoxes[4].name, Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(DefinitionValues::kFields));
 
 std::array<const int*, MDifferentiationDefinitionZPCOptionValues::kKindCount>
 MDifferentiationDefinitionZPCOptionValues::kindFlags() const

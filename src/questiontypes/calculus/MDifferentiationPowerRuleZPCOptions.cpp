@@ -132,27 +132,32 @@ void buildOvForm(OvForm& form);
 
 } // namespace powerrulepanel
 
-const optionfields::Table<MDifferentiationPowerRuleZPCOptionValues, MDifferentiationPowerRuleZPCOptionValues::kIntCount> MDifferentiationPowerRuleZPCOptionValues::kFields = {{
-    {&MDifferentiationPowerRuleZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_nComplexity, 0, 3, "IDC_RADIO_ONE_TERM", optionfields::Shown::RadioIndex},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_nNotationFormat, 0, 2, "IDC_FORMATY", optionfields::Shown::RadioIndex},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_nAnswerForm, 0, 2, nullptr, optionfields::Shown::Hidden},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bGivenVariable, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bIntegerExponents, 0, 1, "IDC_CHECK_POS_INT_EXP", optionfields::Shown::CheckInt},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bNegativeExponents, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bRadicals, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bRationalExponents, 0, 1, "IDC_CHECK_FRACTIONAL_EXPONENTS", optionfields::Shown::CheckInt},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bReciprocalPowers, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bConstantTerm, 0, 1, "IDC_CHECK_CONSTANTS", optionfields::Shown::CheckInt},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bLetterExponents, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bIntegerCoefficients, 0, 1, "IDC_CHECK_INT_COEF", optionfields::Shown::CheckInt},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bRationalCoefficients, 0, 1, "IDC_CHECK_FRACT_COEF", optionfields::Shown::CheckInt},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bRadicalCoefficients, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_bLetterCoefficients, 0, 1, nullptr, optionfields::Shown::Hidden},
+using PowerRuleValues = MDifferentiationPowerRuleZPCOptionValues;
+using optionfields::Shown;
+
+const optionfields::Table<PowerRuleValues, PowerRuleValues::kIntCount> PowerRuleValues::kFields = {{
+    {&PowerRuleValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&PowerRuleValues::m_nComplexity, 0, 3, "IDC_RADIO_ONE_TERM", Shown::RadioIndex},
+    {&PowerRuleValues::m_nNotationFormat, 0, 2, "IDC_FORMATY", Shown::RadioIndex},
+    {&PowerRuleValues::m_nAnswerForm, 0, 2, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bGivenVariable, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bIntegerExponents, 0, 1, "IDC_CHECK_POS_INT_EXP", Shown::CheckInt},
+    {&PowerRuleValues::m_bNegativeExponents, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bRadicals, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bRationalExponents, 0, 1, "IDC_CHECK_FRACTIONAL_EXPONENTS", Shown::CheckInt},
+    {&PowerRuleValues::m_bReciprocalPowers, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bConstantTerm, 0, 1, "IDC_CHECK_CONSTANTS", Shown::CheckInt},
+    {&PowerRuleValues::m_bLetterExponents, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bIntegerCoefficients, 0, 1, "IDC_CHECK_INT_COEF", Shown::CheckInt},
+    {&PowerRuleValues::m_bRationalCoefficients, 0, 1, "IDC_CHECK_FRACT_COEF", Shown::CheckInt},
+    {&PowerRuleValues::m_bRadicalCoefficients, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bLetterCoefficients, 0, 1, nullptr, Shown::Hidden},
 }};
-const optionfields::TextTable<MDifferentiationPowerRuleZPCOptionValues, 2> MDifferentiationPowerRuleZPCOptionValues::kTexts = {{
-    {&MDifferentiationPowerRuleZPCOptionValues::m_strCoefficientMax, 1},
-    {&MDifferentiationPowerRuleZPCOptionValues::m_strExponentMax, 1},
+
+// The two bound texts, saved after the answer format.
+const optionfields::TextTable<PowerRuleValues, 2> PowerRuleValues::kTexts = {{
+    {&PowerRuleValues::m_strCoefficientMax, 1},
+    {&PowerRuleValues::m_strExponentMax, 1},
 }};
 
 const calculuspanel::Form<MDifferentiationPowerRuleZPCOptionValues> MDifferentiationPowerRuleZPCOptions::kForm = {

@@ -120,19 +120,22 @@ void buildOvForm(OvForm& form);
 
 } // namespace arealimitspanel
 
-constexpr optionfields::Table<MIntegrationAreaByLimitsZPCOptionValues, MIntegrationAreaByLimitsZPCOptionValues::kIntCount> MIntegrationAreaByLimitsZPCOptionValues::kFields = {{
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_nSkill, 0, 4, "radioButtonSum", optionfields::Shown::RadioIndex},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", optionfields::Shown::CheckInt},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", optionfields::Shown::CheckInt},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", optionfields::Shown::CheckInt},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_nNumberOfTerms, 0, 2, "radioButton_OneTerm", optionfields::Shown::RadioIndex},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_nStartAtZero, 0, 2, "radioButtonYesStartZero", optionfields::Shown::RadioIndex},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", optionfields::Shown::CheckInt},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", optionfields::Shown::CheckInt},
-    {&MIntegrationAreaByLimitsZPCOptionValues::m_bShowWork, 0, 1, nullptr, optionfields::Shown::Hidden},
+using AreaValues = MIntegrationAreaByLimitsZPCOptionValues;
+using optionfields::Shown;
+
+constexpr optionfields::Table<AreaValues, AreaValues::kIntCount> AreaValues::kFields = {{
+    {&AreaValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&AreaValues::m_nSkill, 0, 4, "radioButtonSum", Shown::RadioIndex},
+    {&AreaValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", Shown::CheckInt},
+    {&AreaValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", Shown::CheckInt},
+    {&AreaValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", Shown::CheckInt},
+    {&AreaValues::m_nNumberOfTerms, 0, 2, "radioButton_OneTerm", Shown::RadioIndex},
+    {&AreaValues::m_nStartAtZero, 0, 2, "radioButtonYesStartZero", Shown::RadioIndex},
+    {&AreaValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", Shown::CheckInt},
+    {&AreaValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", Shown::CheckInt},
+    {&AreaValues::m_bShowWork, 0, 1, nullptr, Shown::Hidden},
 }};
-static_assert(optionfields::wellFormed(MIntegrationAreaByLimitsZPCOptionValues::kFields));
+static_assert(optionfields::wellFormed(AreaValues::kFields));
 
 const calculuspanel::Form<MIntegrationAreaByLimitsZPCOptionValues> MIntegrationAreaByLimitsZPCOptions::kForm = {
     &arealimitspanel::setupUi,

@@ -94,19 +94,24 @@ CString MIntegrationIndefiniteZPCOptionValues::defaultMaxValue()
     return CString::fromQString(QCoreApplication::translate(integralspanel::kContext, "5"));
 }
 
-const optionfields::Table<MIntegrationIndefiniteZPCOptionValues, MIntegrationIndefiniteZPCOptionValues::kIntCount> MIntegrationIndefiniteZPCOptionValues::kFields = {{
-    {&MIntegrationIndefiniteZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MIntegrationIndefiniteZPCOptionValues::m_nComplexity, 0, 3, "IDC_RADIO_ONE_TERM", optionfields::Shown::RadioIndex},
-    {&MIntegrationIndefiniteZPCOptionValues::m_nReserved, INT_MIN, INT_MAX, nullptr, optionfields::Shown::Hidden},
-    {&MIntegrationIndefiniteZPCOptionValues::m_bIntegerExponents, 0, 1, "IDC_CHECK_POS_INT_EXP", optionfields::Shown::CheckInt},
-    {&MIntegrationIndefiniteZPCOptionValues::m_bNegativeExponents, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MIntegrationIndefiniteZPCOptionValues::m_bSmallRationalExponents, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MIntegrationIndefiniteZPCOptionValues::m_bRationalExponents, 0, 1, "IDC_CHECK_FRACTIONAL_EXPONENTS", optionfields::Shown::CheckInt},
-    {&MIntegrationIndefiniteZPCOptionValues::m_bNegativeExponentsSimplified, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MIntegrationIndefiniteZPCOptionValues::m_nRewriteIntegrand, 0, 2, nullptr, optionfields::Shown::Hidden},
+using IntegralValues = MIntegrationIndefiniteZPCOptionValues;
+using optionfields::Shown;
+
+const optionfields::Table<IntegralValues, IntegralValues::kIntCount> IntegralValues::kFields = {{
+    {&IntegralValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&IntegralValues::m_nComplexity, 0, 3, "IDC_RADIO_ONE_TERM", Shown::RadioIndex},
+    {&IntegralValues::m_nReserved, INT_MIN, INT_MAX, nullptr, Shown::Hidden},
+    {&IntegralValues::m_bIntegerExponents, 0, 1, "IDC_CHECK_POS_INT_EXP", Shown::CheckInt},
+    {&IntegralValues::m_bNegativeExponents, 0, 1, nullptr, Shown::Hidden},
+    {&IntegralValues::m_bSmallRationalExponents, 0, 1, nullptr, Shown::Hidden},
+    {&IntegralValues::m_bRationalExponents, 0, 1, "IDC_CHECK_FRACTIONAL_EXPONENTS", Shown::CheckInt},
+    {&IntegralValues::m_bNegativeExponentsSimplified, 0, 1, nullptr, Shown::Hidden},
+    {&IntegralValues::m_nRewriteIntegrand, 0, 2, nullptr, Shown::Hidden},
 }};
-const optionfields::TextTable<MIntegrationIndefiniteZPCOptionValues, 1> MIntegrationIndefiniteZPCOptionValues::kTexts = {{
-    {&MIntegrationIndefiniteZPCOptionValues::m_strMaxValue, 1},
+
+// The bound text, saved after the answer format.
+const optionfields::TextTable<IntegralValues, 1> IntegralValues::kTexts = {{
+    {&IntegralValues::m_strMaxValue, 1},
 }};
 
 int MIntegrationIndefiniteZPCOptionValues::maxValue() const

@@ -111,20 +111,23 @@ void buildOvForm(OvForm& form);
 
 } // namespace riemannpanel
 
-constexpr optionfields::Table<MIntegrationRiemannZPCOptionValues, MIntegrationRiemannZPCOptionValues::kIntCount> MIntegrationRiemannZPCOptionValues::kFields = {{
-    {&MIntegrationRiemannZPCOptionValues::m_nQuestionType, 0, 1, "freeResponse", optionfields::Shown::RadioIndex},
-    {&MIntegrationRiemannZPCOptionValues::m_nReserved, INT_MIN, INT_MAX, nullptr, optionfields::Shown::Hidden},
-    {&MIntegrationRiemannZPCOptionValues::m_nComplexity, 0, 2, "radioButtonThreeRectangles", optionfields::Shown::RadioIndex},
-    {&MIntegrationRiemannZPCOptionValues::m_nSumKind, 0, 5, "IDC_RADIO_LEFT_EP", optionfields::Shown::RadioIndex},
-    {&MIntegrationRiemannZPCOptionValues::m_bAlsoIntegral, 0, 1, "IDC_CHECK_ALSO_INTEGRAL", optionfields::Shown::CheckInt},
-    {&MIntegrationRiemannZPCOptionValues::m_bAllowHalfWidth, 0, 1, nullptr, optionfields::Shown::Hidden},
-    {&MIntegrationRiemannZPCOptionValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", optionfields::Shown::CheckInt},
-    {&MIntegrationRiemannZPCOptionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", optionfields::Shown::CheckInt},
-    {&MIntegrationRiemannZPCOptionValues::m_bRational, 0, 1, "IDC_CHECK_RATIONAL", optionfields::Shown::CheckInt},
-    {&MIntegrationRiemannZPCOptionValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", optionfields::Shown::CheckInt},
-    {&MIntegrationRiemannZPCOptionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", optionfields::Shown::CheckInt},
+using RiemannValues = MIntegrationRiemannZPCOptionValues;
+using optionfields::Shown;
+
+constexpr optionfields::Table<RiemannValues, RiemannValues::kIntCount> RiemannValues::kFields = {{
+    {&RiemannValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&RiemannValues::m_nReserved, INT_MIN, INT_MAX, nullptr, Shown::Hidden},
+    {&RiemannValues::m_nComplexity, 0, 2, "radioButtonThreeRectangles", Shown::RadioIndex},
+    {&RiemannValues::m_nSumKind, 0, 5, "IDC_RADIO_LEFT_EP", Shown::RadioIndex},
+    {&RiemannValues::m_bAlsoIntegral, 0, 1, "IDC_CHECK_ALSO_INTEGRAL", Shown::CheckInt},
+    {&RiemannValues::m_bAllowHalfWidth, 0, 1, nullptr, Shown::Hidden},
+    {&RiemannValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", Shown::CheckInt},
+    {&RiemannValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", Shown::CheckInt},
+    {&RiemannValues::m_bRational, 0, 1, "IDC_CHECK_RATIONAL", Shown::CheckInt},
+    {&RiemannValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", Shown::CheckInt},
+    {&RiemannValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", Shown::CheckInt},
 }};
-static_assert(optionfields::wellFormed(MIntegrationRiemannZPCOptionValues::kFields));
+static_assert(optionfields::wellFormed(RiemannValues::kFields));
 
 const calculuspanel::Form<MIntegrationRiemannZPCOptionValues> MIntegrationRiemannZPCOptions::kForm = {
     &riemannpanel::setupUi,
