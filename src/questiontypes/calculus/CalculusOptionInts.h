@@ -2,19 +2,11 @@
 
 #include <array>
 #include <cstddef>
-#include <tuple>
 
 // The saved ints of a calculus type's option record, as its record lists
-// them (savedMembers() or intMembers(), in saved order): read only, their
-// comparison and their range check.
+// them (savedMembers() or intMembers(), in saved order): read only and
+// their comparison.
 namespace calculusrecords {
-
-// The smallest and largest value of one saved int.
-struct IntRange
-{
-    int lowest;
-    int highest;
-};
 
 // The record's ints in saved order.
 template <class Values>
@@ -45,18 +37,6 @@ bool sameInts(const Values& mine, const Values& theirs)
     const auto b = readOnlyInts(theirs);
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (*a[i] != *b[i])
-            return false;
-    }
-    return true;
-}
-
-// Every int within its range.
-template <class Ints, std::size_t N>
-bool within(const Ints& ints, const std::array<IntRange, N>& ranges)
-{
-    static_assert(std::tuple_size_v<Ints> == N);
-    for (std::size_t i = 0; i < N; ++i) {
-        if (*ints[i] < ranges[i].lowest || *ints[i] > ranges[i].highest)
             return false;
     }
     return true;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/MQueryOptions.h"
 #include "model/OvForm.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 class QWidget;
 
@@ -23,26 +22,21 @@ struct Form
 } // namespace calculuspanel
 
 // The panel base of the calculus and limit types that build their own
-// form: the record's fields, the form object, the presets and the hooks
-// of the form, all from Panel's kForm, so that the type's panel class
-// declares only its exchange and its rules. Panel builds its form with
-// buildPanel() in its constructor.
+// form: over the declared panel base (the exchange of FieldValues::kFields
+// and the presets), with the form and the presets from Panel's kForm, so
+// that the type's panel class declares only its rules. Panel builds its
+// form with buildPanel() in its constructor.
 template <class Panel, class FieldValues>
-class CalculusOptionsPanel : public MQueryOptions, public FieldValues, public panelframe::FormPanel<Panel>
+class CalculusOptionsPanel : public DeclaredFieldsPanel<Panel, FieldValues>
 {
 public:
-    using Values = FieldValues;
-
-    void setEasyOptions() override { Panel::kForm.applyPreset(*this, 0); }
-    void setMediumOptions() override { Panel::kForm.applyPreset(*this, 1); }
-    void setHardOptions() override { Panel::kForm.applyPreset(*this, 2); }
-
     static void setupUi(QWidget* panel) { Panel::kForm.setupUi(panel); }
     static void retranslateUi(QWidget* panel) { Panel::kForm.retranslateUi(panel); }
+    static void applyPreset(Panel& panel, int level) { Panel::kForm.applyPreset(panel, level); }
 
 protected:
     explicit CalculusOptionsPanel(QWidget* parent)
-        : MQueryOptions(parent)
+        : DeclaredFieldsPanel<Panel, FieldValues>(parent)
     {
     }
 
@@ -51,6 +45,6 @@ protected:
     void buildPanel()
     {
         this->makeForm(this, Panel::kForm.buildOvForm);
-        setupStandardWidgets();
+        this->setupStandardWidgets();
     }
 };

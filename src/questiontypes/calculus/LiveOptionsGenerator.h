@@ -3,6 +3,7 @@
 #include "model/MDeferredChoicesGenerator.h"
 #include "model/MExpQuestion.h"
 #include "model/MQueryOptionsRecord.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/calculus/CalculusOptionInts.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
@@ -91,6 +92,8 @@ protected:
         // (trailingInts); its flag comes first, before the text.
         if constexpr (requires { values.trailingInts(); })
             return values.m_nQuestionType;
+        else if constexpr (requires { Values::kFields; })
+            return values.*optionfields::memberShownBy(Values::kFields, "freeResponse");
         else
             return *calculusrecords::recordInts(values)[0];
     }

@@ -105,16 +105,6 @@ MDiffAppMotionLineZPCGenerator::MDiffAppMotionLineZPCGenerator()
 
 MDiffAppMotionLineZPCGenerator::~MDiffAppMotionLineZPCGenerator() = default;
 
-bool MDiffAppMotionLineZPCGenerator::optionsAreValid(const Values& values)
-{
-    // Every option is a flag or a choice of two.
-    for (const int* value : values.savedMembers()) {
-        if (*value < 0 || *value > 1)
-            return false;
-    }
-    return true;
-}
-
 int MDiffAppMotionLineZPCGenerator::drawDegree() const
 {
     const Values& o = *m_options;

@@ -43,9 +43,8 @@ public:
     ~MDiffAppMotionLineZPCGenerator() override;
 
     // The record (CalculusRecordGenerator): base record, int32 schema 1, then
-    // the seven option ints in their saved order. False, changing nothing,
-    // when an int is out of its range.
-    static bool optionsAreValid(const Values& values);
+    // the seven declared option ints (Values::kFields), each a flag or a choice
+    // of two; a record with another value is refused, changing nothing.
 
     // One position function with what is drawn from it.
     struct Motion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the motion-along-a-line type as a plain record: the
@@ -14,9 +16,10 @@ struct MDiffAppMotionLineZPCOptionValues
     };
     static constexpr int kIntCount = 7;
 
-    std::array<int*, kIntCount> savedMembers();
-    std::array<const int*, kIntCount> savedMembers() const;
-    bool operator==(const MDiffAppMotionLineZPCOptionValues& other) const;
+    // The ints in saved order, with their ranges and controls, defined
+    // beside the panel's controls.
+    static const optionfields::Table<MDiffAppMotionLineZPCOptionValues, kIntCount> kFields;
+    bool operator==(const MDiffAppMotionLineZPCOptionValues& other) const = default;
 
     int m_nQuestionType = 0;
     int m_bBlankGraphs = 0;

@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -99,22 +98,19 @@ void buildOvForm(OvForm& form);
 
 } // namespace motionpanel
 
-std::array<int*, MDiffAppMotionLineZPCOptionValues::kIntCount> MDiffAppMotionLineZPCOptionValues::savedMembers()
-{
-    return {&m_nQuestionType, &m_bBlankGraphs, &m_bGraphOfFunction, &m_bQuadratic,
-            &m_bCubic,        &m_bQuartic,     &m_nComplexity};
-}
+using MotionValues = MDiffAppMotionLineZPCOptionValues;
+using optionfields::Shown;
 
-std::array<const int*, MDiffAppMotionLineZPCOptionValues::kIntCount>
-MDiffAppMotionLineZPCOptionValues::savedMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
-
-bool MDiffAppMotionLineZPCOptionValues::operator==(const MDiffAppMotionLineZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other);
-}
+constexpr optionfields::Table<MotionValues, MotionValues::kIntCount> MotionValues::kFields = {{
+    {&MotionValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&MotionValues::m_bBlankGraphs, 0, 1, "IDC_CHECK_GRAPH", Shown::CheckInt},
+    {&MotionValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_GRAPH_FUNCTION", Shown::CheckInt},
+    {&MotionValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", Shown::CheckInt},
+    {&MotionValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", Shown::CheckInt},
+    {&MotionValues::m_bQuartic, 0, 1, "IDC_CHECK_QUARTIC", Shown::CheckInt},
+    {&MotionValues::m_nComplexity, 0, 1, "IDC_RADIO_ALL_TIME", Shown::RadioIndex},
+}};
+static_assert(optionfields::wellFormed(MotionValues::kFields));
 
 const calculuspanel::Form<MDiffAppMotionLineZPCOptionValues> MDiffAppMotionLineZPCOptions::kForm = {
     &motionpanel::setupUi,
@@ -210,17 +206,6 @@ void motionpanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     for (const motionpanel::Control& row : kComplexityRadios)
         panelframe::setText(panel, row.name, tr_(row.text));
-}
-
-void MDiffAppMotionLineZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace motionpanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    for (const BoxRow& row : kBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
 }
 
 void MDiffAppMotionLineZPCOptions::optionsChanged()

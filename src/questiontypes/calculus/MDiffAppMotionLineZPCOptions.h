@@ -16,6 +16,5 @@ public:
     explicit MDiffAppMotionLineZPCOptions(QWidget* parent = nullptr);
     ~MDiffAppMotionLineZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
     void optionsChanged() override;
 };

@@ -17,30 +17,12 @@
 #include <QString>
 
 #include <array>
-#include <climits>
 
 IMPLEMENT_RUNTIME_CLASS(MDifferentiationDefinitionZPCGenerator, CObject, 1)
 
 namespace definitiongen {
 
 using Values = MDifferentiationDefinitionZPCOptionValues;
-
-struct IntRange
-{
-    int lowest;
-    int highest;
-};
-// The range of each int, in saved order.
-constexpr std::array<IntRange, Values::kIntCount> kIntRanges = {{
-    {0, 1},             // multiple choice
-    {0, 2},             // notation
-    {INT_MIN, INT_MAX}, // given variable: any non-zero value selects it
-    {0, 1},             // linear
-    {0, 1},             // a·x² + c
-    {0, 1},             // a·x² + b·x + c
-    {0, 1},             // square root
-    {0, 1},             // rational
-}};
 
 const char* const kDirections =
     "Use the definition of the derivative to find the derivative of each function with respect to [x].";
@@ -72,17 +54,6 @@ MDifferentiationDefinitionZPCGenerator::MDifferentiationDefinitionZPCGenerator()
 }
 
 MDifferentiationDefinitionZPCGenerator::~MDifferentiationDefinitionZPCGenerator() = default;
-
-bool MDifferentiationDefinitionZPCGenerator::optionsAreValid(const Values& values)
-{
-    using namespace definitiongen;
-    const auto ints = values.savedMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (*ints[i] < kIntRanges[i].lowest || *ints[i] > kIntRanges[i].highest)
-            return false;
-    }
-    return true;
-}
 
 const char* MDifferentiationDefinitionZPCGenerator::directionsFor(const Values& values)
 {

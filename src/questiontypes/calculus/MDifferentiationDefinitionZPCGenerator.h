@@ -31,11 +31,10 @@ public:
     ~MDifferentiationDefinitionZPCGenerator() override;
 
     // The record (CalculusRecordGenerator): base record, int32 schema 1, then
-    // the eight option ints. False, changing nothing, when an int is out of
-    // its range: the answer format and the kind flags 0 or 1, the notation 0
-    // to 2. The given-variable flag counts as set when non-zero, so any value
-    // is kept.
-    static bool optionsAreValid(const Values& values);
+    // the eight declared option ints (Values::kFields). A record is refused,
+    // changing nothing, when an int is out of its range: the answer format
+    // and the kind flags 0 or 1, the notation 0 to 2. The given-variable
+    // flag counts as set when non-zero, so any value is kept.
 
     // The function of one question and its derivative.
     struct Problem

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the derivative-by-the-definition type as a plain record:
@@ -24,10 +26,12 @@ struct MDifferentiationDefinitionZPCOptionValues
     static constexpr int kIntCount = 8;
     static constexpr int kKindCount = 5;
 
-    std::array<int*, kIntCount> savedMembers();
-    std::array<const int*, kIntCount> savedMembers() const;
+    // The eight ints in saved order, with their ranges and controls,
+    // defined beside the panel's controls.
+    static const optionfields::Table<MDifferentiationDefinitionZPCOptionValues, kIntCount> kFields;
+
     std::array<const int*, kKindCount> kindFlags() const;
-    bool operator==(const MDifferentiationDefinitionZPCOptionValues& other) const;
+    bool operator==(const MDifferentiationDefinitionZPCOptionValues& other) const = default;
 
     int m_nQuestionType = 0;
     int m_nNotationFormat = Leibniz;

@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +15,8 @@
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace definitionpanel {
 
@@ -42,7 +43,7 @@ struct Control
 };
 
 const char* const kNotationGroup = "buttonGroup14";
-const std::array<Control, 3> kNotationRadios = {{
+constexpr std::array<Control, 3> kNotationRadios = {{
     {"IDC_FORMATY", "Leibniz"},
     {"IDC_FORMATFX", "Lagrange"},
     {"IDC_FORMATBOTH", "Either"},
@@ -55,8 +56,8 @@ struct BoxRow
     const char* text;
     int Values::*member;
 };
-const char* const kLinearBox = "IDC_CHECK_LINEAR";
-const std::array<BoxRow, Values::kKindCount> kKindBoxes = {{
+constexpr const char* kLinearBox = "IDC_CHECK_LINEAR";
+constexpr std::array<BoxRow, Values::kKindCount> kKindBoxes = {{
     {kLinearBox, "Linear", &Values::m_bLinear},
     {"IDC_CHECK_SQUARE", "Quadratic (ax\u00b2 + c)", &Values::m_bSquare},
     {"IDC_CHECK_FULL_QUADRATIC", "Quadratic (ax\u00b2 + bx + c)", &Values::m_bFullQuadratic},
@@ -85,28 +86,27 @@ void buildOvForm(OvForm& form);
 
 } // namespace definitionpanel
 
-std::array<int*, MDifferentiationDefinitionZPCOptionValues::kIntCount>
-MDifferentiationDefinitionZPCOptionValues::savedMembers()
-{
-    return {&m_nQuestionType, &m_nNotationFormat, &m_bGivenVariable, &m_bLinear,
-            &m_bSquare,       &m_bFullQuadratic,  &m_bRoot,          &m_bQuotient};
-}
+using DefinitionValues = MDifferentiationDefinitionZPCOptionValues;
+using optionfields::Shown;
 
-std::array<const int*, MDifferentiationDefinitionZPCOptionValues::kIntCount>
-MDifferentiationDefinitionZPCOptionValues::savedMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
+constexpr optionfields::Table<DefinitionValues, DefinitionValues::kIntCount> DefinitionValues::kFields = {{
+    {&DefinitionValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&DefinitionValues::m_nNotationFormat, DefinitionValues::Leibniz, DefinitionValues::Either,
+     definitionpanel::kNotationRadios[0].name, Shown::RadioIndex},
+    // Any non-zero value selects the given variable.
+    {&DefinitionValues::m_bGivenVariable, INT_MIN, INT_MAX, nullptr, Shown::Hidden},
+    {&DefinitionValues::m_bLinear, 0, 1, definitionpanel::kKindBoxes[0].name, Shown::CheckInt},
+    {&DefinitionValues::m_bSquare, 0, 1, definitionpanel::kKindBoxes[1].name, Shown::CheckInt},
+    {&DefinitionValues::m_bFullQuadratic, 0, 1, definitionpanel::kKindBoxes[2].name, Shown::CheckInt},
+    {&DefinitionValues::m_bRoot, 0, 1, definitionpanel::kKindBoxes[3].name, Shown::CheckInt},
+    {&DefinitionValues::m_bQuotient, 0, 1, definitionpanel::kKindBoxes[4].name, Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(DefinitionValues::kFields));
 
 std::array<const int*, MDifferentiationDefinitionZPCOptionValues::kKindCount>
 MDifferentiationDefinitionZPCOptionValues::kindFlags() const
 {
     return {&m_bLinear, &m_bSquare, &m_bFullQuadratic, &m_bRoot, &m_bQuotient};
-}
-
-bool MDifferentiationDefinitionZPCOptionValues::operator==(const MDifferentiationDefinitionZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other);
 }
 
 const calculuspanel::Form<MDifferentiationDefinitionZPCOptionValues> MDifferentiationDefinitionZPCOptions::kForm = {
@@ -190,17 +190,6 @@ void definitionpanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     for (const BoxRow& row : kKindBoxes)
         panelframe::setText(panel, row.name, tr_(row.text));
-}
-
-void MDifferentiationDefinitionZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace definitionpanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record(kNotationRadios[0].name), m_nNotationFormat);
-    for (const BoxRow& row : kKindBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
 }
 
 void MDifferentiationDefinitionZPCOptions::optionsChanged()

@@ -16,6 +16,5 @@ public:
     explicit MDifferentiationDefinitionZPCOptions(QWidget* parent = nullptr);
     ~MDifferentiationDefinitionZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
     void optionsChanged() override;
 };

@@ -36,8 +36,6 @@ const char* const kLagrangeContinuation = "          = ";
 
 // The largest value of each int, in the order of intMembers; all start
 // at 0.
-constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-
 // Term kinds as the term builder numbers them.
 constexpr int kRationalExponentKind = ExponentFraction;
 // A rational exponent drawn with a radical coefficient starts at 3, so that
@@ -146,12 +144,8 @@ int MDifferentiationPowerRuleZPCGenerator::boundOf(const CString& text)
 bool MDifferentiationPowerRuleZPCGenerator::optionsAreValid(const Values& values)
 {
     using namespace powerrulegen;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (*ints[i] < 0 || *ints[i] > kIntMaximum[i])
-            return false;
-    }
-    return boundIsValid(values.m_strCoefficientMax, kLowestCoefficientBound, kHighestBound)
+    return CalculusRecordGenerator::optionsAreValid(values)
+        && boundIsValid(values.m_strCoefficientMax, kLowestCoefficientBound, kHighestBound)
         && boundIsValid(values.m_strExponentMax, kLowestExponentBound, kHighestBound);
 }
 
@@ -160,35 +154,6 @@ int MDifferentiationPowerRuleZPCGenerator::spacingFor(const Values& values)
     if (values.m_nQuestionType != 0)
         return kMultipleChoiceSpacing;
     return values.m_nAnswerForm == Values::BothAnswers ? kTwoLineSpacing : kFreeResponseSpacing;
-}
-
-void MDifferentiationPowerRuleZPCGenerator::serialize(CArchive& ar)
-{
-    using namespace powerrulegen;
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        const auto ints = m_saved.intMembers();
-        ar.writeInt(*ints[0]);
-        ar.writeString(m_saved.m_strCoefficientMax);
-        ar.writeString(m_saved.m_strExponentMax);
-        for (size_t i = 1; i < ints.size(); ++i)
-            ar.writeInt(*ints[i]);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    const auto ints = loaded.intMembers();
-    *ints[0] = ar.readInt();
-    loaded.m_strCoefficientMax = ar.readString();
-    loaded.m_strExponentMax = ar.readString();
-    for (size_t i = 1; i < ints.size(); ++i)
-        *ints[i] = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
 }
 
 bool MDifferentiationPowerRuleZPCGenerator::drawFunction(Problem& problem) const

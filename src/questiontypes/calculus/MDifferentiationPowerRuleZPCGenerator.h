@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/calculus/LiveOptionsGenerator.h"
+#include "questiontypes/calculus/CalculusRecordGenerator.h"
 #include "questiontypes/calculus/MDifferentiationPowerRuleZPCOptions.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@
 // ones, which the builders read, so that samples follow the controls; it
 // holds the answer format, push, pull and the bounded builds.
 class MDifferentiationPowerRuleZPCGenerator
-    : public LiveOptionsGenerator<MDifferentiationPowerRuleZPCGenerator, MDifferentiationPowerRuleZPCOptions>
+    : public CalculusRecordGenerator<MDifferentiationPowerRuleZPCGenerator, MDifferentiationPowerRuleZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MDifferentiationPowerRuleZPCGenerator)
 
@@ -42,9 +42,9 @@ public:
     MDifferentiationPowerRuleZPCGenerator();
     ~MDifferentiationPowerRuleZPCGenerator() override;
 
-    // Base record, int32 schema 1, the question type, the two bound texts,
-    // then the fifteen other ints.
-    void serialize(CArchive& ar) override;
+    // The record (CalculusRecordGenerator): base record, int32 schema 1, the
+    // question type, the two bound texts, then the fifteen other ints
+    // (Values::kFields, Values::kTexts).
 
     // False when a value is out of its range.
     static bool optionsAreValid(const Values& values);

@@ -2,6 +2,8 @@
 
 #include "core/CString.h"
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the power-rule type as a plain record: the fields its
@@ -31,14 +33,16 @@ struct MDifferentiationPowerRuleZPCOptionValues
         RewrittenAnswer = 1,
         BothAnswers = 2, // the rewritten form on a second line when it differs
     };
-    // The ints after the question type and the two bounds.
+    // The saved ints: the question type, then the fifteen after the two
+    // bounds.
     static constexpr int kIntCount = 16;
 
-    // The ints in their saved order: the question type first, then (after
-    // the two bound texts) the fifteen others.
-    std::array<int*, kIntCount> intMembers();
-    std::array<const int*, kIntCount> intMembers() const;
-    bool operator==(const MDifferentiationPowerRuleZPCOptionValues& other) const;
+    // The ints in saved order, with their ranges and controls, and the two
+    // bound texts saved after the question type, defined beside the panel's
+    // controls.
+    static const optionfields::Table<MDifferentiationPowerRuleZPCOptionValues, kIntCount> kFields;
+    static const optionfields::TextTable<MDifferentiationPowerRuleZPCOptionValues, 2> kTexts;
+    bool operator==(const MDifferentiationPowerRuleZPCOptionValues& other) const = default;
 
     int m_nQuestionType = 0;
     CString m_strCoefficientMax = CString("9");

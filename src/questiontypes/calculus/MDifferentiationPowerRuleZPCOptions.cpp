@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -65,9 +64,6 @@ const std::array<BoxRow, 3> kExponentBoxes = {{
     {kIntegerExponentBox, "Integer exponent", &Values::m_bIntegerExponents},
     {"IDC_CHECK_FRACTIONAL_EXPONENTS", "Rational exponent", &Values::m_bRationalExponents},
 }};
-// The boxes in the order of the data exchange.
-const std::array<const BoxRow*, 5> kExchangedBoxes = {&kExponentBoxes[2], &kExponentBoxes[1], &kExponentBoxes[0],
-                                                      &kCoefficientBoxes[0], &kCoefficientBoxes[1]};
 
 // A group of boxes of which one at least stays ticked: when the user
 // clears them all, the fallback is ticked again.
@@ -136,26 +132,33 @@ void buildOvForm(OvForm& form);
 
 } // namespace powerrulepanel
 
-std::array<int*, MDifferentiationPowerRuleZPCOptionValues::kIntCount>
-MDifferentiationPowerRuleZPCOptionValues::intMembers()
-{
-    return {&m_nQuestionType,        &m_nComplexity,           &m_nNotationFormat,    &m_nAnswerForm,
-            &m_bGivenVariable,       &m_bIntegerExponents,     &m_bNegativeExponents, &m_bRadicals,
-            &m_bRationalExponents,   &m_bReciprocalPowers,     &m_bConstantTerm,      &m_bLetterExponents,
-            &m_bIntegerCoefficients, &m_bRationalCoefficients, &m_bRadicalCoefficients, &m_bLetterCoefficients};
-}
+using PowerRuleValues = MDifferentiationPowerRuleZPCOptionValues;
+using optionfields::Shown;
 
-std::array<const int*, MDifferentiationPowerRuleZPCOptionValues::kIntCount>
-MDifferentiationPowerRuleZPCOptionValues::intMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
+const optionfields::Table<PowerRuleValues, PowerRuleValues::kIntCount> PowerRuleValues::kFields = {{
+    {&PowerRuleValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&PowerRuleValues::m_nComplexity, 0, 3, "IDC_RADIO_ONE_TERM", Shown::RadioIndex},
+    {&PowerRuleValues::m_nNotationFormat, 0, 2, "IDC_FORMATY", Shown::RadioIndex},
+    {&PowerRuleValues::m_nAnswerForm, 0, 2, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bGivenVariable, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bIntegerExponents, 0, 1, "IDC_CHECK_POS_INT_EXP", Shown::CheckInt},
+    {&PowerRuleValues::m_bNegativeExponents, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bRadicals, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bRationalExponents, 0, 1, "IDC_CHECK_FRACTIONAL_EXPONENTS", Shown::CheckInt},
+    {&PowerRuleValues::m_bReciprocalPowers, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bConstantTerm, 0, 1, "IDC_CHECK_CONSTANTS", Shown::CheckInt},
+    {&PowerRuleValues::m_bLetterExponents, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bIntegerCoefficients, 0, 1, "IDC_CHECK_INT_COEF", Shown::CheckInt},
+    {&PowerRuleValues::m_bRationalCoefficients, 0, 1, "IDC_CHECK_FRACT_COEF", Shown::CheckInt},
+    {&PowerRuleValues::m_bRadicalCoefficients, 0, 1, nullptr, Shown::Hidden},
+    {&PowerRuleValues::m_bLetterCoefficients, 0, 1, nullptr, Shown::Hidden},
+}};
 
-bool MDifferentiationPowerRuleZPCOptionValues::operator==(const MDifferentiationPowerRuleZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other) && m_strCoefficientMax == other.m_strCoefficientMax
-           && m_strExponentMax == other.m_strExponentMax;
-}
+// The two bound texts, saved after the answer format.
+const optionfields::TextTable<PowerRuleValues, 2> PowerRuleValues::kTexts = {{
+    {&PowerRuleValues::m_strCoefficientMax, 1},
+    {&PowerRuleValues::m_strExponentMax, 1},
+}};
 
 const calculuspanel::Form<MDifferentiationPowerRuleZPCOptionValues> MDifferentiationPowerRuleZPCOptions::kForm = {
     &powerrulepanel::setupUi,
@@ -236,18 +239,6 @@ void powerrulepanel::retranslateUi(QWidget* panel)
         panelframe::setText(panel, row.name, tr_(row.text));
     for (const BoxRow& row : kExponentBoxes)
         panelframe::setText(panel, row.name, tr_(row.text));
-}
-
-void MDifferentiationPowerRuleZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace powerrulepanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
-    exchangeRadioIndex(dx, record(kNotationRadios[0].name), m_nNotationFormat);
-    for (const BoxRow* row : kExchangedBoxes)
-        exchangeCheckInt(dx, record(row->name), this->*row->member);
 }
 
 void MDifferentiationPowerRuleZPCOptions::optionsChanged()

@@ -18,6 +18,5 @@ public:
     explicit MDifferentiationPowerRuleZPCOptions(QWidget* parent = nullptr);
     ~MDifferentiationPowerRuleZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
     void optionsChanged() override;
 };

@@ -30,25 +30,6 @@ namespace arealimitsgen {
 using Generator = MIntegrationAreaByLimitsZPCGenerator;
 using Values = MIntegrationAreaByLimitsZPCOptionValues;
 
-struct IntRange
-{
-    int lowest;
-    int highest;
-};
-// The smallest and largest value of each int, in saved order.
-constexpr std::array<IntRange, Values::kIntCount> kIntRanges = {{
-    {0, 1}, // question type
-    {0, 4}, // skill
-    {0, 1}, // linear
-    {0, 1}, // quadratic
-    {0, 1}, // cubic
-    {0, 2}, // number of terms: one, two, either
-    {0, 2}, // interval starts at zero: yes, no, either
-    {0, 1}, // blank graph
-    {0, 1}, // graph of the function
-    {0, 1}, // show work
-}};
-
 const std::array<const char*, 5> kDirections = {
     "Evaluate each sum.",
     "Evaluate each limit.",
@@ -115,17 +96,6 @@ MIntegrationAreaByLimitsZPCGenerator::MIntegrationAreaByLimitsZPCGenerator()
 }
 
 MIntegrationAreaByLimitsZPCGenerator::~MIntegrationAreaByLimitsZPCGenerator() = default;
-
-bool MIntegrationAreaByLimitsZPCGenerator::optionsAreValid(const Values& values)
-{
-    using namespace arealimitsgen;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (*ints[i] < kIntRanges[i].lowest || *ints[i] > kIntRanges[i].highest)
-            return false;
-    }
-    return true;
-}
 
 const char* MIntegrationAreaByLimitsZPCGenerator::directionsFor(int skill)
 {

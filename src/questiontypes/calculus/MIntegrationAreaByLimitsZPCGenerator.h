@@ -47,10 +47,9 @@ public:
     ~MIntegrationAreaByLimitsZPCGenerator() override;
 
     // The record (CalculusRecordGenerator): base record, int32 schema 1, then
-    // the ten option ints. False, changing nothing, when a value is out of its
-    // range: the skill 0-4, the number of terms and the start 0-2, every flag
-    // 0 or 1.
-    static bool optionsAreValid(const Values& values);
+    // the ten declared option ints (Values::kFields). A record is refused,
+    // changing nothing, when a value is out of its range: the skill 0-4, the
+    // number of terms and the start 0-2, every flag 0 or 1.
 
     static const char* directionsFor(int skill);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the area-by-limits type as a plain record, in their saved
@@ -9,9 +11,10 @@ struct MIntegrationAreaByLimitsZPCOptionValues
 {
     static constexpr int kIntCount = 10;
 
-    std::array<int*, kIntCount> intMembers();
-    std::array<const int*, kIntCount> intMembers() const;
-    bool operator==(const MIntegrationAreaByLimitsZPCOptionValues& other) const;
+    // The ints in saved order, with their ranges and controls, defined
+    // beside the panel's controls.
+    static const optionfields::Table<MIntegrationAreaByLimitsZPCOptionValues, kIntCount> kFields;
+    bool operator==(const MIntegrationAreaByLimitsZPCOptionValues& other) const = default;
 
     int m_nQuestionType = 0;
     int m_nSkill = 0;

@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,23 +120,22 @@ void buildOvForm(OvForm& form);
 
 } // namespace arealimitspanel
 
-std::array<int*, MIntegrationAreaByLimitsZPCOptionValues::kIntCount>
-MIntegrationAreaByLimitsZPCOptionValues::intMembers()
-{
-    return {&m_nQuestionType,  &m_nSkill,       &m_bLinear,     &m_bQuadratic,       &m_bCubic,
-            &m_nNumberOfTerms, &m_nStartAtZero, &m_bBlankGraph, &m_bGraphOfFunction, &m_bShowWork};
-}
+using AreaValues = MIntegrationAreaByLimitsZPCOptionValues;
+using optionfields::Shown;
 
-std::array<const int*, MIntegrationAreaByLimitsZPCOptionValues::kIntCount>
-MIntegrationAreaByLimitsZPCOptionValues::intMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
-
-bool MIntegrationAreaByLimitsZPCOptionValues::operator==(const MIntegrationAreaByLimitsZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other);
-}
+constexpr optionfields::Table<AreaValues, AreaValues::kIntCount> AreaValues::kFields = {{
+    {&AreaValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&AreaValues::m_nSkill, 0, 4, "radioButtonSum", Shown::RadioIndex},
+    {&AreaValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", Shown::CheckInt},
+    {&AreaValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", Shown::CheckInt},
+    {&AreaValues::m_bCubic, 0, 1, "IDC_CHECK_CUBIC", Shown::CheckInt},
+    {&AreaValues::m_nNumberOfTerms, 0, 2, "radioButton_OneTerm", Shown::RadioIndex},
+    {&AreaValues::m_nStartAtZero, 0, 2, "radioButtonYesStartZero", Shown::RadioIndex},
+    {&AreaValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", Shown::CheckInt},
+    {&AreaValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", Shown::CheckInt},
+    {&AreaValues::m_bShowWork, 0, 1, nullptr, Shown::Hidden},
+}};
+static_assert(optionfields::wellFormed(AreaValues::kFields));
 
 const calculuspanel::Form<MIntegrationAreaByLimitsZPCOptionValues> MIntegrationAreaByLimitsZPCOptions::kForm = {
     &arealimitspanel::setupUi,
@@ -256,21 +254,6 @@ void arealimitspanel::retranslateUi(QWidget* panel)
     using namespace arealimitspanel;
     panelframe::retranslateFrame(panel, kContext, kTitle);
     panelframe::setTexts(panel, kContext, kOwnTexts);
-}
-
-void MIntegrationAreaByLimitsZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace arealimitspanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record("radioButtonSum"), m_nSkill);
-    for (const BoxRow& row : kFunctionBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
-    exchangeRadioIndex(dx, record("radioButton_OneTerm"), m_nNumberOfTerms);
-    exchangeRadioIndex(dx, record("radioButtonYesStartZero"), m_nStartAtZero);
-    exchangeCheckInt(dx, record("IDC_CHECK_GRAPH"), m_bBlankGraph);
-    exchangeCheckInt(dx, record("IDC_CHECK_SHADE"), m_bGraphOfFunction);
 }
 
 void MIntegrationAreaByLimitsZPCOptions::updateControlStates()

@@ -18,7 +18,6 @@ public:
     explicit MIntegrationAreaByLimitsZPCOptions(QWidget* parent = nullptr);
     ~MIntegrationAreaByLimitsZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
     void optionsChanged() override;
 
 private:

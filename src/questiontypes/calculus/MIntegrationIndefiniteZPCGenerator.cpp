@@ -74,38 +74,8 @@ MIntegrationIndefiniteZPCGenerator::~MIntegrationIndefiniteZPCGenerator() = defa
 
 bool MIntegrationIndefiniteZPCGenerator::optionsAreValid(const Values& values)
 {
-    const auto inRange = [](int value, int lowest, int highest) { return value >= lowest && value <= highest; };
     const int bound = values.maxValue();
-    return inRange(values.m_nQuestionType, 0, 1) && inRange(bound, kLowestMaxValue, kHighestMaxValue)
-           && inRange(values.m_nComplexity, Values::OneTerm, Values::AnyTerms)
-           && inRange(values.m_bIntegerExponents, 0, 1) && inRange(values.m_bNegativeExponents, 0, 1)
-           && inRange(values.m_bSmallRationalExponents, 0, 1) && inRange(values.m_bRationalExponents, 0, 1)
-           && inRange(values.m_bNegativeExponentsSimplified, 0, 1)
-           && inRange(values.m_nRewriteIntegrand, Values::RewriteNever, Values::RewriteAlways);
-}
-
-void MIntegrationIndefiniteZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        ar.writeInt(m_saved.m_nQuestionType);
-        ar.writeString(m_saved.m_strMaxValue);
-        for (const int* value : m_saved.trailingInts())
-            ar.writeInt(*value);
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    loaded.m_nQuestionType = ar.readInt();
-    ar.readString(loaded.m_strMaxValue);
-    for (int* value : loaded.trailingInts())
-        *value = ar.readInt();
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
+    return CalculusRecordGenerator::optionsAreValid(values) && bound >= kLowestMaxValue && bound <= kHighestMaxValue;
 }
 
 bool MIntegrationIndefiniteZPCGenerator::tryBuild(Problem& problem) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
-#include "questiontypes/calculus/LiveOptionsGenerator.h"
+#include "questiontypes/calculus/CalculusRecordGenerator.h"
 #include "questiontypes/calculus/MIntegrationIndefiniteZPCOptions.h"
 
 #include <array>
@@ -15,7 +15,7 @@ class MMathList;
 // wrong choices are the answer differentiated again with the engine's
 // distractor codes, each followed by " + C".
 class MIntegrationIndefiniteZPCGenerator
-    : public LiveOptionsGenerator<MIntegrationIndefiniteZPCGenerator, MIntegrationIndefiniteZPCOptions>
+    : public CalculusRecordGenerator<MIntegrationIndefiniteZPCGenerator, MIntegrationIndefiniteZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MIntegrationIndefiniteZPCGenerator)
 
@@ -42,9 +42,9 @@ public:
     MIntegrationIndefiniteZPCGenerator();
     ~MIntegrationIndefiniteZPCGenerator() override;
 
-    // Base record, int32 schema 1, the multiple-choice int, the bound text,
-    // then eight ints.
-    void serialize(CArchive& ar) override;
+    // The record (CalculusRecordGenerator): base record, int32 schema 1, the
+    // multiple-choice int, the bound text, then eight ints (Values::kFields,
+    // Values::kTexts).
     std::unique_ptr<MExpQuestion> generateQuestion() override;
 
     // False, changing nothing, when a value is out of its range: the bound

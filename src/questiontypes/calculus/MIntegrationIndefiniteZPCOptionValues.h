@@ -2,6 +2,8 @@
 
 #include "core/CString.h"
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the indefinite-integral type as a plain record: the
@@ -23,14 +25,15 @@ struct MIntegrationIndefiniteZPCOptionValues
         RewriteSometimes = 1,
         RewriteAlways = 2,
     };
-    // The eight ints saved after the bound text.
-    static constexpr int kTrailingIntCount = 8;
-
     MIntegrationIndefiniteZPCOptionValues();
 
-    std::array<int*, kTrailingIntCount> trailingInts();
-    std::array<const int*, kTrailingIntCount> trailingInts() const;
-    bool operator==(const MIntegrationIndefiniteZPCOptionValues& other) const;
+    // The nine ints in saved order, with their ranges and controls, and the
+    // bound text saved after the first, defined beside the panel's controls.
+    static constexpr int kIntCount = 9;
+    static const optionfields::Table<MIntegrationIndefiniteZPCOptionValues, kIntCount> kFields;
+    static const optionfields::TextTable<MIntegrationIndefiniteZPCOptionValues, 1> kTexts;
+
+    bool operator==(const MIntegrationIndefiniteZPCOptionValues& other) const = default;
     // The bound of coefficients and exponents as a number; 0 for a text
     // that is not a whole number.
     int maxValue() const;

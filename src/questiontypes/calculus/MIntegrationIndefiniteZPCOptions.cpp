@@ -15,6 +15,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <climits>
+
 namespace integralspanel {
 
 using PanelOptions = MIntegrationIndefiniteZPCOptions;
@@ -92,37 +94,25 @@ CString MIntegrationIndefiniteZPCOptionValues::defaultMaxValue()
     return CString::fromQString(QCoreApplication::translate(integralspanel::kContext, "5"));
 }
 
-std::array<int*, MIntegrationIndefiniteZPCOptionValues::kTrailingIntCount>
-MIntegrationIndefiniteZPCOptionValues::trailingInts()
-{
-    return {&m_nComplexity,          &m_nReserved,          &m_bIntegerExponents,
-            &m_bNegativeExponents,   &m_bSmallRationalExponents, &m_bRationalExponents,
-            &m_bNegativeExponentsSimplified, &m_nRewriteIntegrand};
-}
+using IntegralValues = MIntegrationIndefiniteZPCOptionValues;
+using optionfields::Shown;
 
-std::array<const int*, MIntegrationIndefiniteZPCOptionValues::kTrailingIntCount>
-MIntegrationIndefiniteZPCOptionValues::trailingInts() const
-{
-    auto* self = const_cast<MIntegrationIndefiniteZPCOptionValues*>(this);
-    const std::array<int*, kTrailingIntCount> members = self->trailingInts();
-    std::array<const int*, kTrailingIntCount> result{};
-    for (size_t i = 0; i < members.size(); ++i)
-        result[i] = members[i];
-    return result;
-}
+const optionfields::Table<IntegralValues, IntegralValues::kIntCount> IntegralValues::kFields = {{
+    {&IntegralValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&IntegralValues::m_nComplexity, 0, 3, "IDC_RADIO_ONE_TERM", Shown::RadioIndex},
+    {&IntegralValues::m_nReserved, INT_MIN, INT_MAX, nullptr, Shown::Hidden},
+    {&IntegralValues::m_bIntegerExponents, 0, 1, "IDC_CHECK_POS_INT_EXP", Shown::CheckInt},
+    {&IntegralValues::m_bNegativeExponents, 0, 1, nullptr, Shown::Hidden},
+    {&IntegralValues::m_bSmallRationalExponents, 0, 1, nullptr, Shown::Hidden},
+    {&IntegralValues::m_bRationalExponents, 0, 1, "IDC_CHECK_FRACTIONAL_EXPONENTS", Shown::CheckInt},
+    {&IntegralValues::m_bNegativeExponentsSimplified, 0, 1, nullptr, Shown::Hidden},
+    {&IntegralValues::m_nRewriteIntegrand, 0, 2, nullptr, Shown::Hidden},
+}};
 
-bool MIntegrationIndefiniteZPCOptionValues::operator==(const MIntegrationIndefiniteZPCOptionValues& other) const
-{
-    if (m_nQuestionType != other.m_nQuestionType || !(m_strMaxValue == other.m_strMaxValue))
-        return false;
-    const auto mine = trailingInts();
-    const auto theirs = other.trailingInts();
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (*mine[i] != *theirs[i])
-            return false;
-    }
-    return true;
-}
+// The bound text, saved after the answer format.
+const optionfields::TextTable<IntegralValues, 1> IntegralValues::kTexts = {{
+    {&IntegralValues::m_strMaxValue, 1},
+}};
 
 int MIntegrationIndefiniteZPCOptionValues::maxValue() const
 {
@@ -219,17 +209,6 @@ void integralspanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     for (const integralspanel::Control& radio : kComplexityRadios)
         panelframe::setText(panel, radio.name, tr_(radio.text));
-}
-
-void MIntegrationIndefiniteZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace integralspanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record(kComplexityRadios[0].name), m_nComplexity);
-    exchangeCheckInt(dx, record(kRationalBox), m_bRationalExponents);
-    exchangeCheckInt(dx, record(kIntegerBox), m_bIntegerExponents);
 }
 
 void MIntegrationIndefiniteZPCOptions::optionsChanged()

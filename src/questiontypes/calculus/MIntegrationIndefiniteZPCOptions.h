@@ -16,6 +16,5 @@ public:
     explicit MIntegrationIndefiniteZPCOptions(QWidget* parent = nullptr);
     ~MIntegrationIndefiniteZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
     void optionsChanged() override;
 };

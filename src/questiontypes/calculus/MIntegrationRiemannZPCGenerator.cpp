@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 IMPLEMENT_RUNTIME_CLASS(MIntegrationRiemannZPCGenerator, CObject, 1)
 
@@ -28,27 +27,6 @@ namespace riemanngen {
 
 using Generator = MIntegrationRiemannZPCGenerator;
 using Values = MIntegrationRiemannZPCOptionValues;
-
-struct IntRange
-{
-    int lowest;
-    int highest;
-};
-// The smallest and largest value of each int, in saved order. The reserved
-// int is read by nothing and may hold anything.
-constexpr std::array<IntRange, Values::kIntCount> kIntRanges = {{
-    {0, 1},             // question type
-    {INT_MIN, INT_MAX}, // reserved
-    {0, 2},             // complexity: three to five rectangles
-    {0, 5},             // sum kind
-    {0, 1},             // also the integral
-    {0, 1},             // half widths
-    {0, 1},             // linear
-    {0, 1},             // quadratic
-    {0, 1},             // rational
-    {0, 1},             // blank graph
-    {0, 1},             // graph of the function
-}};
 
 const char* const kDirections = "For each problem, approximate the area under the curve over the given interval using %1";
 const std::array<const char*, 6> kEndings = {
@@ -116,17 +94,6 @@ MIntegrationRiemannZPCGenerator::MIntegrationRiemannZPCGenerator()
 }
 
 MIntegrationRiemannZPCGenerator::~MIntegrationRiemannZPCGenerator() = default;
-
-bool MIntegrationRiemannZPCGenerator::optionsAreValid(const Values& values)
-{
-    using namespace riemanngen;
-    const auto ints = values.intMembers();
-    for (size_t i = 0; i < ints.size(); ++i) {
-        if (*ints[i] < kIntRanges[i].lowest || *ints[i] > kIntRanges[i].highest)
-            return false;
-    }
-    return true;
-}
 
 MIntegrationRiemannZPCGenerator::SumKind MIntegrationRiemannZPCGenerator::effectiveSumKind(int stored)
 {

@@ -50,10 +50,10 @@ public:
     ~MIntegrationRiemannZPCGenerator() override;
 
     // The record (CalculusRecordGenerator): base record, int32 schema 1, then
-    // the eleven option ints. False, changing nothing, when a value is out of
-    // its range: the number of rectangles 0-2, the sum kind 0-5, every flag 0
-    // or 1 (m_nReserved may hold anything).
-    static bool optionsAreValid(const Values& values);
+    // the eleven declared option ints (Values::kFields). A record is refused,
+    // changing nothing, when a value is out of its range: the number of
+    // rectangles 0-2, the sum kind 0-5, every flag 0 or 1 (m_nReserved may
+    // hold anything).
 
     // The stored kind as the sum and the bars take it (a kind the program
     // does not know is taken as left endpoints), and the directions'

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questiontypes/OptionFields.h"
+
 #include <array>
 
 // The options of the rectangle-approximation type as a plain record, in
@@ -9,9 +11,10 @@ struct MIntegrationRiemannZPCOptionValues
 {
     static constexpr int kIntCount = 11;
 
-    std::array<int*, kIntCount> intMembers();
-    std::array<const int*, kIntCount> intMembers() const;
-    bool operator==(const MIntegrationRiemannZPCOptionValues& other) const;
+    // The ints in saved order, with their ranges and controls, defined
+    // beside the panel's controls.
+    static const optionfields::Table<MIntegrationRiemannZPCOptionValues, kIntCount> kFields;
+    bool operator==(const MIntegrationRiemannZPCOptionValues& other) const = default;
 
     int m_nQuestionType = 0;
     int m_nReserved = 0;

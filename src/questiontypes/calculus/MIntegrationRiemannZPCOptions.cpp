@@ -4,7 +4,6 @@
 #include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +15,8 @@
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace riemannpanel {
 
@@ -110,22 +111,23 @@ void buildOvForm(OvForm& form);
 
 } // namespace riemannpanel
 
-std::array<int*, MIntegrationRiemannZPCOptionValues::kIntCount> MIntegrationRiemannZPCOptionValues::intMembers()
-{
-    return {&m_nQuestionType, &m_nReserved, &m_nComplexity, &m_nSumKind,  &m_bAlsoIntegral,  &m_bAllowHalfWidth,
-            &m_bLinear,       &m_bQuadratic, &m_bRational,   &m_bBlankGraph, &m_bGraphOfFunction};
-}
+using RiemannValues = MIntegrationRiemannZPCOptionValues;
+using optionfields::Shown;
 
-std::array<const int*, MIntegrationRiemannZPCOptionValues::kIntCount>
-MIntegrationRiemannZPCOptionValues::intMembers() const
-{
-    return calculusrecords::readOnlyInts(*this);
-}
-
-bool MIntegrationRiemannZPCOptionValues::operator==(const MIntegrationRiemannZPCOptionValues& other) const
-{
-    return calculusrecords::sameInts(*this, other);
-}
+constexpr optionfields::Table<RiemannValues, RiemannValues::kIntCount> RiemannValues::kFields = {{
+    {&RiemannValues::m_nQuestionType, 0, 1, "freeResponse", Shown::RadioIndex},
+    {&RiemannValues::m_nReserved, INT_MIN, INT_MAX, nullptr, Shown::Hidden},
+    {&RiemannValues::m_nComplexity, 0, 2, "radioButtonThreeRectangles", Shown::RadioIndex},
+    {&RiemannValues::m_nSumKind, 0, 5, "IDC_RADIO_LEFT_EP", Shown::RadioIndex},
+    {&RiemannValues::m_bAlsoIntegral, 0, 1, "IDC_CHECK_ALSO_INTEGRAL", Shown::CheckInt},
+    {&RiemannValues::m_bAllowHalfWidth, 0, 1, nullptr, Shown::Hidden},
+    {&RiemannValues::m_bLinear, 0, 1, "IDC_CHECK_LINEAR", Shown::CheckInt},
+    {&RiemannValues::m_bQuadratic, 0, 1, "IDC_CHECK_QUADRATIC", Shown::CheckInt},
+    {&RiemannValues::m_bRational, 0, 1, "IDC_CHECK_RATIONAL", Shown::CheckInt},
+    {&RiemannValues::m_bBlankGraph, 0, 1, "IDC_CHECK_GRAPH", Shown::CheckInt},
+    {&RiemannValues::m_bGraphOfFunction, 0, 1, "IDC_CHECK_SHADE", Shown::CheckInt},
+}};
+static_assert(optionfields::wellFormed(RiemannValues::kFields));
 
 const calculuspanel::Form<MIntegrationRiemannZPCOptionValues> MIntegrationRiemannZPCOptions::kForm = {
     &riemannpanel::setupUi,
@@ -226,18 +228,6 @@ void riemannpanel::retranslateUi(QWidget* panel)
     panelframe::setText(panel, "groupBox_2", tr_("Rectangles"));
     panelframe::setText(panel, "groupBox_Complexity", tr_("Complexity"));
     panelframe::setTexts(panel, kContext, kOwnTexts);
-}
-
-void MIntegrationRiemannZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace riemannpanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    exchangeRadioIndex(dx, record("freeResponse"), m_nQuestionType);
-    exchangeRadioIndex(dx, record("radioButtonThreeRectangles"), m_nComplexity);
-    exchangeRadioIndex(dx, record("IDC_RADIO_LEFT_EP"), m_nSumKind);
-    for (const BoxRow& row : kFlagBoxes)
-        exchangeCheckInt(dx, record(row.name), this->*row.member);
 }
 
 void MIntegrationRiemannZPCOptions::optionsChanged()

@@ -18,6 +18,5 @@ public:
     explicit MIntegrationRiemannZPCOptions(QWidget* parent = nullptr);
     ~MIntegrationRiemannZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
     void optionsChanged() override;
 };

@@ -79,13 +79,6 @@ public:
     // The bound of the candidates per wrong choice.
     static constexpr int kMaxCandidates = 200;
 
-    // Every int within its declared range (the reserved int may hold
-    // anything).
-    static bool optionsAreValid(const Values& values)
-    {
-        return optionfields::inRange(Values::kFields, optionfields::read(values, Values::kFields));
-    }
-
 protected:
     // The set's directions and description, and the question's lead-in.
     void applyTexts(MExpQuestion& question, const std::array<const char*, 2>& byComplexity, const char* description)

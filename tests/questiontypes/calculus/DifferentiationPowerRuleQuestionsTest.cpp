@@ -47,9 +47,13 @@ QByteArray optionsPart(int schema, const Values& v)
     ar.writeInt(v.m_nQuestionType);
     ar.writeString(v.m_strCoefficientMax);
     ar.writeString(v.m_strExponentMax);
-    const auto ints = v.intMembers();
-    for (size_t i = 1; i < ints.size(); ++i)
-        ar.writeInt(*ints[i]);
+    // The fifteen ints after the texts, listed here apart from the type's
+    // own table so that a table in the wrong order shows.
+    for (const int value : {v.m_nComplexity, v.m_nNotationFormat, v.m_nAnswerForm, v.m_bGivenVariable,
+                            v.m_bIntegerExponents, v.m_bNegativeExponents, v.m_bRadicals, v.m_bRationalExponents,
+                            v.m_bReciprocalPowers, v.m_bConstantTerm, v.m_bLetterExponents, v.m_bIntegerCoefficients,
+                            v.m_bRationalCoefficients, v.m_bRadicalCoefficients, v.m_bLetterCoefficients})
+        ar.writeInt(value);
     ar.close();
     return own;
 }
