@@ -14,7 +14,7 @@
 // e^(1/(x - a)) quotients, answered by a number or "Does not exist.", with
 // an optional plane to sketch on or showing the function.
 class MLimitsAtKinksJumpsZPCGenerator
-    : public LimitGenerator<MLimitsAtKinksJumpsZPCGenerator, MLimitsAtKinksJumpsZPCOptions, 2, 2>
+    : public LimitGenerator<MLimitsAtKinksJumpsZPCGenerator, MLimitsAtKinksJumpsZPCOptions, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtKinksJumpsZPCGenerator)
 
@@ -36,7 +36,6 @@ public:
     // Schema 1 records lack that flag and take the blank-graph flag for it.
     // Every int lies from 0 to its maximum (the reserved int may hold
     // anything); a coefficient limit outside 1 to 7 is clamped into it.
-    static bool optionsAreValid(const Values& values);
 
     // One problem: the function, where and from which side its limit is
     // taken, and the limit (the simplified 1/0, invalid, when it does not

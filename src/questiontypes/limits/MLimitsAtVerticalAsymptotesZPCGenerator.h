@@ -15,7 +15,7 @@
 // trigonometric function is defined), with an optional plane to sketch on
 // or showing the function.
 class MLimitsAtVerticalAsymptotesZPCGenerator
-    : public LimitGenerator<MLimitsAtVerticalAsymptotesZPCGenerator, MLimitsAtVerticalAsymptotesZPCOptions, 2, 2>
+    : public LimitGenerator<MLimitsAtVerticalAsymptotesZPCGenerator, MLimitsAtVerticalAsymptotesZPCOptions, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtVerticalAsymptotesZPCGenerator)
 
@@ -36,7 +36,6 @@ public:
     // Schema 1 records lack that flag and take the blank-graph flag for it.
     // Every int lies from 0 to its maximum (the reserved int may hold
     // anything); a coefficient limit outside 1 to 7 is clamped into it.
-    static bool optionsAreValid(const Values& values);
 
     struct Problem
     {

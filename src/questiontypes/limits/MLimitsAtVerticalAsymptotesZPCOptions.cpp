@@ -46,12 +46,19 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions
 
 } // namespace lvapanel
 
-std::array<int*, MLimitsAtVerticalAsymptotesZPCOptionValues::kIntCount>
-MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers()
-{
-    return {&m_bMultipleChoice, &m_nReserved,    &m_bHalfPoints,    &m_bBlankGraph,   &m_nSides,
-            &m_nDistractors,    &m_bRational,    &m_bTrigonometric, &m_bFunctionGraph};
-}
+// The record's ints in saved order: the answer format, the reserved int,
+// the bound text between them and the rest, the function-graph flag last.
+constexpr optionfields::Table<lvapanel::Values, lvapanel::Values::kIntCount> lvapanel::Values::kFields = {{
+        answerFormatRow(),
+        reservedRow(),
+        halfPointsRow(),
+        flagRow(&lvapanel::Values::m_bBlankGraph, "IDC_CHECK_GRAPH"),
+        choiceRow(&lvapanel::Values::m_nSides, "IDC_RADIO_ONE_SIDED"),
+        choiceRow(&lvapanel::Values::m_nDistractors, "IDC_RADIO_NONE"),
+        flagRow(&lvapanel::Values::m_bRational, "IDC_CHECK_RATIONAL"),
+        flagRow(&lvapanel::Values::m_bTrigonometric, "IDC_CHECK_TRIG"),
+        functionGraphRow("IDC_CHECK_FUNCTION", 2),
+}};
 
 const discontinuitylimitpanel::Layout MLimitsAtVerticalAsymptotesZPCOptions::kLayout{
     lvapanel::kContext, lvapanel::kTitle, lvapanel::kFunctionBoxes, lvapanel::kSideRadios,
