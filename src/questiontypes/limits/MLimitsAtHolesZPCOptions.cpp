@@ -30,8 +30,6 @@ const std::array<int Values::*, 5> kKindMembers = {
     &Values::m_bQuotientRationalize, &Values::m_bTrigEasy,
 };
 static_assert(std::size(kKindBoxes) == kKindMembers.size());
-// The same boxes in the order of the data exchange.
-constexpr std::array<size_t, 5> kExchangeOrder = {0, 1, 3, 2, 4};
 const char* const kFunctionBox = "IDC_CHECK_FUNCTION2";
 
 // The kinds each preset asks for, in the order of kKindBoxes.
@@ -80,7 +78,6 @@ const limitkindspanel::Layout MLimitsAtHolesZPCOptions::kLayout = {
 
 const limitkindspanel::Rules<MLimitsAtHolesZPCOptionValues> MLimitsAtHolesZPCOptions::kRules = {
     lhpanel::kKindMembers,
-    lhpanel::kExchangeOrder,
     "IDC_CHECK_QUOTIENT_FACTOR",
     lhpanel::kPresetKinds,
     lhpanel::kPresetCleared,

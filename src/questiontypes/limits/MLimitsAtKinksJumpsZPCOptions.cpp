@@ -29,8 +29,8 @@ const Control kBreakRadios[] = {
     {"IDC_RADIO_SOME", "Either"},
 };
 
-// The check boxes in the order of the data exchange, after the radio groups.
-const discontinuitylimitpanel::BoxField<Values> kExchangedBoxes[] = {
+// The function boxes and their fields.
+const discontinuitylimitpanel::BoxField<Values> kBoxFields[] = {
     {"IDC_CHECK_ABSOLUTE_VALUE", &Values::m_bAbsoluteValue},
     {"IDC_CHECK_GREATEST_INTEGER", &Values::m_bGreatestInteger},
     {"IDC_CHECK_PIECEWISE", &Values::m_bPiecewise},
@@ -82,7 +82,7 @@ const discontinuitylimitpanel::Layout MLimitsAtKinksJumpsZPCOptions::kLayout{
 const discontinuitylimitpanel::Rules<MLimitsAtKinksJumpsZPCOptionValues>
     MLimitsAtKinksJumpsZPCOptions::kRules{
     &MLimitsAtKinksJumpsZPCOptionValues::m_nJumpsKinks,
-    lkjpanel::kExchangedBoxes,
+    lkjpanel::kBoxFields,
     "IDC_CHECK_PIECEWISE",
     lkjpanel::kJumpOnlyBoxes,
     MLimitsAtKinksJumpsZPCOptionValues::Kinks,

@@ -27,8 +27,8 @@ const Control kDistractorRadios[] = {
     {"IDC_RADIO_SOME", "Either"},
 };
 
-// The function boxes in the order of the data exchange.
-const discontinuitylimitpanel::BoxField<Values> kExchangedBoxes[] = {
+// The function boxes and their fields.
+const discontinuitylimitpanel::BoxField<Values> kBoxFields[] = {
     {"IDC_CHECK_RATIONAL", &Values::m_bRational},
     {"IDC_CHECK_TRIG", &Values::m_bTrigonometric},
 };
@@ -68,7 +68,7 @@ const discontinuitylimitpanel::Layout MLimitsAtVerticalAsymptotesZPCOptions::kLa
 const discontinuitylimitpanel::Rules<MLimitsAtVerticalAsymptotesZPCOptionValues>
     MLimitsAtVerticalAsymptotesZPCOptions::kRules{
     &MLimitsAtVerticalAsymptotesZPCOptionValues::m_nDistractors,
-    lvapanel::kExchangedBoxes,
+    lvapanel::kBoxFields,
     "IDC_CHECK_RATIONAL",
     {},
     0,

@@ -76,7 +76,6 @@ const limitkindspanel::Layout MLimitsBasicZPCOptions::kLayout = {
 
 const limitkindspanel::Rules<MLimitsBasicZPCOptionValues> MLimitsBasicZPCOptions::kRules = {
     lbpanel::kKindMembers,
-    {},
     "IDC_CHECK_POLYNOMIAL",
     lbpanel::kPresetKinds,
     {},
