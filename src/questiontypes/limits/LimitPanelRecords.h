@@ -36,7 +36,10 @@ struct PointLimitFields
     using Shown = optionfields::Shown;
 
     // The rows every type's table holds.
-    static constexpr Row answerFormatRow() { return {&Values::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex}; }
+    static constexpr Row answerFormatRow()
+    {
+        return {&Values::m_bMultipleChoice, 0, 1, "freeResponse", Shown::RadioIndex};
+    }
     // Kept as it was read, whatever it holds; no control shows it.
     static constexpr Row reservedRow()
     {

@@ -46,7 +46,7 @@ public:
     // The record (LimitGenerator): base record, int32 schema 2, then two
     // ints, the bound text and eleven ints, the function-graph flag last. A
     // schema-1 record lacks that flag and takes the blank-graph flag for
-    // it. Every flag is 0 or 1; a bound text reading outside [1, 20] is
+    // it. Every flag is 0 or 1 (Values::kFields); a bound text reading outside [1, 20] is
     // replaced by the clamped bound.
 
     // One drawn problem.

@@ -46,7 +46,7 @@ public:
 
     // The record (LimitGenerator): base record, int32 schema 1, then two
     // ints, the bound text and nine ints, the function-graph flag last.
-    // Every flag is 0 or 1; a bound text reading outside [1, 20] is
+    // Every flag is 0 or 1 (Values::kFields); a bound text reading outside [1, 20] is
     // replaced by the clamped bound.
 
     // One drawn problem: the kind, the point, the function and its value
