@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/CString.h"
-#include "model/MDataExchange.h"
-#include "model/MQueryOptions.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 #include "questiontypes/limits/DiscontinuityLimitPanel.h"
@@ -37,8 +35,8 @@ struct Rules
 {
     // The field of the second radio group (jumps or kinks; distractors).
     int Values::*second;
-    // The function boxes in the order of the data exchange; one is always
-    // checked (fallbackBox when none is left).
+    // The function boxes; one is always checked (fallbackBox when none is
+    // left).
     std::span<const BoxField<Values>> boxes;
     const char* fallbackBox;
     // Boxes unchecked and disabled while the second group holds
@@ -55,25 +53,14 @@ struct Rules
 } // namespace discontinuitylimitpanel
 
 // The panel of the two discontinuity limit types (jumps and kinks, vertical
-// asymptotes): the exchange, the rules of the function boxes and of the
-// function's graph, the presets and the form, all from Panel's kLayout
-// and kRules. Panel builds its form with buildPanel() in its constructor.
+// asymptotes): the rules of the function boxes and of the function's
+// graph, the presets and the form, all from Panel's kLayout and kRules
+// (the exchange is the record's table's). Panel builds its form with buildPanel() in its constructor.
 template <class Panel, class FieldValues>
 class DiscontinuityLimitOptionsPanel : public LimitOptionsPanel<Panel, FieldValues>
 {
 public:
     using Values = FieldValues;
-
-    void exchangeData(MDataExchange& dx) override
-    {
-        this->MQueryOptions::exchangeData(dx);
-        exchangeTextInt(dx, this->record("quantity"), this->m_quantity);
-        discontinuitylimitpanel::exchangeCommon(dx, this->form(), Panel::kLayout,
-                                                {this->m_bMultipleChoice, this->m_bBlankGraph, this->m_bFunctionGraph,
-                                                 this->m_nSides, this->*Panel::kRules.second});
-        for (const discontinuitylimitpanel::BoxField<Values>& box : Panel::kRules.boxes)
-            exchangeCheckInt(dx, this->record(box.name), this->*box.member);
-    }
 
     void optionsChanged() override
     {
@@ -112,15 +99,17 @@ protected:
     // own constructor.
     void buildPanel() { this->buildForm(Panel::kRules.boundContext, &buildOvForm); }
 
+public:
+    // What the preset of `level` (0 easy, 1 medium, 2 hard) sets: the
+    // fields of its rows; the graph boxes stay.
+    static void applyPreset(Panel& panel, int level)
+    {
+        Values& values = panel;
+        DiscontinuityLimitOptionsPanel::resetBoundAndHalfPoints(values);
+        for (const discontinuitylimitpanel::PresetRow<Values>& row : Panel::kRules.presets)
+            values.*row.member = row.values[std::size_t(level)];
+    }
+
 private:
     static void buildOvForm(OvForm& form) { discontinuitylimitpanel::buildOvForm(form, Panel::kLayout); }
-
-    void applyPreset(std::size_t level) override
-    {
-        const Values defaults;
-        this->m_strCoefficientLimit = defaults.m_strCoefficientLimit;
-        this->m_bHalfPoints = 0;
-        for (const discontinuitylimitpanel::PresetRow<Values>& row : Panel::kRules.presets)
-            this->*row.member = row.values[level];
-    }
 };

@@ -1,6 +1,5 @@
 #include "questiontypes/limits/DiscontinuityLimitPanel.h"
 
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 
 #include <QButtonGroup>
@@ -49,16 +48,6 @@ QVBoxLayout* radioColumn(QWidget* panel, QWidget* owner, std::span<const Control
 }
 
 } // namespace
-
-void exchangeCommon(MDataExchange& dx, OvForm& form, const Layout& layout, const CommonFields& fields)
-{
-    auto record = [&form](const char* name) { return form.findWidget(QLatin1String(name)); };
-    exchangeRadioIndex(dx, record("freeResponse"), fields.multipleChoice);
-    exchangeCheckInt(dx, record(kGraphBoxes[0].name), fields.blankGraph);
-    exchangeCheckInt(dx, record(kGraphBoxes[1].name), fields.functionGraph);
-    exchangeRadioIndex(dx, record(layout.sideRadios[0].name), fields.sides);
-    exchangeRadioIndex(dx, record(layout.secondRadios[0].name), fields.second);
-}
 
 void buildOvForm(OvForm& form, const Layout& layout)
 {

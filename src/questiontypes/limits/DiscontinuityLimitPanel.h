@@ -4,7 +4,6 @@
 
 #include <span>
 
-class MDataExchange;
 class OvForm;
 class QWidget;
 
@@ -30,18 +29,6 @@ struct Layout
 
 // The two graph boxes, the same in both types.
 extern const panelframe::Control kGraphBoxes[2];
-
-// The fields both types bind alike, after the frame's quantity: the answer
-// format, the two graph boxes, the sides and the second radio group.
-struct CommonFields
-{
-    int& multipleChoice;
-    int& blankGraph;
-    int& functionGraph;
-    int& sides;
-    int& second;
-};
-void exchangeCommon(MDataExchange& dx, OvForm& form, const Layout& layout, const CommonFields& fields);
 
 void buildOvForm(OvForm& form, const Layout& layout);
 void setupUi(QWidget* panel, const Layout& layout);

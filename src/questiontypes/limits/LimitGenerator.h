@@ -3,35 +3,26 @@
 #include "core/CArchive.h"
 #include "core/MException.h"
 #include "model/MExpQuestion.h"
+#include "questiontypes/OptionFields.h"
 #include "questiontypes/calculus/LiveOptionsGenerator.h"
 #include "questiontypes/limits/LimitQuestionSupport.h"
 
-#include <array>
-#include <climits>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <tuple>
-#include <utility>
 
 // What the limit types at a point share (direct evaluation, holes, kinks
 // and jumps, vertical asymptotes), over the live-options base: the record,
 // its range check, saving and loading, the spacing of the answer format
 // and the texts.
 //
-// A record is two ints (multiple choice, reserved), the bound text and the
-// type's further ints, the function-graph flag last; the record's ints are
-// listed by intMembers() in saved order. The type gives its schema, the
-// schema that brought the function-graph flag (an older record takes the
-// blank-graph flag for it), optionsAreValid, kBoundRange for the bound
-// text, and repairOptions where a loaded record is mended as the panel
-// would mend it.
-namespace limitrecords {
-// The function-graph flag was in the type's first record.
-inline constexpr int32_t kFunctionGraphAlways = INT32_MIN;
-} // namespace limitrecords
-
-template <class Derived, class Panel, int32_t Schema, int32_t FunctionGraphSince>
+// A record is the rows of the type's Values::kFields (every row an int32,
+// the function-graph flag last) with the bound text after the first two
+// (Values::texts()); the table gives the ranges a loaded record must lie
+// in and the schema that brought the function-graph flag (an older record
+// takes the blank-graph flag for it). The type gives its schema, kBoundRange
+// for the bound text, and repairOptions where a loaded record is mended as
+// the panel would mend it.
+template <class Derived, class Panel, int32_t Schema>
 class LimitGenerator : public LiveOptionsGenerator<Derived, Panel>
 {
 public:
@@ -44,51 +35,31 @@ public:
     void serialize(CArchive& ar) override
     {
         MGenerator::serialize(ar);
-        const Values& saved = this->m_saved;
         if (ar.isStoring()) {
             ar.writeInt(kOptionsSchema);
-            ar.writeInt(saved.m_bMultipleChoice);
-            ar.writeInt(saved.m_nReserved);
-            ar.writeString(saved.m_strCoefficientLimit);
-            const auto ints = saved.intMembers();
-            for (std::size_t i = 2; i < ints.size(); ++i)
-                ar.writeInt(*ints[i]);
+            optionfields::save(ar, Values::kFields, Values::texts(), this->m_saved);
             return;
         }
         const int32_t schema = ar.readInt();
         if (schema > kOptionsSchema)
             throwFutureVersion();
         Values loaded;
-        loaded.m_bMultipleChoice = ar.readInt();
-        loaded.m_nReserved = ar.readInt();
-        loaded.m_strCoefficientLimit = ar.readString();
-        const auto ints = loaded.intMembers();
-        const std::size_t last = ints.size() - 1;
-        for (std::size_t i = 2; i < last; ++i)
-            *ints[i] = ar.readInt();
-        loaded.m_bFunctionGraph = schema >= FunctionGraphSince ? ar.readInt() : loaded.m_bBlankGraph;
+        optionfields::assign(loaded, Values::kFields,
+                             optionfields::load(ar, Values::kFields, Values::texts(), schema, loaded));
+        if (schema < functionGraphSince())
+            loaded.m_bFunctionGraph = loaded.m_bBlankGraph;
         if (!this->setOptionValues(loaded))
             throw MArchiveValueOutOfRange();
         this->pushOptions();
     }
 
-    // Every int from 0 to its maximum, in saved order, but the reserved
-    // one.
-    template <std::size_t N>
-    static bool intsWithin(const Values& values, const std::array<int, N>& maxima)
+    // Every int within its row's range.
+    static bool optionsAreValid(const Values& values)
     {
-        const auto ints = values.intMembers();
-        static_assert(std::tuple_size_v<decltype(ints)> == N);
-        for (std::size_t i = 0; i < ints.size(); ++i) {
-            if (i != kReservedIndex && (*ints[i] < 0 || *ints[i] > maxima[i]))
-                return false;
-        }
-        return true;
+        return optionfields::inRange(Values::kFields, optionfields::read(values, Values::kFields));
     }
 
 protected:
-    static constexpr std::size_t kReservedIndex = 1;
-
     LimitGenerator() = default;
     virtual void repairOptions(Values& /*values*/) const {}
 
@@ -117,5 +88,16 @@ protected:
     int takenSpacing() const
     {
         return this->m_saved.m_bMultipleChoice ? kMultipleChoiceSpacing : kFreeResponseSpacing;
+    }
+
+private:
+    // The first schema whose records hold the function-graph flag.
+    static int32_t functionGraphSince()
+    {
+        for (const optionfields::Field<Values>& field : Values::kFields) {
+            if (field.member == &Values::m_bFunctionGraph)
+                return field.sinceSchema;
+        }
+        return optionfields::kEveryRecord;
     }
 };

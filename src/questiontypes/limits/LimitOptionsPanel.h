@@ -1,31 +1,26 @@
 #pragma once
 
 #include "core/CString.h"
-#include "model/MQueryOptions.h"
 #include "model/OvForm.h"
-#include "questiontypes/PanelFrame.h"
+#include "questiontypes/DeclaredFieldsPanel.h"
 
 #include <QCoreApplication>
 
-#include <cstddef>
-
 // The panel base of the limit families whose panels come from a family
-// layout (kinds of functions; discontinuities): the record's fields, the
-// form object, the three presets (applied by the family) and the
-// constructor's bound text.
+// layout (kinds of functions; discontinuities), over the declared panel:
+// the record's fields (whose kFields table gives the exchange), the form
+// object, what every preset of the family resets and the constructor's
+// bound text. The family gives the presets (a public static applyPreset,
+// as a preset keeps the graph boxes).
 template <class Panel, class FieldValues>
-class LimitOptionsPanel : public MQueryOptions, public FieldValues, public panelframe::FormPanel<Panel>
+class LimitOptionsPanel : public DeclaredFieldsPanel<Panel, FieldValues>
 {
 public:
     using Values = FieldValues;
 
-    void setEasyOptions() override { applyPreset(0); }
-    void setMediumOptions() override { applyPreset(1); }
-    void setHardOptions() override { applyPreset(2); }
-
 protected:
     explicit LimitOptionsPanel(QWidget* parent)
-        : MQueryOptions(parent)
+        : DeclaredFieldsPanel<Panel, FieldValues>(parent)
     {
     }
 
@@ -35,9 +30,15 @@ protected:
     {
         this->m_strCoefficientLimit = CString::fromQString(QCoreApplication::translate(boundContext, "5"));
         this->makeForm(this, buildOvForm);
-        setupStandardWidgets();
+        this->setupStandardWidgets();
     }
 
-    // What the preset of `level` (0 easy, 1 medium, 2 hard) sets.
-    virtual void applyPreset(std::size_t level) = 0;
+    // What every preset sets before its own fields: the record's bound
+    // text, and no half points.
+    static void resetBoundAndHalfPoints(Values& values)
+    {
+        const Values defaults;
+        values.m_strCoefficientLimit = defaults.m_strCoefficientLimit;
+        values.m_bHalfPoints = 0;
+    }
 };

@@ -25,7 +25,6 @@ using Values = MLimitsAtHolesZPCOptionValues;
 using namespace limitquestions;
 
 // Every int is a flag; the reserved one may hold anything.
-constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 const char* const kDescription = "Limits at Removable Discontinuities";
 constexpr int kRadians = 91;
 enum TrigNumber : int { Sin = 0, Cos = 1, Tan = 2 };
@@ -73,12 +72,6 @@ MLimitsAtHolesZPCGenerator::MLimitsAtHolesZPCGenerator()
 }
 
 MLimitsAtHolesZPCGenerator::~MLimitsAtHolesZPCGenerator() = default;
-
-bool MLimitsAtHolesZPCGenerator::optionsAreValid(const Values& values)
-{
-    using namespace lhgen;
-    return intsWithin(values, kIntMaximum);
-}
 
 bool MLimitsAtHolesZPCGenerator::buildPiecewise(Problem& problem, int n) const
 {

@@ -13,7 +13,7 @@
 // not its limit) while the limit exists: rational functions with a common
 // factor, quotients with radicals, complex fractions, sin(x)/x forms and a
 // displaced point.
-class MLimitsAtHolesZPCGenerator : public LimitGenerator<MLimitsAtHolesZPCGenerator, MLimitsAtHolesZPCOptions, 2, 2>
+class MLimitsAtHolesZPCGenerator : public LimitGenerator<MLimitsAtHolesZPCGenerator, MLimitsAtHolesZPCOptions, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtHolesZPCGenerator)
 
@@ -46,9 +46,8 @@ public:
     // The record (LimitGenerator): base record, int32 schema 2, then two
     // ints, the bound text and eleven ints, the function-graph flag last. A
     // schema-1 record lacks that flag and takes the blank-graph flag for
-    // it. Every flag is 0 or 1; a bound text reading outside [1, 20] is
+    // it. Every flag is 0 or 1 (Values::kFields); a bound text reading outside [1, 20] is
     // replaced by the clamped bound.
-    static bool optionsAreValid(const Values& values);
 
     // One drawn problem.
     struct Problem

@@ -6,14 +6,14 @@
 
 // The options of the removable-discontinuity limits type as a plain
 // record: the fields its panel shows and its builders read. The ints are
-// listed in their saved order; the bound text is saved after the first
+// declared in their saved order (kFields); the bound text is saved after the first
 // two. The fields every limit record holds come from its base.
 struct MLimitsAtHolesZPCOptionValues : limitrecords::PointLimitFields<MLimitsAtHolesZPCOptionValues>
 {
     static constexpr int kIntCount = 13;
 
-    std::array<int*, kIntCount> intMembers();
-    using PointLimitFields::intMembers;
+    // The ints in saved order, with their ranges and controls.
+    static const optionfields::Table<MLimitsAtHolesZPCOptionValues, kIntCount> kFields;
 
     int m_bTrigHashSignature = 0;
     int m_bPiecewise = 0;

@@ -30,8 +30,6 @@ const std::array<int Values::*, 5> kKindMembers = {
     &Values::m_bQuotientRationalize, &Values::m_bTrigEasy,
 };
 static_assert(std::size(kKindBoxes) == kKindMembers.size());
-// The same boxes in the order of the data exchange.
-constexpr std::array<size_t, 5> kExchangeOrder = {0, 1, 3, 2, 4};
 const char* const kFunctionBox = "IDC_CHECK_FUNCTION2";
 
 // The kinds each preset asks for, in the order of kKindBoxes.
@@ -51,12 +49,23 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions
 
 } // namespace lhpanel
 
-std::array<int*, MLimitsAtHolesZPCOptionValues::kIntCount> MLimitsAtHolesZPCOptionValues::intMembers()
-{
-    return {&m_bMultipleChoice,     &m_nReserved,         &m_bHalfPoints, &m_bTrigHashSignature, &m_bBlankGraph,
-            &m_bPiecewise,          &m_bQuotientFactor,   &m_bQuotientRationalize, &m_bQuotientMultiply,
-            &m_bTrigEasy,           &m_bTrigMedium,       &m_bTrigHard,   &m_bFunctionGraph};
-}
+// The record's ints in saved order: the answer format, the reserved int,
+// the bound text between them and the rest, the function-graph flag last.
+constexpr optionfields::Table<lhpanel::Values, lhpanel::Values::kIntCount> lhpanel::Values::kFields = {{
+        answerFormatRow(),
+        reservedRow(),
+        halfPointsRow(),
+        {&lhpanel::Values::m_bTrigHashSignature, 0, 1, nullptr, Shown::Hidden},
+        flagRow(&lhpanel::Values::m_bBlankGraph, "IDC_CHECK_GRAPH"),
+        flagRow(&lhpanel::Values::m_bPiecewise, "IDC_CHECK_PIECEWISE"),
+        flagRow(&lhpanel::Values::m_bQuotientFactor, "IDC_CHECK_QUOTIENT_FACTOR"),
+        flagRow(&lhpanel::Values::m_bQuotientRationalize, "IDC_CHECK_QUOTIENT_RATIONALIZE"),
+        flagRow(&lhpanel::Values::m_bQuotientMultiply, "IDC_CHECK_QUOTIENT_MULTIPLY"),
+        flagRow(&lhpanel::Values::m_bTrigEasy, "IDC_CHECK_TRIG_EASY"),
+        {&lhpanel::Values::m_bTrigMedium, 0, 1, nullptr, Shown::Hidden},
+        {&lhpanel::Values::m_bTrigHard, 0, 1, nullptr, Shown::Hidden},
+        functionGraphRow("IDC_CHECK_FUNCTION2", 2),
+}};
 
 const limitkindspanel::Layout MLimitsAtHolesZPCOptions::kLayout = {
     lhpanel::kContext,
@@ -69,7 +78,6 @@ const limitkindspanel::Layout MLimitsAtHolesZPCOptions::kLayout = {
 
 const limitkindspanel::Rules<MLimitsAtHolesZPCOptionValues> MLimitsAtHolesZPCOptions::kRules = {
     lhpanel::kKindMembers,
-    lhpanel::kExchangeOrder,
     "IDC_CHECK_QUOTIENT_FACTOR",
     lhpanel::kPresetKinds,
     lhpanel::kPresetCleared,

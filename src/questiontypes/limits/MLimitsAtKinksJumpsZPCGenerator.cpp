@@ -26,7 +26,6 @@ using Values = MLimitsAtKinksJumpsZPCOptionValues;
 
 // The largest value of each int, in saved order; all start at 0. The
 // reserved int is read by nothing and may hold anything.
-constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 2, 2, 1, 1, 1, 1, 1};
 const char* const kDescription = "Limits at Jump Discontinuities and Kinks";
 // One-sided limits and steps of a greatest integer beyond this size would
 // leave the plane.
@@ -65,12 +64,6 @@ MLimitsAtKinksJumpsZPCGenerator::MLimitsAtKinksJumpsZPCGenerator()
 }
 
 MLimitsAtKinksJumpsZPCGenerator::~MLimitsAtKinksJumpsZPCGenerator() = default;
-
-bool MLimitsAtKinksJumpsZPCGenerator::optionsAreValid(const Values& values)
-{
-    using namespace lkjgenerator;
-    return intsWithin(values, kIntMaximum);
-}
 
 void MLimitsAtKinksJumpsZPCGenerator::repairOptions(Values& values) const
 {

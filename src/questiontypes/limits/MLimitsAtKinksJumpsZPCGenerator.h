@@ -14,7 +14,7 @@
 // e^(1/(x - a)) quotients, answered by a number or "Does not exist.", with
 // an optional plane to sketch on or showing the function.
 class MLimitsAtKinksJumpsZPCGenerator
-    : public LimitGenerator<MLimitsAtKinksJumpsZPCGenerator, MLimitsAtKinksJumpsZPCOptions, 2, 2>
+    : public LimitGenerator<MLimitsAtKinksJumpsZPCGenerator, MLimitsAtKinksJumpsZPCOptions, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtKinksJumpsZPCGenerator)
 
@@ -34,9 +34,8 @@ public:
     // The record (LimitGenerator): base record, int32 schema 2, then two ints, the
     // coefficient-limit text, eight ints and last the function-graph flag.
     // Schema 1 records lack that flag and take the blank-graph flag for it.
-    // Every int lies from 0 to its maximum (the reserved int may hold
+    // Every int lies in its row's range, Values::kFields (the reserved int may hold
     // anything); a coefficient limit outside 1 to 7 is clamped into it.
-    static bool optionsAreValid(const Values& values);
 
     // One problem: the function, where and from which side its limit is
     // taken, and the limit (the simplified 1/0, invalid, when it does not

@@ -15,8 +15,8 @@ struct MLimitsAtKinksJumpsZPCOptionValues : limitrecords::SidedLimitFields<MLimi
     enum Breaks : int { Jumps = 0, Kinks = 1, EitherBreaks = 2 };
     static constexpr int kIntCount = 11;
 
-    std::array<int*, kIntCount> intMembers();
-    using SidedLimitFields::intMembers;
+    // The ints in saved order, with their ranges and controls.
+    static const optionfields::Table<MLimitsAtKinksJumpsZPCOptionValues, kIntCount> kFields;
 
     int m_nJumpsKinks = Jumps;
     int m_bAbsoluteValue = 1;

@@ -29,8 +29,8 @@ const Control kBreakRadios[] = {
     {"IDC_RADIO_SOME", "Either"},
 };
 
-// The check boxes in the order of the data exchange, after the radio groups.
-const discontinuitylimitpanel::BoxField<Values> kExchangedBoxes[] = {
+// The function boxes and their fields.
+const discontinuitylimitpanel::BoxField<Values> kBoxFields[] = {
     {"IDC_CHECK_ABSOLUTE_VALUE", &Values::m_bAbsoluteValue},
     {"IDC_CHECK_GREATEST_INTEGER", &Values::m_bGreatestInteger},
     {"IDC_CHECK_PIECEWISE", &Values::m_bPiecewise},
@@ -58,11 +58,21 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions
 
 } // namespace lkjpanel
 
-std::array<int*, MLimitsAtKinksJumpsZPCOptionValues::kIntCount> MLimitsAtKinksJumpsZPCOptionValues::intMembers()
-{
-    return {&m_bMultipleChoice, &m_nReserved,        &m_bHalfPoints, &m_bBlankGraph,   &m_nSides,        &m_nJumpsKinks,
-            &m_bAbsoluteValue,  &m_bGreatestInteger, &m_bPiecewise,  &m_bExponential, &m_bFunctionGraph};
-}
+// The record's ints in saved order: the answer format, the reserved int,
+// the bound text between them and the rest, the function-graph flag last.
+constexpr optionfields::Table<lkjpanel::Values, lkjpanel::Values::kIntCount> lkjpanel::Values::kFields = {{
+        answerFormatRow(),
+        reservedRow(),
+        halfPointsRow(),
+        flagRow(&lkjpanel::Values::m_bBlankGraph, "IDC_CHECK_GRAPH"),
+        choiceRow(&lkjpanel::Values::m_nSides, "IDC_RADIO_ONE_SIDED"),
+        choiceRow(&lkjpanel::Values::m_nJumpsKinks, "IDC_RADIO_NONE"),
+        flagRow(&lkjpanel::Values::m_bAbsoluteValue, "IDC_CHECK_ABSOLUTE_VALUE"),
+        flagRow(&lkjpanel::Values::m_bGreatestInteger, "IDC_CHECK_GREATEST_INTEGER"),
+        flagRow(&lkjpanel::Values::m_bPiecewise, "IDC_CHECK_PIECEWISE"),
+        flagRow(&lkjpanel::Values::m_bExponential, "IDC_CHECK_EXPONENTIAL"),
+        functionGraphRow("IDC_CHECK_FUNCTION", 2),
+}};
 
 const discontinuitylimitpanel::Layout MLimitsAtKinksJumpsZPCOptions::kLayout{
     lkjpanel::kContext, lkjpanel::kTitle, lkjpanel::kFunctionBoxes, lkjpanel::kSideRadios,
@@ -72,7 +82,7 @@ const discontinuitylimitpanel::Layout MLimitsAtKinksJumpsZPCOptions::kLayout{
 const discontinuitylimitpanel::Rules<MLimitsAtKinksJumpsZPCOptionValues>
     MLimitsAtKinksJumpsZPCOptions::kRules{
     &MLimitsAtKinksJumpsZPCOptionValues::m_nJumpsKinks,
-    lkjpanel::kExchangedBoxes,
+    lkjpanel::kBoxFields,
     "IDC_CHECK_PIECEWISE",
     lkjpanel::kJumpOnlyBoxes,
     MLimitsAtKinksJumpsZPCOptionValues::Kinks,

@@ -27,7 +27,6 @@ using Values = MLimitsAtVerticalAsymptotesZPCOptionValues;
 
 // The largest value of each int, in saved order; all start at 0. The
 // reserved int is read by nothing and may hold anything.
-constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 2, 2, 1, 1, 1};
 const char* const kDescription = "Limits at Essential Discontinuities";
 // The second point of a rational function lies this close to the first,
 // so that both fit the plane.
@@ -62,12 +61,6 @@ MLimitsAtVerticalAsymptotesZPCGenerator::MLimitsAtVerticalAsymptotesZPCGenerator
 }
 
 MLimitsAtVerticalAsymptotesZPCGenerator::~MLimitsAtVerticalAsymptotesZPCGenerator() = default;
-
-bool MLimitsAtVerticalAsymptotesZPCGenerator::optionsAreValid(const Values& values)
-{
-    using namespace lvagenerator;
-    return intsWithin(values, kIntMaximum);
-}
 
 int MLimitsAtVerticalAsymptotesZPCGenerator::drawKind() const
 {

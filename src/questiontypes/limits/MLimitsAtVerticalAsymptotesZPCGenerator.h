@@ -15,7 +15,7 @@
 // trigonometric function is defined), with an optional plane to sketch on
 // or showing the function.
 class MLimitsAtVerticalAsymptotesZPCGenerator
-    : public LimitGenerator<MLimitsAtVerticalAsymptotesZPCGenerator, MLimitsAtVerticalAsymptotesZPCOptions, 2, 2>
+    : public LimitGenerator<MLimitsAtVerticalAsymptotesZPCGenerator, MLimitsAtVerticalAsymptotesZPCOptions, 2>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtVerticalAsymptotesZPCGenerator)
 
@@ -34,9 +34,8 @@ public:
     // The record (LimitGenerator): base record, int32 schema 2, then two ints, the
     // coefficient-limit text, six ints and last the function-graph flag.
     // Schema 1 records lack that flag and take the blank-graph flag for it.
-    // Every int lies from 0 to its maximum (the reserved int may hold
+    // Every int lies in its row's range, Values::kFields (the reserved int may hold
     // anything); a coefficient limit outside 1 to 7 is clamped into it.
-    static bool optionsAreValid(const Values& values);
 
     struct Problem
     {

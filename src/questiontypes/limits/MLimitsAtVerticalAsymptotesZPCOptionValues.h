@@ -17,8 +17,8 @@ struct MLimitsAtVerticalAsymptotesZPCOptionValues
     enum Distractors : int { AsymptotesOnly = 0, DistractorsOnly = 1, EitherPoints = 2 };
     static constexpr int kIntCount = 9;
 
-    std::array<int*, kIntCount> intMembers();
-    using SidedLimitFields::intMembers;
+    // The ints in saved order, with their ranges and controls.
+    static const optionfields::Table<MLimitsAtVerticalAsymptotesZPCOptionValues, kIntCount> kFields;
 
     int m_nDistractors = AsymptotesOnly;
     int m_bRational = 1;

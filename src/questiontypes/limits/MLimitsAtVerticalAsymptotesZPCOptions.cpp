@@ -27,8 +27,8 @@ const Control kDistractorRadios[] = {
     {"IDC_RADIO_SOME", "Either"},
 };
 
-// The function boxes in the order of the data exchange.
-const discontinuitylimitpanel::BoxField<Values> kExchangedBoxes[] = {
+// The function boxes and their fields.
+const discontinuitylimitpanel::BoxField<Values> kBoxFields[] = {
     {"IDC_CHECK_RATIONAL", &Values::m_bRational},
     {"IDC_CHECK_TRIG", &Values::m_bTrigonometric},
 };
@@ -46,12 +46,19 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions
 
 } // namespace lvapanel
 
-std::array<int*, MLimitsAtVerticalAsymptotesZPCOptionValues::kIntCount>
-MLimitsAtVerticalAsymptotesZPCOptionValues::intMembers()
-{
-    return {&m_bMultipleChoice, &m_nReserved,    &m_bHalfPoints,    &m_bBlankGraph,   &m_nSides,
-            &m_nDistractors,    &m_bRational,    &m_bTrigonometric, &m_bFunctionGraph};
-}
+// The record's ints in saved order: the answer format, the reserved int,
+// the bound text between them and the rest, the function-graph flag last.
+constexpr optionfields::Table<lvapanel::Values, lvapanel::Values::kIntCount> lvapanel::Values::kFields = {{
+        answerFormatRow(),
+        reservedRow(),
+        halfPointsRow(),
+        flagRow(&lvapanel::Values::m_bBlankGraph, "IDC_CHECK_GRAPH"),
+        choiceRow(&lvapanel::Values::m_nSides, "IDC_RADIO_ONE_SIDED"),
+        choiceRow(&lvapanel::Values::m_nDistractors, "IDC_RADIO_NONE"),
+        flagRow(&lvapanel::Values::m_bRational, "IDC_CHECK_RATIONAL"),
+        flagRow(&lvapanel::Values::m_bTrigonometric, "IDC_CHECK_TRIG"),
+        functionGraphRow("IDC_CHECK_FUNCTION", 2),
+}};
 
 const discontinuitylimitpanel::Layout MLimitsAtVerticalAsymptotesZPCOptions::kLayout{
     lvapanel::kContext, lvapanel::kTitle, lvapanel::kFunctionBoxes, lvapanel::kSideRadios,
@@ -61,7 +68,7 @@ const discontinuitylimitpanel::Layout MLimitsAtVerticalAsymptotesZPCOptions::kLa
 const discontinuitylimitpanel::Rules<MLimitsAtVerticalAsymptotesZPCOptionValues>
     MLimitsAtVerticalAsymptotesZPCOptions::kRules{
     &MLimitsAtVerticalAsymptotesZPCOptionValues::m_nDistractors,
-    lvapanel::kExchangedBoxes,
+    lvapanel::kBoxFields,
     "IDC_CHECK_RATIONAL",
     {},
     0,

@@ -27,7 +27,6 @@ using Values = MLimitsBasicZPCOptionValues;
 using namespace limitquestions;
 
 // Every int is a flag; the reserved one may hold anything.
-constexpr std::array<int, Values::kIntCount> kIntMaximum = {1, INT_MAX, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 const char* const kDescription = "Limits by Direct Evaluation";
 // The display code that reads trigonometric arguments in radians.
 constexpr int kRadians = 91;
@@ -64,12 +63,6 @@ MLimitsBasicZPCGenerator::MLimitsBasicZPCGenerator()
 }
 
 MLimitsBasicZPCGenerator::~MLimitsBasicZPCGenerator() = default;
-
-bool MLimitsBasicZPCGenerator::optionsAreValid(const Values& values)
-{
-    using namespace lbgen;
-    return intsWithin(values, kIntMaximum);
-}
 
 bool MLimitsBasicZPCGenerator::buildFunction(Problem& problem) const
 {

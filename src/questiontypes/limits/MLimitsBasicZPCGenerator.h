@@ -12,7 +12,7 @@
 // trigonometric), whose limit is f(a); optionally with a plane to sketch
 // on or the function's graph.
 class MLimitsBasicZPCGenerator
-    : public LimitGenerator<MLimitsBasicZPCGenerator, MLimitsBasicZPCOptions, 1, limitrecords::kFunctionGraphAlways>
+    : public LimitGenerator<MLimitsBasicZPCGenerator, MLimitsBasicZPCOptions, 1>
 {
     DECLARE_RUNTIME_CLASS(MLimitsBasicZPCGenerator)
 
@@ -46,9 +46,8 @@ public:
 
     // The record (LimitGenerator): base record, int32 schema 1, then two
     // ints, the bound text and nine ints, the function-graph flag last.
-    // Every flag is 0 or 1; a bound text reading outside [1, 20] is
+    // Every flag is 0 or 1 (Values::kFields); a bound text reading outside [1, 20] is
     // replaced by the clamped bound.
-    static bool optionsAreValid(const Values& values);
 
     // One drawn problem: the kind, the point, the function and its value
     // there.

@@ -12,8 +12,8 @@ struct MLimitsBasicZPCOptionValues : limitrecords::PointLimitFields<MLimitsBasic
 {
     static constexpr int kIntCount = 11;
 
-    std::array<int*, kIntCount> intMembers();
-    using PointLimitFields::intMembers;
+    // The ints in saved order, with their ranges and controls.
+    static const optionfields::Table<MLimitsBasicZPCOptionValues, kIntCount> kFields;
 
     int m_bConstant = 1;
     int m_bLinear = 1;

@@ -48,11 +48,22 @@ const MFormHooksSetter kHooksSetter(kContext, panelframe::formHooks<PanelOptions
 
 } // namespace lbpanel
 
-std::array<int*, MLimitsBasicZPCOptionValues::kIntCount> MLimitsBasicZPCOptionValues::intMembers()
-{
-    return {&m_bMultipleChoice, &m_nReserved,  &m_bHalfPoints,     &m_bBlankGraph, &m_bConstant,    &m_bLinear,
-            &m_bPolynomial,     &m_bComposite, &m_bQuotientDirect, &m_bTrig,       &m_bFunctionGraph};
-}
+// The record's ints in saved order: the answer format, the reserved int,
+// the bound text between them and the rest, the function-graph flag last.
+constexpr optionfields::Table<lbpanel::Values, lbpanel::Values::kIntCount> lbpanel::Values::kFields = {{
+        answerFormatRow(),
+        reservedRow(),
+        halfPointsRow(),
+        flagRow(&lbpanel::Values::m_bBlankGraph, "IDC_CHECK_GRAPH"),
+        flagRow(&lbpanel::Values::m_bConstant, "checkBoxConstant"),
+        flagRow(&lbpanel::Values::m_bLinear, "IDC_CHECK_LINEAR"),
+        flagRow(&lbpanel::Values::m_bPolynomial, "IDC_CHECK_POLYNOMIAL"),
+        flagRow(&lbpanel::Values::m_bComposite, "IDC_CHECK_COMPOSITE"),
+        flagRow(&lbpanel::Values::m_bQuotientDirect, "IDC_CHECK_QUOTIENT_DIRECT"),
+        flagRow(&lbpanel::Values::m_bTrig, "IDC_CHECK_TRIG"),
+        // In the type's first record.
+        functionGraphRow("IDC_CHECK_FUNCTION", optionfields::kEveryRecord),
+}};
 
 const limitkindspanel::Layout MLimitsBasicZPCOptions::kLayout = {
     lbpanel::kContext,
@@ -65,7 +76,6 @@ const limitkindspanel::Layout MLimitsBasicZPCOptions::kLayout = {
 
 const limitkindspanel::Rules<MLimitsBasicZPCOptionValues> MLimitsBasicZPCOptions::kRules = {
     lbpanel::kKindMembers,
-    {},
     "IDC_CHECK_POLYNOMIAL",
     lbpanel::kPresetKinds,
     {},
