@@ -58,9 +58,11 @@ TEST_F(MThreadFontCacheTest, EachThreadHasItsOwnSlot)
     QFont** const mainSlot = &cache->fontForCurrentThread();
     std::vector<QFont**> slots(threadCount);
     std::vector<QFont*> fonts(threadCount);
-    std::vector<bool> startedEmpty(threadCount);
-    std::vector<bool> sameOnSecondCall(threadCount);
-    std::vector<bool> keptOwnFont(threadCount);
+    // One byte a thread: the bits of a vector<bool> share words, so threads
+    // setting their own would overwrite each other's.
+    std::vector<char> startedEmpty(threadCount);
+    std::vector<char> sameOnSecondCall(threadCount);
+    std::vector<char> keptOwnFont(threadCount);
 
     onConcurrentThreads(
         [&](int index) {
