@@ -207,7 +207,7 @@ constexpr std::array<Statement, 6> kStatementBoxes = {{
     {"stateBoundOnRealZeros", "An interval in which all\nreal zeros must lie",
      "An interval in which all\nreal roots must lie", &PolyFields::m_stateZeroBound},
 }};
-const std::array<Box, 3> kPoseRadios = {{
+constexpr std::array<Box, 3> kPoseRadios = {{
     {"IDC_FXNOTATION", "Function:  f(x) = x\u00b3", nullptr},
     {"IDC_YNOTATION", "Function:  y = x\u00b3 + 5x", nullptr},
     {"IDC_EQUATION", "Equation:  x\u00b3 + 5x = 0", nullptr},
