@@ -32,7 +32,7 @@ const std::array<PartRule, 3> kFallbackParts = {{
 
 const char* const kArithmeticSequencesContext = "MArithmeticSequencesZPCOptions";
 
-const sequencepartsform::Spec kArithmeticSequencesForm = {
+const sequencepartsform::FormVariant kArithmeticSequencesForm = {
     kArithmeticSequencesContext,
     "Arithmetic Sequences",
     QSize(897, 580),

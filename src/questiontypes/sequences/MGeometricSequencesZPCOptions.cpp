@@ -32,7 +32,7 @@ const std::array<GeometricPartRule, 3> kGeometricFallbackParts = {{
 const char* const kGeometricSequencesContext = "MGeometricSequencesZPCOptions";
 
 // The explicit formula of a geometric sequence has one form.
-const sequencepartsform::Spec kGeometricSequencesForm = {
+const sequencepartsform::FormVariant kGeometricSequencesForm = {
     kGeometricSequencesContext,
     "Geometric Sequences",
     QSize(897, 567),

@@ -11,15 +11,15 @@ class QWidget;
 // The form the arithmetic and the geometric sequence panels share: what each
 // question is given (a combo box of seven forms), how the recursive formula
 // is written, integers only, and eight check boxes of the parts a question
-// asks. Spec holds what the two forms differ in; the control names are the
-// same in both, so that the saved fields and the enabling rules name the
-// same controls.
+// asks. A FormVariant holds what the two forms differ in; the control
+// names are the same in both, so that the saved fields and the enabling
+// rules name the same controls.
 namespace sequencepartsform {
 
 constexpr int kGivenCount = 7;
 constexpr int kPartCount = 8;
 
-struct Spec
+struct FormVariant
 {
     const char* context; // the form's object name and translation context
     const char* title;
@@ -37,10 +37,10 @@ struct Spec
 extern const std::array<const char*, kPartCount> kPartControls;
 
 // The translated items of the "Given:" combo box.
-QStringList givenItems(const Spec& spec);
+QStringList givenItems(const FormVariant& variant);
 
-void buildOvForm(OvForm& form, const Spec& spec);
-void setupUi(QWidget* panel, const Spec& spec);
-void retranslateUi(QWidget* panel, const Spec& spec);
+void buildOvForm(OvForm& form, const FormVariant& variant);
+void setupUi(QWidget* panel, const FormVariant& variant);
+void retranslateUi(QWidget* panel, const FormVariant& variant);
 
 } // namespace sequencepartsform
