@@ -4,6 +4,7 @@
 #include "questiontypes/OptionFields.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The option members of a newer type (MModernGenerator) whose saved fields
@@ -22,35 +23,66 @@
 // repair only a loaded record gets, and optionsTaken(): what the set does
 // once it has taken pulled options or an answer format (such as the
 // spacing of its multiple-choice questions).
+namespace modernrecord {
+
+// The part of a newer type's record after the base record: int32 schema,
+// int32 multiple-choice flag, then the fields of the table (Fields::kFields)
+// in their widths.
+template <class Fields>
+void write(CArchive& ar, int32_t schema, int32_t multipleChoice, const Fields& fields)
+{
+    ar.writeInt(schema);
+    ar.writeInt(multipleChoice);
+    optionfields::save(ar, Fields::kFields, optionfields::read(fields, Fields::kFields));
+}
+
+// That part as a record holds it, not yet checked: what a damaged record
+// holds is the reader's to refuse or to mend.
+template <class Fields>
+struct Loaded
+{
+    int32_t multipleChoice;
+    std::array<int, std::size_t(Fields::kFieldCount)> fields;
+};
+
+// Reads that part; a schema newer than `newestSchema` is refused
+// (throwFutureVersion), and fields added after the record's schema keep
+// their defaults.
+template <class Fields>
+Loaded<Fields> read(CArchive& ar, int32_t newestSchema)
+{
+    const int32_t schema = ar.readInt();
+    if (schema > newestSchema)
+        throwFutureVersion();
+    const int32_t multipleChoice = ar.readInt();
+    return {multipleChoice, optionfields::load(ar, Fields::kFields, schema)};
+}
+
+} // namespace modernrecord
+
 template <class Derived, class Options, class Fields>
 class MDeclaredModernGenerator : public MModernGenerator<Options>
 {
 public:
     static constexpr int kFieldCount = int(Fields::kFieldCount);
-    using FieldInts = std::array<int, kFieldCount>;
 
     void serialize(CArchive& ar) override
     {
         MGenerator::serialize(ar);
         if (ar.isStoring()) {
-            ar.writeInt(Derived::kOptionsSchema);
-            ar.writeInt(this->m_multipleChoice);
-            optionfields::save(ar, Fields::kFields, optionfields::read(fields(), Fields::kFields));
+            modernrecord::write(ar, Derived::kOptionsSchema, this->m_multipleChoice, fields());
             return;
         }
-        const int32_t schema = ar.readInt();
-        if (schema > Derived::kOptionsSchema)
-            throwFutureVersion();
-        const int32_t multipleChoice = ar.readInt();
-        const FieldInts loaded = optionfields::load(ar, Fields::kFields, schema);
+        const modernrecord::Loaded<Fields> loaded = modernrecord::read<Fields>(ar, Derived::kOptionsSchema);
         // Only a damaged file holds other values; the set keeps its options.
-        if (multipleChoice < 0 || multipleChoice > 1 || !optionfields::inRange(Fields::kFields, loaded))
+        if (loaded.multipleChoice < 0 || loaded.multipleChoice > 1
+            || !optionfields::inRange(Fields::kFields, loaded.fields))
             throw MArchiveValueOutOfRange();
         Fields taken;
-        optionfields::assign(taken, Fields::kFields, loaded);
+        optionfields::assign(taken, Fields::kFields, loaded.fields);
         derived().fieldsLoaded(taken);
         derived().fieldsTaken(taken);
-        this->m_multipleChoice = multipleChoice;
+        this->m_multipleChoice = loaded.multipleChoice;
         fields() = taken;
         this->pushOptions();
     }

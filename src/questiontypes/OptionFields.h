@@ -213,34 +213,49 @@ bool inRange(const Table<Values, N>& fields, const std::array<int, N>& ints)
     return true;
 }
 
+// One field's value in its width.
+template <class Values>
+void saveField(CArchive& ar, const Field<Values>& field, int value)
+{
+    if (isOneByte(field.stored))
+        ar.writeByte(uint8_t(value));
+    else
+        ar.writeInt(value);
+}
+
+// One field as a record of `schema` holds it: its default where the record
+// is older than the field, and a loose flag as 0 or 1.
+template <class Values>
+int loadField(CArchive& ar, const Field<Values>& field, int32_t schema)
+{
+    static const Values defaults{};
+    int value = 0;
+    if (field.sinceSchema > schema)
+        value = field.get(defaults);
+    else if (isOneByte(field.stored))
+        value = ar.readByte();
+    else
+        value = ar.readInt();
+    if (field.isFlag() && !isExact(field.stored))
+        value = value != 0 ? 1 : 0;
+    return value;
+}
+
 // The fields after the schema, each in its width.
 template <class Values, std::size_t N>
 void save(CArchive& ar, const Table<Values, N>& fields, const std::array<int, N>& ints)
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (isOneByte(fields[i].stored))
-            ar.writeByte(uint8_t(ints[i]));
-        else
-            ar.writeInt(ints[i]);
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        saveField(ar, fields[i], ints[i]);
 }
 
 // The fields a record of `schema` holds; the others keep their defaults.
 template <class Values, std::size_t N>
 std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, int32_t schema)
 {
-    static const Values defaults{};
     std::array<int, N> ints{};
-    for (std::size_t i = 0; i < N; ++i) {
-        if (fields[i].sinceSchema > schema)
-            ints[i] = fields[i].get(defaults);
-        else if (isOneByte(fields[i].stored))
-            ints[i] = ar.readByte();
-        else
-            ints[i] = ar.readInt();
-        if (fields[i].isFlag() && !isExact(fields[i].stored))
-            ints[i] = ints[i] != 0 ? 1 : 0;
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        ints[i] = loadField(ar, fields[i], schema);
     return ints;
 }
 
@@ -360,6 +375,17 @@ struct TextField
 template <class Values, std::size_t M>
 using TextTable = std::array<TextField<Values>, M>;
 
+// The texts a record lists beside its table (a static Values::texts()), or
+// none.
+template <class Values>
+constexpr auto textsOf()
+{
+    if constexpr (requires { Values::texts(); })
+        return Values::texts();
+    else
+        return TextTable<Values, 0>{};
+}
+
 // The rows' fields and the texts, in saved order.
 template <class Values, std::size_t N, std::size_t M>
 void save(CArchive& ar, const Table<Values, N>& fields, const TextTable<Values, M>& texts, const Values& values)
@@ -372,10 +398,7 @@ void save(CArchive& ar, const Table<Values, N>& fields, const TextTable<Values, 
         }
         if (row == N)
             break;
-        if (isOneByte(fields[row].stored))
-            ar.writeByte(uint8_t(ints[row]));
-        else
-            ar.writeInt(ints[row]);
+        saveField(ar, fields[row], ints[row]);
     }
 }
 
@@ -385,7 +408,6 @@ template <class Values, std::size_t N, std::size_t M>
 std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, const TextTable<Values, M>& texts,
                         int32_t schema, Values& into)
 {
-    static const Values defaults{};
     std::array<int, N> ints{};
     for (std::size_t row = 0; row <= N; ++row) {
         for (const TextField<Values>& text : texts) {
@@ -394,13 +416,7 @@ std::array<int, N> load(CArchive& ar, const Table<Values, N>& fields, const Text
         }
         if (row == N)
             break;
-        const Field<Values>& field = fields[row];
-        if (field.sinceSchema > schema)
-            ints[row] = field.get(defaults);
-        else
-            ints[row] = isOneByte(field.stored) ? int(ar.readByte()) : ar.readInt();
-        if (field.isFlag() && !isExact(field.stored))
-            ints[row] = ints[row] != 0 ? 1 : 0;
+        ints[row] = loadField(ar, fields[row], schema);
     }
     return ints;
 }

@@ -141,20 +141,39 @@ void addOvRadios(OvForm& form, OvWidget* parent, std::span<const Control> button
     }
 }
 
+namespace {
+
+// The buttons of `names` (each turned into an object name by `nameOf`) as
+// addRadioButtons places them.
+template <class Names, class NameOf>
+void placeRadioButtons(QWidget* panel, QWidget* box, QBoxLayout* layout, const char* group, const Names& names,
+                       NameOf nameOf)
+{
+    auto* buttonGroup = named(new QButtonGroup(panel), group);
+    for (const auto& entry : names) {
+        auto* button = named(new QRadioButton(box), nameOf(entry));
+        buttonGroup->addButton(button);
+        layout->addWidget(button);
+    }
+    if (!buttonGroup->buttons().isEmpty())
+        buttonGroup->buttons().first()->setChecked(true);
+}
+
+} // namespace
+
+void addRadioButtons(QWidget* panel, QWidget* box, QBoxLayout* layout, const char* group,
+                     std::span<const char* const> names)
+{
+    placeRadioButtons(panel, box, layout, group, names, [](const char* name) { return name; });
+}
+
 QGroupBox* addRadioColumn(QWidget* panel, QWidget* owner, const char* boxName, const char* layoutName,
                           std::span<const Control> buttons, const char* group)
 {
     auto* box = named(new QGroupBox(owner), boxName);
     auto* layout = named(new QVBoxLayout(box), layoutName);
     layout->setSpacing(6);
-    auto* buttonGroup = named(new QButtonGroup(panel), group);
-    for (const Control& control : buttons) {
-        auto* button = named(new QRadioButton(box), control.name);
-        buttonGroup->addButton(button);
-        layout->addWidget(button);
-    }
-    if (!buttonGroup->buttons().isEmpty())
-        buttonGroup->buttons().first()->setChecked(true);
+    placeRadioButtons(panel, box, layout, group, buttons, [](const Control& control) { return control.name; });
     return box;
 }
 

@@ -14,6 +14,7 @@
 
 class OvForm;
 class OvWidget;
+class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -180,6 +181,11 @@ const char* textOf(std::span<const Control> controls, const char* name);
 // `inGrid` each takes its cell.
 void addOvRadios(OvForm& form, OvWidget* parent, std::span<const Control> buttons, const char* group,
                  const char* context, bool inGrid = false);
+
+// Radio buttons named `names`, children of `box` placed in its `layout`,
+// in a new button group `group` of the panel, the first checked.
+void addRadioButtons(QWidget* panel, QWidget* box, QBoxLayout* layout, const char* group,
+                     std::span<const char* const> names);
 
 // The same buttons as Qt radio buttons: a group box `boxName` of `owner`
 // holding them in a column `layoutName` (spacing 6), in a new button group

@@ -7,43 +7,38 @@
 
 #include <cstdint>
 
-// The family base of the classic calculus types whose record is the base
-// record, an int32 schema (Derived::kOptionsSchema; a newer one is refused)
-// and the fields of Values::kFields in their widths, the multiple-choice
-// flag first, with the texts of Values::kTexts, where a type has them, in
-// their places among the ints. A record whose fields leave their declared ranges, or that
-// fails Derived::optionsAreValid, is refused on load. Multiple choice gives
-// the set 400 twips after each question when options are taken. A type
-// supplies its builder and, where a loaded record is mended as the panel
-// would mend it, repairOptions.
+// The family base of the classic calculus and limit types whose record is
+// the base record, an int32 schema (Derived::kOptionsSchema; a newer one is
+// refused) and the fields of Values::kFields in their widths, the
+// multiple-choice flag first, with the texts of Values::texts(), where a
+// type has them, in their places among the ints. A record whose fields
+// leave their declared ranges, or that fails Derived::optionsAreValid, is
+// refused on load. Multiple choice gives the set 400 twips after each
+// question when options are taken. A type supplies its builder, where an
+// older record means what a newer one says otherwise mendOlderRecord, and
+// where a loaded record is mended as the panel would mend it,
+// repairOptions.
 template <class Derived, class Panel>
 class CalculusRecordGenerator : public LiveOptionsGenerator<Derived, Panel>
 {
 public:
     using Values = typename Panel::Values;
-    // A record with bound texts among its ints lists them in Values::kTexts.
-    static constexpr bool kHasTexts = requires { Values::kTexts; };
 
     void serialize(CArchive& ar) override
     {
         MGenerator::serialize(ar);
         if (ar.isStoring()) {
             ar.writeInt(Derived::kOptionsSchema);
-            if constexpr (kHasTexts)
-                optionfields::save(ar, Values::kFields, Values::kTexts, this->m_saved);
-            else
-                optionfields::save(ar, Values::kFields, optionfields::read(this->m_saved, Values::kFields));
+            optionfields::save(ar, Values::kFields, optionfields::textsOf<Values>(), this->m_saved);
             return;
         }
         const int32_t schema = ar.readInt();
         if (schema > Derived::kOptionsSchema)
             throwFutureVersion();
         Values loaded;
-        if constexpr (kHasTexts)
-            optionfields::assign(loaded, Values::kFields,
-                                 optionfields::load(ar, Values::kFields, Values::kTexts, schema, loaded));
-        else
-            optionfields::assign(loaded, Values::kFields, optionfields::load(ar, Values::kFields, schema));
+        optionfields::assign(loaded, Values::kFields,
+                             optionfields::load(ar, Values::kFields, optionfields::textsOf<Values>(), schema, loaded));
+        mendOlderRecord(loaded, schema);
         if (!this->setOptionValues(loaded))
             throw MArchiveValueOutOfRange();
         this->pushOptions();
@@ -60,4 +55,7 @@ protected:
     CalculusRecordGenerator() = default;
     void repairRecord(Values& values) const override { repairOptions(values); }
     virtual void repairOptions(Values& /*values*/) const {}
+    // Gives a record of `schema` the meaning a newer record states, before
+    // the range check.
+    virtual void mendOlderRecord(Values& /*loaded*/, int32_t /*schema*/) const {}
 };

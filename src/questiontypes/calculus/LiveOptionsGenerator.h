@@ -4,7 +4,6 @@
 #include "model/MExpQuestion.h"
 #include "model/MQueryOptionsRecord.h"
 #include "questiontypes/OptionFields.h"
-#include "questiontypes/calculus/CalculusOptionInts.h"
 #include "questiontypes/sequences/SequenceGenerators.h"
 
 #include <memory>
@@ -86,16 +85,10 @@ protected:
             setSpaceAfter(kMultipleChoiceSpacing);
     }
 
+    // The field the answer-format buttons show.
     static int& multipleChoiceOf(Values& values)
     {
-        // A record whose ints follow its bound text lists only those
-        // (trailingInts); its flag comes first, before the text.
-        if constexpr (requires { values.trailingInts(); })
-            return values.m_nQuestionType;
-        else if constexpr (requires { Values::kFields; })
-            return values.*optionfields::memberShownBy(Values::kFields, "freeResponse");
-        else
-            return *calculusrecords::recordInts(values)[0];
+        return values.*optionfields::memberShownBy(Values::kFields, "freeResponse");
     }
 
     MQueryOptionsRecord<Panel> m_options{*this};

@@ -44,7 +44,7 @@ public:
 
     // The record (CalculusRecordGenerator): base record, int32 schema 1, the
     // question type, the two bound texts, then the fifteen other ints
-    // (Values::kFields, Values::kTexts).
+    // (Values::kFields, Values::texts()).
 
     // False when a value is out of its range.
     static bool optionsAreValid(const Values& values);

@@ -41,7 +41,14 @@ struct MDifferentiationPowerRuleZPCOptionValues
     // bound texts saved after the question type, defined beside the panel's
     // controls.
     static const optionfields::Table<MDifferentiationPowerRuleZPCOptionValues, kIntCount> kFields;
-    static const optionfields::TextTable<MDifferentiationPowerRuleZPCOptionValues, 2> kTexts;
+    // The two bound texts, saved after the answer format.
+    static constexpr optionfields::TextTable<MDifferentiationPowerRuleZPCOptionValues, 2> texts()
+    {
+        return {{
+            {&MDifferentiationPowerRuleZPCOptionValues::m_strCoefficientMax, 1},
+            {&MDifferentiationPowerRuleZPCOptionValues::m_strExponentMax, 1},
+        }};
+    }
     bool operator==(const MDifferentiationPowerRuleZPCOptionValues& other) const = default;
 
     int m_nQuestionType = 0;

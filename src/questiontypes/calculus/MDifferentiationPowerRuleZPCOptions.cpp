@@ -154,12 +154,6 @@ const optionfields::Table<PowerRuleValues, PowerRuleValues::kIntCount> PowerRule
     {&PowerRuleValues::m_bLetterCoefficients, 0, 1, nullptr, Shown::Hidden},
 }};
 
-// The two bound texts, saved after the answer format.
-const optionfields::TextTable<PowerRuleValues, 2> PowerRuleValues::kTexts = {{
-    {&PowerRuleValues::m_strCoefficientMax, 1},
-    {&PowerRuleValues::m_strExponentMax, 1},
-}};
-
 const calculuspanel::Form<MDifferentiationPowerRuleZPCOptionValues> MDifferentiationPowerRuleZPCOptions::kForm = {
     &powerrulepanel::setupUi,
     &powerrulepanel::retranslateUi,

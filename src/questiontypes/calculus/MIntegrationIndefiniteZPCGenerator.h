@@ -44,7 +44,7 @@ public:
 
     // The record (CalculusRecordGenerator): base record, int32 schema 1, the
     // multiple-choice int, the bound text, then eight ints (Values::kFields,
-    // Values::kTexts).
+    // Values::texts()).
     std::unique_ptr<MExpQuestion> generateQuestion() override;
 
     // False, changing nothing, when a value is out of its range: the bound

@@ -31,7 +31,11 @@ struct MIntegrationIndefiniteZPCOptionValues
     // bound text saved after the first, defined beside the panel's controls.
     static constexpr int kIntCount = 9;
     static const optionfields::Table<MIntegrationIndefiniteZPCOptionValues, kIntCount> kFields;
-    static const optionfields::TextTable<MIntegrationIndefiniteZPCOptionValues, 1> kTexts;
+    // The bound text, saved after the answer format.
+    static constexpr optionfields::TextTable<MIntegrationIndefiniteZPCOptionValues, 1> texts()
+    {
+        return {{{&MIntegrationIndefiniteZPCOptionValues::m_strMaxValue, 1}}};
+    }
 
     bool operator==(const MIntegrationIndefiniteZPCOptionValues& other) const = default;
     // The bound of coefficients and exponents as a number; 0 for a text

@@ -109,11 +109,6 @@ const optionfields::Table<IntegralValues, IntegralValues::kIntCount> IntegralVal
     {&IntegralValues::m_nRewriteIntegrand, 0, 2, nullptr, Shown::Hidden},
 }};
 
-// The bound text, saved after the answer format.
-const optionfields::TextTable<IntegralValues, 1> IntegralValues::kTexts = {{
-    {&IntegralValues::m_strMaxValue, 1},
-}};
-
 int MIntegrationIndefiniteZPCOptionValues::maxValue() const
 {
     bool ok = false;

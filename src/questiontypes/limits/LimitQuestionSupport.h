@@ -4,6 +4,7 @@
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,18 @@ struct BoundRange
 };
 // The limits at a point and at holes take points from [-N, N], N up to 20.
 inline constexpr BoundRange kPointBounds{1, 20};
+
+// A record older than its function-graph flag (the schema of the row of
+// Values::kFields that holds it) showed a plane's function exactly when it
+// asked for a blank plane, so the flag follows the blank-graph flag.
+template <class Values>
+void takeFunctionGraphFromBlankGraph(Values& values, int32_t schema)
+{
+    for (const auto& field : Values::kFields) {
+        if (field.member == &Values::m_bFunctionGraph && schema < field.sinceSchema)
+            values.m_bFunctionGraph = values.m_bBlankGraph;
+    }
+}
 
 // The bound N of the random points: the leading decimal integer of the
 // options' text (blanks, an optional sign, digits; none reads as 0), read

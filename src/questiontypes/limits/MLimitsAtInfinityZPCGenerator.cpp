@@ -85,31 +85,9 @@ MLimitsAtInfinityZPCGenerator::MLimitsAtInfinityZPCGenerator()
 
 MLimitsAtInfinityZPCGenerator::~MLimitsAtInfinityZPCGenerator() = default;
 
-bool MLimitsAtInfinityZPCGenerator::optionsAreValid(const Values& values)
+void MLimitsAtInfinityZPCGenerator::mendOlderRecord(Values& loaded, int32_t schema) const
 {
-    return optionfields::inRange(Values::kFields, optionfields::read(values, Values::kFields));
-}
-
-void MLimitsAtInfinityZPCGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt(kOptionsSchema);
-        optionfields::save(ar, Values::kFields, optionfields::read(m_saved, Values::kFields));
-        return;
-    }
-    const int32_t schema = ar.readInt();
-    if (schema > kOptionsSchema)
-        throwFutureVersion();
-    Values loaded;
-    optionfields::assign(loaded, Values::kFields, optionfields::load(ar, Values::kFields, schema));
-    // The function-graph flag came with schema 2; before it a plane always
-    // showed its function exactly when it was asked for.
-    if (schema < 2)
-        loaded.m_bFunctionGraph = loaded.m_bBlankGraph;
-    if (!setOptionValues(loaded))
-        throw MArchiveValueOutOfRange();
-    pushOptions();
+    limitquestions::takeFunctionGraphFromBlankGraph(loaded, schema);
 }
 
 void MLimitsAtInfinityZPCGenerator::spaceForTakenOptions()

@@ -2,7 +2,7 @@
 
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "questiontypes/calculus/LiveOptionsGenerator.h"
+#include "questiontypes/calculus/CalculusRecordGenerator.h"
 #include "questiontypes/limits/MLimitsAtInfinityZPCOptions.h"
 
 #include <cstdint>
@@ -18,10 +18,13 @@
 // the function.
 //
 // The options are declared once (MLimitsAtInfinityZPCOptionValues::
-// kFields); the family base keeps them as the set's saved fields and its
-// live ones, which the builders read, so that samples follow the controls.
+// kFields); the family base writes and reads the record from them (base
+// record, int32 schema 2, the thirteen ints; a schema-1 record ends before
+// the function-graph flag, which then follows the blank-graph flag) and
+// keeps them as the set's saved fields and its live ones, which the
+// builders read, so that samples follow the controls.
 class MLimitsAtInfinityZPCGenerator
-    : public LiveOptionsGenerator<MLimitsAtInfinityZPCGenerator, MLimitsAtInfinityZPCOptions>
+    : public CalculusRecordGenerator<MLimitsAtInfinityZPCGenerator, MLimitsAtInfinityZPCOptions>
 {
     DECLARE_RUNTIME_CLASS(MLimitsAtInfinityZPCGenerator)
 
@@ -44,16 +47,6 @@ public:
 
     MLimitsAtInfinityZPCGenerator();
     ~MLimitsAtInfinityZPCGenerator() override;
-
-    // Base record, int32 schema 2, then the thirteen ints of
-    // Values::kFields. Schema 1 records end before the function-graph
-    // flag, which then follows the blank-graph flag. A record out of the
-    // fields' ranges is refused.
-    void serialize(CArchive& ar) override;
-
-    // False when a flag is neither 0 nor 1 (the reserved int may hold
-    // anything).
-    static bool optionsAreValid(const Values& values);
 
     // One problem: the function, the side it is asked at, the answer and
     // the point the plane is centred on.
@@ -86,6 +79,7 @@ public:
 protected:
     // Either format has its own spacing once options are taken.
     void spaceForTakenOptions() override;
+    void mendOlderRecord(Values& loaded, int32_t schema) const override;
 
 private:
     std::unique_ptr<MExpQuestion> buildQuestion() override;

@@ -2,7 +2,6 @@
 
 #include "catalog/MFormHooks.h"
 #include "core/RandomHelpers.h"
-#include "model/MDataExchange.h"
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
@@ -182,8 +181,6 @@ MLimitsAtInfinityZPCOptions::MLimitsAtInfinityZPCOptions(QWidget* parent)
     buildPanel();
 }
 
-MLimitsAtInfinityZPCOptions::~MLimitsAtInfinityZPCOptions() = default;
-
 void limitsinfpanel::buildOvForm(OvForm& form)
 {
     using namespace limitsinfpanel;
@@ -256,14 +253,6 @@ void limitsinfpanel::retranslateUi(QWidget* panel)
         panelframe::setText(panel, heading.label, tr_(heading.text));
     for (const panelframe::Control& box : kBoxes)
         panelframe::setText(panel, box.name, tr_(box.text));
-}
-
-void MLimitsAtInfinityZPCOptions::exchangeData(MDataExchange& dx)
-{
-    using namespace limitsinfpanel;
-    MQueryOptions::exchangeData(dx);
-    exchangeTextInt(dx, record("quantity"), m_quantity);
-    optionfields::exchange<MLimitsAtInfinityZPCOptions>(dx, *this);
 }
 
 void MLimitsAtInfinityZPCOptions::optionsChanged()

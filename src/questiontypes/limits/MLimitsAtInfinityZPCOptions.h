@@ -15,8 +15,6 @@ public:
     static const calculuspanel::Form<MLimitsAtInfinityZPCOptionValues> kForm;
 
     explicit MLimitsAtInfinityZPCOptions(QWidget* parent = nullptr);
-    ~MLimitsAtInfinityZPCOptions() override;
 
-    void exchangeData(MDataExchange& dx) override;
     void optionsChanged() override;
 };

@@ -2,16 +2,15 @@
 
 #include "core/CArchive.h"
 #include "core/MException.h"
-#include "model/MModernGenerator.h"
+#include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/OptionFields.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-// The declared options of the probability word problems (a newer type over
-// MModernGenerator whose fields, Fields::kFields, the generator derives
-// from as well), written from that table. Unlike MDeclaredModernGenerator,
+// The declared options of the probability word problems: a declared newer
+// type (MDeclaredModernGenerator, whose record and push it keeps) whose
 // loading mends a damaged record instead of refusing it, so that every
 // question still asks something: a multiple-choice flag is set by any
 // non-zero value, and a field outside its range takes the value a new set
@@ -25,43 +24,27 @@
 // Derived may hide, in public, fieldsLoaded(Fields&): a rule across fields
 // a loaded record is mended by, after the ranges.
 template <class Derived, class Options, class Fields>
-class WordProblemOptionsGenerator : public MModernGenerator<Options>
+class WordProblemOptionsGenerator : public MDeclaredModernGenerator<Derived, Options, Fields>
 {
 public:
-    static constexpr std::size_t kFieldCount = Fields::kFieldCount;
-
     void serialize(CArchive& ar) override
     {
         MGenerator::serialize(ar);
         if (ar.isStoring()) {
-            ar.writeInt(Derived::kOptionsSchema);
-            ar.writeInt(this->m_multipleChoice);
-            optionfields::save(ar, Fields::kFields, optionfields::read(fields(), Fields::kFields));
+            modernrecord::write(ar, Derived::kOptionsSchema, this->m_multipleChoice, fields());
             return;
         }
-        const int32_t schema = ar.readInt();
-        if (schema > Derived::kOptionsSchema)
-            throwFutureVersion();
-        const int32_t multipleChoice = ar.readInt();
-        const std::array<int, kFieldCount> loaded = optionfields::load(ar, Fields::kFields, schema);
+        const modernrecord::Loaded<Fields> loaded = modernrecord::read<Fields>(ar, Derived::kOptionsSchema);
         Fields taken;
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
+        for (std::size_t i = 0; i < Fields::kFields.size(); ++i) {
             const optionfields::Field<Fields>& field = Fields::kFields[i];
-            if (loaded[i] >= field.minimum && loaded[i] <= field.maximum)
-                field.set(taken, loaded[i]);
+            if (loaded.fields[i] >= field.minimum && loaded.fields[i] <= field.maximum)
+                field.set(taken, loaded.fields[i]);
         }
         derived().fieldsLoaded(taken);
         fields() = taken;
-        this->m_multipleChoice = multipleChoice != 0 ? 1 : 0;
+        this->m_multipleChoice = loaded.multipleChoice != 0 ? 1 : 0;
         this->pushOptions();
-    }
-
-    bool pushOptions() override
-    {
-        if (!this->pushStandardOptions())
-            return false;
-        static_cast<Fields&>(*this->m_options) = fields();
-        return true;
     }
 
     bool pullOptions() override
@@ -70,8 +53,6 @@ public:
         fields() = static_cast<const Fields&>(*this->m_options);
         return true;
     }
-
-    void fieldsLoaded(Fields&) {}
 
 protected:
     WordProblemOptionsGenerator() = default;

@@ -5,12 +5,10 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMetaObject>
-#include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -155,33 +153,24 @@ void MGeneralSequencesZPCOptions::setupUi(QWidget* panel)
     const panelframe::Panes frame = panelframe::setupFrame(panel, gsqp::kContext, QSize(897, 517));
     QVBoxLayout* left = frame.left;
 
-    auto radioGroup = [panel](QGroupBox* box, QVBoxLayout* layout, const char* groupName, const auto& names) {
-        auto* group = named(new QButtonGroup(panel), groupName);
-        for (const char* name : names) {
-            auto* button = named(new QRadioButton(box), name);
-            group->addButton(button);
-            layout->addWidget(button);
-        }
-        group->buttons().first()->setChecked(true);
-    };
-
     auto* options = named(new QGroupBox(panel), "groupBox_Options");
     auto* optionsLayout = named(new QHBoxLayout(options), "horizontalLayout_Options");
     auto* given = named(new QGroupBox(options), "groupBox_Given");
-    radioGroup(given, named(new QVBoxLayout(given), "verticalLayout_Given"), "buttonGroup74", gsqp::kGivenButtons);
+    panelframe::addRadioButtons(panel, given, named(new QVBoxLayout(given), "verticalLayout_Given"), "buttonGroup74",
+                                gsqp::kGivenButtons);
     optionsLayout->addWidget(given);
     auto* recursiveColumn = named(new QVBoxLayout, "verticalLayout_Recursive");
     auto* recursive = named(new QGroupBox(options), "groupBox_Recursive_formula");
-    radioGroup(recursive, named(new QVBoxLayout(recursive), "verticalLayout_RecursiveForm"), "buttonGroup75",
-               gsqp::kFormButtons);
+    panelframe::addRadioButtons(panel, recursive, named(new QVBoxLayout(recursive), "verticalLayout_RecursiveForm"),
+                                "buttonGroup75", gsqp::kFormButtons);
     recursiveColumn->addWidget(recursive);
     recursiveColumn->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Expanding));
     optionsLayout->addLayout(recursiveColumn);
     left->addWidget(options);
 
     auto* complexity = named(new QGroupBox(panel), "groupBox_Complexity");
-    radioGroup(complexity, named(new QVBoxLayout(complexity), "verticalLayout_Complexity"), "buttonGroup76",
-               kindControlNames());
+    panelframe::addRadioButtons(panel, complexity, named(new QVBoxLayout(complexity), "verticalLayout_Complexity"),
+                                "buttonGroup76", kindControlNames());
     left->addWidget(complexity);
     panelframe::setupRightPane(panel, frame, QSize(450, 450));
 

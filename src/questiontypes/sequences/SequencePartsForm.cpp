@@ -3,7 +3,6 @@
 #include "model/OvForm.h"
 #include "questiontypes/PanelFrame.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
-#include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -107,16 +105,9 @@ void setupUi(QWidget* panel, const FormVariant& variant)
     optionsLayout->addLayout(givenRow);
     auto* formulas = named(new QHBoxLayout, "horizontalLayout");
     auto radioGroup = [&](const char* boxName, const char* layoutName, const char* groupName,
-                          std::initializer_list<const char*> names) {
+                          const std::array<const char*, 2>& names) {
         auto* box = named(new QGroupBox(options), boxName);
-        auto* layout = named(new QVBoxLayout(box), layoutName);
-        auto* group = named(new QButtonGroup(panel), groupName);
-        for (const char* name : names) {
-            auto* button = named(new QRadioButton(box), name);
-            group->addButton(button);
-            layout->addWidget(button);
-        }
-        group->buttons().first()->setChecked(true);
+        panelframe::addRadioButtons(panel, box, named(new QVBoxLayout(box), layoutName), groupName, names);
         formulas->addWidget(box);
     };
     radioGroup("groupBox_Recursive_formula", "verticalLayout_2", variant.recursiveGroup,
