@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/CriticalPoints.h"
 #include "catalog/PresetVariants.h"
 #include "graphs/MEmptyPlaneCache.h"
 #include "math/display/MMathList.h"
@@ -9,6 +10,7 @@
 #include "model/MPreferences.h"
 #include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
+#include "questiontypes/functions/MTreeImageMemo.h"
 
 #include <array>
 #include <cstdint>
@@ -125,6 +127,25 @@ public:
     // not asked leaves its lists empty.
     static bool analyse(const MExpression& f, Analysis& out, Parts parts);
     static bool analyse(const MExpression& f, Analysis& out) { return analyse(f, out, Parts{true, true, true}); }
+    // A derivative as differentiated, simplified, and its critical numbers
+    // (found false when they cannot be listed): functions that differ by a
+    // constant share it.
+    struct Slope
+    {
+        bool found = false;
+        MExpression derivative;
+        CriticalNumbers numbers;
+    };
+    // The analyses a set has made (none for a failed one), by function and
+    // parts, and the slopes, by derivative: the answers of wrong choices are
+    // those of functions met before or differing from one by a constant.
+    struct Memos
+    {
+        MTreeImageMemo<std::optional<Analysis>> analyses;
+        MTreeImageMemo<Slope> slopes;
+    };
+    // analyse, recalling from and keeping in the memos.
+    static bool analyse(const MExpression& f, Analysis& out, Parts parts, Memos& memos);
     // The answer's vertical list by the live options.
     MMathList buildAnswer(const Analysis& analysis) const;
     // A pair with every finite coordinate rounded to the nearest tenth.
@@ -151,6 +172,8 @@ private:
     bool addWrongChoices(MExpQuestion& question) const;
 
     MExpression m_lastFunction;
+    // Kept while the set builds: the analyses read nothing but the function.
+    mutable Memos m_memos;
     // The empty planes of planeFor, by notation ("y", "f(x)").
     MEmptyPlaneCache m_emptyPlanes;
 };

@@ -185,24 +185,44 @@ MExtremaIncreaseDecreaseGenerator::Parts MExtremaIncreaseDecreaseGenerator::part
     return parts;
 }
 
-bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out, Parts parts)
+namespace extremaquestions {
+
+// The simplified derivative and its critical numbers, which the turning
+// points and the intervals both read.
+Set::Slope slopeOf(const MExpression& differentiated)
 {
-    using namespace extremaquestions;
-    out = Analysis{};
+    Set::Slope slope;
+    slope.derivative = differentiated;
+    slope.derivative.simplify(MExpression::CommandSimplify);
+    slope.found = slope.derivative.isValid() && criticalNumbers(slope.derivative, slope.numbers);
+    return slope;
+}
+
+// The memo tag of the parts an analysis works out.
+uint8_t partsTag(Set::Parts parts)
+{
+    return uint8_t((parts.extrema ? 1 : 0) | (parts.absolute ? 2 : 0) | (parts.intervals ? 4 : 0));
+}
+
+constexpr uint8_t kSlopeTag = 0;
+
+bool analyseInto(const MExpression& f, Set::Analysis& out, Set::Parts parts, Set::Memos* memos)
+{
+    out = Set::Analysis{};
     out.function = f;
     out.function.simplify(MExpression::CommandDivideOut);
     if (!out.function.isValid())
         return false;
-    out.derivative = out.function;
-    if (!out.derivative.differentiate(0, MExpression::DerivativeCorrect))
+    MExpression differentiated = out.function;
+    if (!differentiated.differentiate(0, MExpression::DerivativeCorrect))
         return false;
-    out.derivative.simplify(MExpression::CommandSimplify);
-    if (!out.derivative.isValid())
+    const Set::Slope slope = memos ? memos->slopes.valueFor(differentiated, kSlopeTag,
+                                                            [&differentiated] { return slopeOf(differentiated); })
+                                   : slopeOf(differentiated);
+    if (!slope.found)
         return false;
-    // The turning points and the intervals read the same critical numbers.
-    CriticalNumbers numbers;
-    if (!criticalNumbers(out.derivative, numbers))
-        return false;
+    out.derivative = slope.derivative;
+    const CriticalNumbers& numbers = slope.numbers;
     collectTurningPoints(out.function, out.derivative, numbers, out.critical, true);
 
     // Each point through the local test and, where absolute extrema are
@@ -264,6 +284,26 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
     if (!parts.intervals)
         return true;
     monotonicIntervals(out.function, out.derivative, numbers, out.increasing, out.decreasing, 0.0);
+    return true;
+}
+
+} // namespace extremaquestions
+
+bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out, Parts parts)
+{
+    return extremaquestions::analyseInto(f, out, parts, nullptr);
+}
+
+bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out, Parts parts, Memos& memos)
+{
+    using namespace extremaquestions;
+    std::optional<Analysis> made = memos.analyses.valueFor(f, partsTag(parts), [&f, parts, &memos] {
+        Analysis analysis;
+        return analyseInto(f, analysis, parts, &memos) ? std::optional<Analysis>(std::move(analysis)) : std::nullopt;
+    });
+    if (!made)
+        return false;
+    out = std::move(*made);
     return true;
 }
 
@@ -347,7 +387,7 @@ bool MExtremaIncreaseDecreaseGenerator::drawAnalysedFunction(MExpression& shown,
     // "All problems have extrema" is checked on the extrema found.
     parts.extrema = parts.extrema || o.m_bAllHaveExtrema;
     for (int draw = 0; draw < kMaxFunctionDraws; ++draw) {
-        if (!randomFunction(shown) || !analyse(shown, analysis, parts))
+        if (!randomFunction(shown) || !analyse(shown, analysis, parts, m_memos))
             continue;
         // "All problems have extrema" holds for the function shown, whatever
         // its family's forms promise.
@@ -408,7 +448,7 @@ bool MExtremaIncreaseDecreaseGenerator::addWrongChoices(MExpQuestion& question) 
             } else {
                 MExpression other;
                 Analysis analysis;
-                if (!randomFunction(other) || !analyse(other, analysis, parts))
+                if (!randomFunction(other) || !analyse(other, analysis, parts, m_memos))
                     continue;
                 candidate = buildAnswer(analysis);
             }
