@@ -94,8 +94,7 @@ public:
     // ascending order of x.
     struct Analysis
     {
-        MExpression function;   // simplified (603)
-        MExpression derivative; // simplified (600)
+        MExpression function; // simplified (603)
         MSolutionSet critical;
         MMathList minima;   // every local minimum
         MMathList maxima;
@@ -107,10 +106,22 @@ public:
         MMathList decreasing;
     };
 
+    // A root of a linear function as its family draws it:
+    // ±(k·x + k·j)^(2/3), a cusp, or ±(k·x + k·j)^(1/3); its one critical
+    // number is -j.
+    struct RootOfLinear
+    {
+        int k = 1;
+        int j = 1;
+        bool cusp = true;
+        bool negated = false;
+    };
+    static MExpression rootOfLinear(const RootOfLinear& root);
     // A random function of the live options' families, as built (not yet
     // simplified); false when a bounded draw gave up. `family` tells which
-    // family was drawn.
-    bool randomFunction(MExpression& out, int* family = nullptr) const;
+    // family was drawn and `root`, for a root of a linear function, its
+    // shape.
+    bool randomFunction(MExpression& out, int* family = nullptr, RootOfLinear* root = nullptr) const;
     // What an analysis works out: the answer of a question that asks for
     // the intervals alone needs no extrema, one that does not tell absolute
     // extrema apart needs no far samples.
@@ -146,6 +157,11 @@ public:
     };
     // analyse, recalling from and keeping in the memos.
     static bool analyse(const MExpression& f, Analysis& out, Parts parts, Memos& memos);
+    // What analyse finds for the root of a linear function, read off its
+    // shape: a cusp is the one extremum, at height 0, and the function is
+    // monotonic on either side of -j. The exact analysis of each costs as
+    // much as all the polynomials of a set together, and finds the same.
+    static bool analyseRootOfLinear(const RootOfLinear& root, Analysis& out, Parts parts);
     // The answer's vertical list by the live options.
     MMathList buildAnswer(const Analysis& analysis) const;
     // A pair with every finite coordinate rounded to the nearest tenth.
@@ -169,6 +185,9 @@ private:
     // extremum when every problem must have one); false when the draws ran
     // out.
     bool drawAnalysedFunction(MExpression& shown, Analysis& analysis) const;
+    // A random function and its analysis, as drawAnalysedFunction and the
+    // wrong choices take them; false when the draw or the analysis fails.
+    bool drawAndAnalyse(MExpression& out, Analysis& analysis, Parts parts) const;
     bool addWrongChoices(MExpQuestion& question) const;
 
     MExpression m_lastFunction;

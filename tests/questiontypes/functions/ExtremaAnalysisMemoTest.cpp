@@ -1,7 +1,8 @@
 // The analyses an extrema set keeps: what it recalls is what a fresh
 // analysis makes, for functions made by hand and drawn from every family,
 // under every combination of parts; a different tree or tag is worked out
-// anew, and a copied memo keeps nothing.
+// anew, and a copied memo keeps nothing. The roots of linear functions are
+// analysed from their shape, as the exact analysis finds them.
 
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
@@ -28,8 +29,8 @@ std::string typed(const MMathList& list)
 // Everything an analysis holds, as text.
 std::string described(const Set::Analysis& a)
 {
-    std::string out = typed(MMathList(MMathObject(a.function))) + " | " + typed(MMathList(MMathObject(a.derivative)))
-                      + " | " + typed(MMathList(MMathObject(a.critical)));
+    std::string out =
+        typed(MMathList(MMathObject(a.function))) + " | " + typed(MMathList(MMathObject(a.critical)));
     for (const MMathList* list : {&a.minima, &a.maxima, &a.relativeMinima, &a.relativeMaxima, &a.absoluteMinima,
                                   &a.absoluteMaxima, &a.increasing, &a.decreasing})
         out += " | " + typed(*list);
@@ -98,6 +99,52 @@ TEST(ExtremaAnalysisMemoTest, FunctionsOfEveryFamilyAreRecalledAsAnalysed)
         Set::Memos memos;
         expectRecallsAsFresh(functions, memos);
     }
+}
+
+// Every root of a linear function the family can draw: its shape rebuilds
+// the tree drawn, and the analysis read off the shape is the exact one.
+TEST(ExtremaAnalysisMemoTest, RootsOfLinearFunctionsAreReadOffTheirShapeAsTheExactAnalysisFindsThem)
+{
+    int compared = 0;
+    for (const bool cusp : {true, false}) {
+        for (int k = cusp ? -7 : 1; k <= 7; ++k) {
+            for (int j = -6; j <= 6; ++j) {
+                if (k == 0 || j == 0)
+                    continue;
+                for (const bool negated : {false, true}) {
+                    const Set::RootOfLinear root{k, j, cusp, negated};
+                    const MExpression f = Set::rootOfLinear(root);
+                    SCOPED_TRACE(typed(MMathList(MMathObject(f))));
+                    for (const Set::Parts& parts : {Set::Parts{true, false, true}, Set::Parts{true, true, true}}) {
+                        Set::Analysis exact;
+                        Set::Analysis read;
+                        ASSERT_TRUE(Set::analyse(f, exact, parts));
+                        ASSERT_TRUE(Set::analyseRootOfLinear(root, read, parts));
+                        EXPECT_EQ(described(read), described(exact));
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 2 * 2 * 12 * (14 + 7));
+
+    Set set;
+    ASSERT_TRUE(set.setOptionValues({0, 0, 0, 0, 0, Values::FindExtrema}));
+    set.pushOptions();
+    threadSrand(5);
+    int roots = 0;
+    for (int i = 0; i < 300; ++i) {
+        MExpression f;
+        int family = -1;
+        Set::RootOfLinear root;
+        ASSERT_TRUE(set.randomFunction(f, &family, &root));
+        if (family != Set::FamilyRootOfLinear)
+            continue;
+        ++roots;
+        EXPECT_EQ(MTreeImageMemoKey::of(Set::rootOfLinear(root), 0), MTreeImageMemoKey::of(f, 0));
+    }
+    EXPECT_GT(roots, 20);
 }
 
 TEST(ExtremaAnalysisMemoTest, OtherTreesAndTagsAreWorkedOutAndCopiesStartEmpty)
