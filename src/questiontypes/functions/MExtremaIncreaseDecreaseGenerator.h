@@ -159,8 +159,8 @@ public:
     static bool analyse(const MExpression& f, Analysis& out, Parts parts, Memos& memos);
     // What analyse finds for the root of a linear function, read off its
     // shape: a cusp is the one extremum, at height 0, and the function is
-    // monotonic on either side of -j. The exact analysis of each costs as
-    // much as all the polynomials of a set together, and finds the same.
+    // monotonic on either side of -j. The exact analysis finds the same for
+    // every one the family draws, at ten times a polynomial's cost.
     static bool analyseRootOfLinear(const RootOfLinear& root, Analysis& out, Parts parts);
     // The answer's vertical list by the live options.
     MMathList buildAnswer(const Analysis& analysis) const;
@@ -191,7 +191,8 @@ private:
     bool addWrongChoices(MExpQuestion& question) const;
 
     MExpression m_lastFunction;
-    // Kept while the set builds: the analyses read nothing but the function.
+    // Kept for the life of the set (a copy starts empty): an analysis reads
+    // nothing but the function and the parts.
     mutable Memos m_memos;
     // The empty planes of planeFor, by notation ("y", "f(x)").
     MEmptyPlaneCache m_emptyPlanes;

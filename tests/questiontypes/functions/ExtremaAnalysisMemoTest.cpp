@@ -56,8 +56,9 @@ void expectRecallsAsFresh(const std::vector<MExpression>& functions, Set::Memos&
                 Set::Analysis recalled;
                 const bool made = Set::analyse(f, fresh, parts);
                 ASSERT_EQ(Set::analyse(f, recalled, parts, memos), made);
-                if (made)
+                if (made) {
                     EXPECT_EQ(described(recalled), described(fresh));
+                }
             }
         }
     }
