@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/CriticalPoints.h"
 #include "catalog/PresetVariants.h"
 #include "graphs/MEmptyPlaneCache.h"
 #include "math/display/MMathList.h"
@@ -9,6 +10,7 @@
 #include "model/MPreferences.h"
 #include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
+#include "questiontypes/functions/MTreeImageMemo.h"
 
 #include <array>
 #include <cstdint>
@@ -92,8 +94,7 @@ public:
     // ascending order of x.
     struct Analysis
     {
-        MExpression function;   // simplified (603)
-        MExpression derivative; // simplified (600)
+        MExpression function; // simplified (603)
         MSolutionSet critical;
         MMathList minima;   // every local minimum
         MMathList maxima;
@@ -105,10 +106,22 @@ public:
         MMathList decreasing;
     };
 
+    // A root of a linear function as its family draws it:
+    // ±(k·x + k·j)^(2/3), a cusp, or ±(k·x + k·j)^(1/3); its one critical
+    // number is -j.
+    struct RootOfLinear
+    {
+        int k = 1;
+        int j = 1;
+        bool cusp = true;
+        bool negated = false;
+    };
+    static MExpression rootOfLinear(const RootOfLinear& root);
     // A random function of the live options' families, as built (not yet
     // simplified); false when a bounded draw gave up. `family` tells which
-    // family was drawn.
-    bool randomFunction(MExpression& out, int* family = nullptr) const;
+    // family was drawn and `root`, for a root of a linear function, its
+    // shape.
+    bool randomFunction(MExpression& out, int* family = nullptr, RootOfLinear* root = nullptr) const;
     // What an analysis works out: the answer of a question that asks for
     // the intervals alone needs no extrema, one that does not tell absolute
     // extrema apart needs no far samples.
@@ -125,6 +138,30 @@ public:
     // not asked leaves its lists empty.
     static bool analyse(const MExpression& f, Analysis& out, Parts parts);
     static bool analyse(const MExpression& f, Analysis& out) { return analyse(f, out, Parts{true, true, true}); }
+    // A derivative as differentiated, simplified, and its critical numbers
+    // (found false when they cannot be listed): functions that differ by a
+    // constant share it.
+    struct Slope
+    {
+        bool found = false;
+        MExpression derivative;
+        CriticalNumbers numbers;
+    };
+    // The analyses a set has made (none for a failed one), by function and
+    // parts, and the slopes, by derivative: the answers of wrong choices are
+    // those of functions met before or differing from one by a constant.
+    struct Memos
+    {
+        MTreeImageMemo<std::optional<Analysis>> analyses;
+        MTreeImageMemo<Slope> slopes;
+    };
+    // analyse, recalling from and keeping in the memos.
+    static bool analyse(const MExpression& f, Analysis& out, Parts parts, Memos& memos);
+    // What analyse finds for the root of a linear function, read off its
+    // shape: a cusp is the one extremum, at height 0, and the function is
+    // monotonic on either side of -j. The exact analysis finds the same for
+    // every one the family draws, at ten times a polynomial's cost.
+    static bool analyseRootOfLinear(const RootOfLinear& root, Analysis& out, Parts parts);
     // The answer's vertical list by the live options.
     MMathList buildAnswer(const Analysis& analysis) const;
     // A pair with every finite coordinate rounded to the nearest tenth.
@@ -148,9 +185,15 @@ private:
     // extremum when every problem must have one); false when the draws ran
     // out.
     bool drawAnalysedFunction(MExpression& shown, Analysis& analysis) const;
+    // A random function and its analysis, as drawAnalysedFunction and the
+    // wrong choices take them; false when the draw or the analysis fails.
+    bool drawAndAnalyse(MExpression& out, Analysis& analysis, Parts parts) const;
     bool addWrongChoices(MExpQuestion& question) const;
 
     MExpression m_lastFunction;
+    // Kept for the life of the set (a copy starts empty): an analysis reads
+    // nothing but the function and the parts.
+    mutable Memos m_memos;
     // The empty planes of planeFor, by notation ("y", "f(x)").
     MEmptyPlaneCache m_emptyPlanes;
 };

@@ -104,7 +104,23 @@ MMathObject MExtremaIncreaseDecreaseGenerator::approximatedPair(const MMathObjec
     return MMathObject(MOrderedPair(xq::approximated(pair->x), xq::approximated(pair->y)));
 }
 
-bool MExtremaIncreaseDecreaseGenerator::randomFunction(MExpression& out, int* family) const
+MExpression MExtremaIncreaseDecreaseGenerator::rootOfLinear(const RootOfLinear& root)
+{
+    const MExpression x("x");
+    MExpression c = MExpression(root.k) * MExpression(root.j);
+    c.simplify(MExpression::CommandSimplest);
+    const MExpression power = root.cusp ? MExpression(2) / MExpression(3) : MExpression(1) / MExpression(3);
+    // Written k·x + c, so that 1·x reads x.
+    MExpression linear = MExpression(root.k) * x + c;
+    linear.simplify(MExpression::CommandSimplify);
+    MExpression out = linear ^ power;
+    // The sign stays outside the power, which the equation shows as built.
+    if (root.negated)
+        out = -out;
+    return out;
+}
+
+bool MExtremaIncreaseDecreaseGenerator::randomFunction(MExpression& out, int* family, RootOfLinear* root) const
 {
     const Values& o = *m_options;
     const MExpression x("x");
@@ -149,23 +165,14 @@ bool MExtremaIncreaseDecreaseGenerator::randomFunction(MExpression& out, int* fa
         return out.isValid();
     }
     case FamilyRootOfLinear: {
-        const bool cusp = percentChance(50) || o.m_bAllHaveExtrema;
-        int k = 0;
-        if (cusp)
-            k = randomIntInRange(-7, 7, true);
-        else
-            k = randomIntInRange(1, 7, false);
-        MExpression c = MExpression(k) * MExpression(randomIntInRange(-6, 6, true));
-        c.simplify(MExpression::CommandSimplest);
-        const MExpression power = cusp ? MExpression(2) / MExpression(3) : MExpression(1) / MExpression(3);
-        // Written k·x + c, so that 1·x reads x.
-        MExpression linear = MExpression(k) * x + c;
-        linear.simplify(MExpression::CommandSimplify);
-        out = linear ^ power;
-        // The sign stays outside the power, which the equation shows as
-        // built.
-        if (percentChance(50))
-            out = -out;
+        RootOfLinear drawnRoot;
+        drawnRoot.cusp = percentChance(50) || o.m_bAllHaveExtrema;
+        drawnRoot.k = drawnRoot.cusp ? randomIntInRange(-7, 7, true) : randomIntInRange(1, 7, false);
+        drawnRoot.j = randomIntInRange(-6, 6, true);
+        drawnRoot.negated = percentChance(50);
+        out = rootOfLinear(drawnRoot);
+        if (root)
+            *root = drawnRoot;
         return out.isValid();
     }
     case FamilyFractionalPowers:
@@ -185,25 +192,45 @@ MExtremaIncreaseDecreaseGenerator::Parts MExtremaIncreaseDecreaseGenerator::part
     return parts;
 }
 
-bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out, Parts parts)
+namespace extremaquestions {
+
+// The simplified derivative and its critical numbers, which the turning
+// points and the intervals both read.
+Set::Slope slopeOf(const MExpression& differentiated)
 {
-    using namespace extremaquestions;
-    out = Analysis{};
+    Set::Slope slope;
+    slope.derivative = differentiated;
+    slope.derivative.simplify(MExpression::CommandSimplify);
+    slope.found = slope.derivative.isValid() && criticalNumbers(slope.derivative, slope.numbers);
+    return slope;
+}
+
+// The memo tag of the parts an analysis works out.
+uint8_t partsTag(Set::Parts parts)
+{
+    return uint8_t((parts.extrema ? 1 : 0) | (parts.absolute ? 2 : 0) | (parts.intervals ? 4 : 0));
+}
+
+constexpr uint8_t kSlopeTag = 0;
+
+bool analyseInto(const MExpression& f, Set::Analysis& out, Set::Parts parts, Set::Memos* memos)
+{
+    out = Set::Analysis{};
     out.function = f;
     out.function.simplify(MExpression::CommandDivideOut);
     if (!out.function.isValid())
         return false;
-    out.derivative = out.function;
-    if (!out.derivative.differentiate(0, MExpression::DerivativeCorrect))
+    MExpression differentiated = out.function;
+    if (!differentiated.differentiate(0, MExpression::DerivativeCorrect))
         return false;
-    out.derivative.simplify(MExpression::CommandSimplify);
-    if (!out.derivative.isValid())
+    const Set::Slope slope = memos ? memos->slopes.valueFor(differentiated, kSlopeTag,
+                                                            [&differentiated] { return slopeOf(differentiated); })
+                                   : slopeOf(differentiated);
+    if (!slope.found)
         return false;
-    // The turning points and the intervals read the same critical numbers.
-    CriticalNumbers numbers;
-    if (!criticalNumbers(out.derivative, numbers))
-        return false;
-    collectTurningPoints(out.function, out.derivative, numbers, out.critical, true);
+    const MExpression& derivative = slope.derivative;
+    const CriticalNumbers& numbers = slope.numbers;
+    collectTurningPoints(out.function, derivative, numbers, out.critical, true);
 
     // Each point through the local test and, where absolute extrema are
     // asked, the absolute one; a local extremum that is not absolute is
@@ -263,7 +290,79 @@ bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& 
     }
     if (!parts.intervals)
         return true;
-    monotonicIntervals(out.function, out.derivative, numbers, out.increasing, out.decreasing, 0.0);
+    monotonicIntervals(out.function, derivative, numbers, out.increasing, out.decreasing, 0.0);
+    return true;
+}
+
+void appendInterval(MMathList& list, const MExpression& left, const MExpression& right)
+{
+    list.append(MMathObject(MOrderedPair(left, right)));
+}
+
+} // namespace extremaquestions
+
+bool MExtremaIncreaseDecreaseGenerator::analyseRootOfLinear(const RootOfLinear& root, Analysis& out, Parts parts)
+{
+    using namespace extremaquestions;
+    out = Analysis{};
+    out.function = rootOfLinear(root);
+    out.function.simplify(MExpression::CommandDivideOut);
+    if (!out.function.isValid())
+        return false;
+    const MExpression at(-root.j);
+    out.critical.addSolution(at, 1);
+    if (parts.extrema && root.cusp) {
+        // The cusp is the lowest point of the curve (the highest, negated).
+        const MMathObject point(MOrderedPair(at, MExpression(0)));
+        (root.negated ? out.maxima : out.minima).append(point);
+        if (parts.absolute)
+            (root.negated ? out.absoluteMaxima : out.absoluteMinima).append(point);
+        else
+            (root.negated ? out.relativeMaxima : out.relativeMinima).append(point);
+    }
+    if (!parts.intervals)
+        return true;
+    const MExpression below = -infinityExpression();
+    const MExpression above = infinityExpression();
+    if (root.cusp) {
+        appendInterval(root.negated ? out.increasing : out.decreasing, below, at);
+        appendInterval(root.negated ? out.decreasing : out.increasing, at, above);
+        return true;
+    }
+    // A cube root rises through its vertical tangent, or falls: the tangent
+    // still parts the intervals.
+    MMathList& both = (root.k > 0) != root.negated ? out.increasing : out.decreasing;
+    appendInterval(both, below, at);
+    appendInterval(both, at, above);
+    return true;
+}
+
+bool MExtremaIncreaseDecreaseGenerator::drawAndAnalyse(MExpression& out, Analysis& analysis, Parts parts) const
+{
+    int family = -1;
+    RootOfLinear root;
+    if (!randomFunction(out, &family, &root))
+        return false;
+    if (family == FamilyRootOfLinear)
+        return analyseRootOfLinear(root, analysis, parts);
+    return analyse(out, analysis, parts, m_memos);
+}
+
+bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out, Parts parts)
+{
+    return extremaquestions::analyseInto(f, out, parts, nullptr);
+}
+
+bool MExtremaIncreaseDecreaseGenerator::analyse(const MExpression& f, Analysis& out, Parts parts, Memos& memos)
+{
+    using namespace extremaquestions;
+    std::optional<Analysis> made = memos.analyses.valueFor(f, partsTag(parts), [&f, parts, &memos] {
+        Analysis analysis;
+        return analyseInto(f, analysis, parts, &memos) ? std::optional<Analysis>(std::move(analysis)) : std::nullopt;
+    });
+    if (!made)
+        return false;
+    out = std::move(*made);
     return true;
 }
 
@@ -347,7 +446,7 @@ bool MExtremaIncreaseDecreaseGenerator::drawAnalysedFunction(MExpression& shown,
     // "All problems have extrema" is checked on the extrema found.
     parts.extrema = parts.extrema || o.m_bAllHaveExtrema;
     for (int draw = 0; draw < kMaxFunctionDraws; ++draw) {
-        if (!randomFunction(shown) || !analyse(shown, analysis, parts))
+        if (!drawAndAnalyse(shown, analysis, parts))
             continue;
         // "All problems have extrema" holds for the function shown, whatever
         // its family's forms promise.
@@ -408,7 +507,7 @@ bool MExtremaIncreaseDecreaseGenerator::addWrongChoices(MExpQuestion& question) 
             } else {
                 MExpression other;
                 Analysis analysis;
-                if (!randomFunction(other) || !analyse(other, analysis, parts))
+                if (!drawAndAnalyse(other, analysis, parts))
                     continue;
                 candidate = buildAnswer(analysis);
             }
