@@ -6,6 +6,7 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/polar/MPolarGraphingGenerator.h"
+#include "questiontypes/polar/KeptFiguresCheck.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -501,41 +502,24 @@ TEST(PolarGraphingGenerator, QuestionsFromKeptCurvesAndGraphsAreThoseOfANewSet)
         bool zeros;
         bool multipleChoice;
     };
-    const Row rows[] = {
+    const std::vector<Row> rows = {
         {Fields::kGivenEquation, Fields::kUnitsRadians, true, true},
         {Fields::kGivenEquation, Fields::kUnitsDegrees, true, true},
         {Fields::kGivenEquation, Fields::kUnitsDegrees, false, false},
         {Fields::kGivenGraph, Fields::kUnitsEither, true, true},
     };
-    const auto configure = [](OpenSet& set, const Row& row) {
-        set.m_nPresentation = row.presentation;
-        set.m_nUnits = row.units;
-        set.m_bFindZerosAndMaxRValues = row.zeros;
-        set.m_bGraphEquation = row.presentation == Fields::kGivenEquation;
-        set.m_bFindEquation = row.presentation == Fields::kGivenGraph;
-        set.pushOptions();
-        set.setAnswerFormat(row.multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
-    };
-    // One set for every row and seed, so that its kept curves and graphs
-    // come back across seeds and across option changes.
-    OpenSet kept;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const Row& row : rows) {
-            configure(kept, row);
-            for (uint32_t seed = 1; seed <= 10; ++seed) {
-                OpenSet fresh;
-                configure(fresh, row);
-                threadSrand(seed);
-                std::unique_ptr<MExpQuestion> expected = fresh.generateQuestion();
-                threadSrand(seed);
-                std::unique_ptr<MExpQuestion> actual = kept.generateQuestion();
-                ASSERT_NE(expected, nullptr);
-                ASSERT_NE(actual, nullptr);
-                EXPECT_EQ(serializedBytes(*actual), serializedBytes(*expected))
-                    << "row " << row.presentation << row.units << row.zeros << " seed " << seed << " pass " << pass;
-            }
-        }
-    }
+    expectKeptSetMakesNewSetsQuestions<OpenSet>(
+        rows,
+        [](OpenSet& set, const Row& row) {
+            set.m_nPresentation = row.presentation;
+            set.m_nUnits = row.units;
+            set.m_bFindZerosAndMaxRValues = row.zeros;
+            set.m_bGraphEquation = row.presentation == Fields::kGivenEquation;
+            set.m_bFindEquation = row.presentation == Fields::kGivenGraph;
+            set.pushOptions();
+            set.setAnswerFormat(row.multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+        },
+        10);
 }
 
 } // namespace polargraphingtest
