@@ -166,15 +166,26 @@ private:
     MExpression completedConstant() const;
     // The numbers of the centre, p and q used by drawing and range tests.
     void numericShape(double& h, double& k, double& p, double& q) const;
-    // The point of the branch at y = t (the smaller x with `left`), or at
-    // x = t (the larger y with `upper`); false when the line misses it.
-    bool branchPointAtY(double t, bool left, MPoint& point) const;
-    bool branchPointAtX(double t, bool upper, MPoint& point) const;
-    // branchPointAtY with alongY, else branchPointAtX.
-    bool branchPointAt(bool alongY, double t, bool side, MPoint& point) const;
+    // The values of A, C, D, E and F, read once by a drawing for all its
+    // points.
+    struct CoefficientValues
+    {
+        double a, c, d, e, f;
+    };
+    CoefficientValues coefficientValues() const;
+    static int xValuesAtY(const CoefficientValues& v, double y, double& first, double& second);
+    static int yValuesAtX(const CoefficientValues& v, double x, double& first, double& second);
+    static MVector tangentAt(const CoefficientValues& v, const MPoint& point);
+    // The point of the branch at y = t with alongY (the smaller x with
+    // `side`), else at x = t (the larger y with `side`); false when the
+    // line misses it.
+    static bool branchPointAt(const CoefficientValues& v, bool alongY, double t, bool side, MPoint& point);
     // The tangent oriented so that the branch pieces follow it whatever the
     // sign of the coefficients.
-    MVector branchTangentAt(const MPoint& point) const;
+    static MVector branchTangentAt(const CoefficientValues& v, const MPoint& point);
+    void addBranchPiece(const CoefficientValues& v, bool alongY, const MPoint& start, const MVector& startTangent,
+                        const MVector& endTangent, const MPoint& end, MBezierFigure* figure, int depth,
+                        int pieceLimit, bool side) const;
     void fitBranchPiece(const MPoint& start, const MVector& startTangent, const MPoint& middle,
                         const MVector& endTangent, const MPoint& end, MBezierFigure* figure) const;
     void drawPointMarks(MGeometryGraph& graph, int color, const MOrderedPair& u, const MOrderedPair& w) const;

@@ -34,62 +34,69 @@ constexpr double kHyperbolaFittedMargin = 3.0;
 
 // --- Points on the curve -----------------------------------------------------------------
 
+MHyperbola::CoefficientValues MHyperbola::coefficientValues() const
+{
+    return CoefficientValues{valueOf(m_A), valueOf(m_C), valueOf(m_D), valueOf(m_E), valueOf(m_F)};
+}
+
 int MHyperbola::xValuesAtY(double y, double& first, double& second) const
 {
-    const double a = valueOf(m_A);
-    const double c = valueOf(m_C);
-    return solveQuadratic(&first, &second, a, valueOf(m_D), c * y * y + valueOf(m_E) * y + valueOf(m_F));
+    return xValuesAtY(coefficientValues(), y, first, second);
 }
 
 int MHyperbola::yValuesAtX(double x, double& first, double& second) const
 {
-    const double a = valueOf(m_A);
-    const double c = valueOf(m_C);
-    return solveQuadratic(&first, &second, c, valueOf(m_E), a * x * x + valueOf(m_D) * x + valueOf(m_F));
+    return yValuesAtX(coefficientValues(), x, first, second);
 }
 
 MVector MHyperbola::tangentAt(const MPoint& point) const
 {
-    return MVector(2.0 * valueOf(m_C) * point.y + valueOf(m_E), -(2.0 * valueOf(m_A) * point.x + valueOf(m_D)));
+    return tangentAt(coefficientValues(), point);
 }
 
-MVector MHyperbola::branchTangentAt(const MPoint& point) const
+int MHyperbola::xValuesAtY(const CoefficientValues& v, double y, double& first, double& second)
+{
+    return solveQuadratic(&first, &second, v.a, v.d, v.c * y * y + v.e * y + v.f);
+}
+
+int MHyperbola::yValuesAtX(const CoefficientValues& v, double x, double& first, double& second)
+{
+    return solveQuadratic(&first, &second, v.c, v.e, v.a * x * x + v.d * x + v.f);
+}
+
+MVector MHyperbola::tangentAt(const CoefficientValues& v, const MPoint& point)
+{
+    return MVector(2.0 * v.c * point.y + v.e, -(2.0 * v.a * point.x + v.d));
+}
+
+MVector MHyperbola::branchTangentAt(const CoefficientValues& v, const MPoint& point)
 {
     // The branch orders below follow the tangent when A(x-h)² + C(y-k)² = K
     // has K > 0, as the set operations make it. Coefficients that all carry
     // the other sign describe the same curve with every tangent reversed.
-    const double a = valueOf(m_A);
-    const double c = valueOf(m_C);
-    const double h = -valueOf(m_D) / (2.0 * a);
-    const double k = -valueOf(m_E) / (2.0 * c);
-    const double constant = a * h * h + c * k * k - valueOf(m_F);
-    const MVector tangent = tangentAt(point);
+    const double h = -v.d / (2.0 * v.a);
+    const double k = -v.e / (2.0 * v.c);
+    const double constant = v.a * h * h + v.c * k * k - v.f;
+    const MVector tangent = tangentAt(v, point);
     return constant < 0.0 ? -tangent : tangent;
 }
 
-bool MHyperbola::branchPointAtY(double t, bool left, MPoint& point) const
+bool MHyperbola::branchPointAt(const CoefficientValues& v, bool alongY, double t, bool side, MPoint& point)
 {
+    // At y = t the smaller x with `side` (the left branch), at x = t the
+    // larger y with `side` (the upper branch); false when the line misses.
     double first = 0.0;
     double second = 0.0;
-    if (xValuesAtY(t, first, second) == 0)
+    if (alongY) {
+        if (xValuesAtY(v, t, first, second) == 0)
+            return false;
+        point = MPoint(side ? std::min(first, second) : std::max(first, second), t);
+        return true;
+    }
+    if (yValuesAtX(v, t, first, second) == 0)
         return false;
-    point = MPoint(left ? std::min(first, second) : std::max(first, second), t);
+    point = MPoint(t, side ? std::max(first, second) : std::min(first, second));
     return true;
-}
-
-bool MHyperbola::branchPointAtX(double t, bool upper, MPoint& point) const
-{
-    double first = 0.0;
-    double second = 0.0;
-    if (yValuesAtX(t, first, second) == 0)
-        return false;
-    point = MPoint(t, upper ? std::max(first, second) : std::min(first, second));
-    return true;
-}
-
-bool MHyperbola::branchPointAt(bool alongY, double t, bool side, MPoint& point) const
-{
-    return alongY ? branchPointAtY(t, side, point) : branchPointAtX(t, side, point);
 }
 
 // --- Branches ------------------------------------------------------------------------------
@@ -119,13 +126,20 @@ void MHyperbola::addBranchPiece(bool alongY, const MPoint& start, const MVector&
                                 const MVector& endTangent, const MPoint& end, MBezierFigure* figure, int depth,
                                 int pieceLimit, bool side) const
 {
+    addBranchPiece(coefficientValues(), alongY, start, startTangent, endTangent, end, figure, depth, pieceLimit, side);
+}
+
+void MHyperbola::addBranchPiece(const CoefficientValues& v, bool alongY, const MPoint& start,
+                                const MVector& startTangent, const MVector& endTangent, const MPoint& end,
+                                MBezierFigure* figure, int depth, int pieceLimit, bool side) const
+{
     MPoint middle;
-    if (!branchPointAt(alongY, alongY ? (start.y + end.y) / 2.0 : (start.x + end.x) / 2.0, side, middle))
+    if (!branchPointAt(v, alongY, alongY ? (start.y + end.y) / 2.0 : (start.x + end.x) / 2.0, side, middle))
         return;
     if (depth < pieceLimit) {
-        const MVector middleTangent = branchTangentAt(middle);
-        addBranchPiece(alongY, start, startTangent, middleTangent, middle, figure, 2 * depth, pieceLimit, side);
-        addBranchPiece(alongY, middle, middleTangent, endTangent, end, figure, 2 * depth, pieceLimit, side);
+        const MVector middleTangent = branchTangentAt(v, middle);
+        addBranchPiece(v, alongY, start, startTangent, middleTangent, middle, figure, 2 * depth, pieceLimit, side);
+        addBranchPiece(v, alongY, middle, middleTangent, endTangent, end, figure, 2 * depth, pieceLimit, side);
         return;
     }
     fitBranchPiece(start, startTangent, middle, endTangent, end, figure);
@@ -134,22 +148,25 @@ void MHyperbola::addBranchPiece(bool alongY, const MPoint& start, const MVector&
 std::unique_ptr<MBezierFigure> MHyperbola::branchAlong(bool alongY, double t1, double t2, double t3, bool side,
                                                        int pieceLimit) const
 {
+    // The coefficients' values once for the whole branch: every point and
+    // tangent of it reads them.
+    const CoefficientValues v = coefficientValues();
     auto figure = std::make_unique<MBezierFigure>(CString());
     MPoint p1, p2, p3;
-    if (!branchPointAt(alongY, t1, side, p1) || !branchPointAt(alongY, t2, side, p2) ||
-        !branchPointAt(alongY, t3, side, p3))
+    if (!branchPointAt(v, alongY, t1, side, p1) || !branchPointAt(v, alongY, t2, side, p2) ||
+        !branchPointAt(v, alongY, t3, side, p3))
         return figure;
     // The left branch runs upwards and the right one downwards; the upper
     // branch runs rightwards and the lower one leftwards.
     const bool fromThird = alongY ? side : !side;
     const MPoint start = fromThird ? p3 : p1;
     const MPoint end = fromThird ? p1 : p3;
-    const MVector startTangent = branchTangentAt(start);
-    const MVector middleTangent = branchTangentAt(p2);
-    const MVector endTangent = branchTangentAt(end);
-    addBranchPiece(alongY, start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
-                   side);
-    addBranchPiece(alongY, p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
+    const MVector startTangent = branchTangentAt(v, start);
+    const MVector middleTangent = branchTangentAt(v, p2);
+    const MVector endTangent = branchTangentAt(v, end);
+    addBranchPiece(v, alongY, start, startTangent, middleTangent, p2, figure.get(), kHyperbolaFirstPieceDepth,
+                   pieceLimit, side);
+    addBranchPiece(v, alongY, p2, middleTangent, endTangent, end, figure.get(), kHyperbolaFirstPieceDepth, pieceLimit,
                    side);
     return figure;
 }

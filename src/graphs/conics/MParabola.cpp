@@ -13,6 +13,7 @@
 #include "math/values/MMathObject.h"
 
 #include <cmath>
+#include <optional>
 
 IMPLEMENT_RUNTIME_CLASS(MParabola, MConicSection, MParabola::kSchema)
 
@@ -405,10 +406,62 @@ bool MParabola::isValid() const
     return false;
 }
 
+std::optional<bool> MParabola::fitsInRangeByNumbers(int r) const
+{
+    // The same formulas in floating point: each comparison with a bound
+    // farther than the rounding could move is decided here; one that lies
+    // at a bound (or a value that does not evaluate) is left to the exact
+    // values, which the simplified formulas give.
+    constexpr double kUndecided = 1e-9;
+    const double a = valueOf(m_A), c = valueOf(m_C), d = valueOf(m_D), e = valueOf(m_E), f = valueOf(m_F);
+    const bool vertical = opensVertically();
+    // The vertex coordinate that takes two terms: -F/E + D²/(4AE) or
+    // -F/D + E²/(4DC).
+    const double shift = vertical ? -f / e : -f / d;
+    const double bend = vertical ? (d * d) / ((4.0 * a) * e) : (e * e) / ((4.0 * d) * c);
+    const double h = vertical ? -d / (2.0 * a) : shift + bend;
+    const double k = vertical ? shift + bend : -e / (2.0 * c);
+    const double lead = vertical ? -a / e : -c / d;
+    // Rounding grows with the size of what is added.
+    const double margin =
+        kUndecided * (1.0 + std::abs(shift) + std::abs(bend) + std::abs(h) + std::abs(k) + 4.0 * std::abs(lead));
+    if (!std::isfinite(margin))
+        return std::nullopt;
+    // The parabola fits when every comparison holds: one that surely fails
+    // decides it, one too close to its bound leaves it to the exact values
+    // unless another surely fails.
+    bool undecided = false;
+    bool fails = false;
+    const auto atLeast = [&](double v, double low) {
+        if (!std::isfinite(v) || std::abs(v - low) <= margin)
+            undecided = true;
+        else if (v < low)
+            fails = true;
+    };
+    const auto within = [&](double v, double bound) {
+        atLeast(v, -bound);
+        atLeast(bound, v);
+    };
+    const double range = double(r);
+    within(h, range);
+    within(k, range);
+    // The axis two units inside the range, the curve's points two units
+    // either side of it (4·a from the vertex) within it.
+    within(vertical ? h : k, range - 2.0);
+    within((vertical ? k : h) + 4.0 * lead, range);
+    if (fails)
+        return false;
+    if (undecided)
+        return std::nullopt;
+    return true;
+}
+
 bool MParabola::fitsInRange(int r) const
 {
     if (!isValid())
         return false;
+    if (const std::optional<bool> decided = fitsInRangeByNumbers(r))
+        return *decided;
     const double h = valueOf(vertexX());
     const double k = valueOf(vertexY());
     const auto within = [r](double v) { return v >= -r && v <= r; };

@@ -3,6 +3,8 @@
 #include "graphs/conics/MConicSection.h"
 #include "math/display/MOrderedPair.h"
 
+#include <optional>
+
 class MGeometryElement;
 
 // A parabola whose axis is parallel to a coordinate axis: y = a·(x − h)² + k
@@ -130,6 +132,9 @@ public:
     void serialize(CArchive& ar) override;
 
 private:
+    // fitsInRange from the coefficients' values, without simplifying;
+    // none when some comparison lies too close to its bound to trust.
+    std::optional<bool> fitsInRangeByNumbers(int r) const;
     // h and k of the vertex, unsimplified formulas simplified.
     MExpression vertexX() const;
     MExpression vertexY() const;

@@ -222,6 +222,17 @@ MMathObject MPolarConicsGenerator::directrix(int form, int d)
     return MMathObject(MEquation(MExpression(axis), MExpression(value)));
 }
 
+std::unique_ptr<MPolarGraph> MPolarConicsGenerator::keptGraph(int kind, const Fields& o, int form,
+                                                              const std::function<std::unique_ptr<MPolarGraph>()>& build)
+{
+    // The curve follows from e, d and the form of this build (a rebuild's
+    // form is its own); the label's lines from the conic and the tasks.
+    PolarFigureCache::Key key{kind, conicType, int(pco::tenthsOf(eccentricity)), directrixDistance, form, useRadians};
+    const auto fields = optionfields::read(o, Fields::kFields);
+    key.insert(key.end(), fields.begin(), fields.end());
+    return m_figures.graph(key, build);
+}
+
 void MPolarConicsGenerator::buildQuestion(bool keepParameters)
 {
     using namespace pco;
@@ -354,21 +365,27 @@ void MPolarConicsGenerator::buildQuestion(bool keepParameters)
             auto work = polarGraph("Polar Graph Working", kGraphSize, radians);
             finishGraph(*work, standard, false, m_grids);
             m_question->setWorkShape(std::unique_ptr<MShape>(work.release()));
-            auto key = polarGraph("Polar Graph Answer", kGraphSize, radians);
-            key->setDrawRadii(false);
-            key->setLabelRadii(false);
-            key->setShowMagnitudeLabels(false);
-            key->setDrawCircles(false);
-            finishGraph(*key, standard, true, m_grids);
-            addLabel(*key, lines, kKeyFontSize, MPoint(1840, 1440));
-            key->setColorRecursively(kKeyColour, std::nullopt, true);
+            std::unique_ptr<MPolarGraph> key = keptGraph(kKeyFigure, o, form, [&] {
+                auto graph = polarGraph("Polar Graph Answer", kGraphSize, radians);
+                graph->setDrawRadii(false);
+                graph->setLabelRadii(false);
+                graph->setShowMagnitudeLabels(false);
+                graph->setDrawCircles(false);
+                finishGraph(*graph, standard, true, m_grids);
+                addLabel(*graph, lines, kKeyFontSize, MPoint(1840, 1440));
+                graph->setColorRecursively(kKeyColour, std::nullopt, true);
+                return graph;
+            });
             m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
         }
-        auto small = polarGraph("Polar Graph Small Answer", kSmallGraphSize, radians);
-        small->setFitToRings(false);
-        finishGraph(*small, standard, true, m_grids);
-        addLabel(*small, lines, kSmallFontSize, MPoint(978, 648));
-        small->alignWithText(kAlignPixels);
+        std::unique_ptr<MPolarGraph> small = keptGraph(kSmallFigure, o, form, [&] {
+            auto graph = polarGraph("Polar Graph Small Answer", kSmallGraphSize, radians);
+            graph->setFitToRings(false);
+            finishGraph(*graph, standard, true, m_grids);
+            addLabel(*graph, lines, kSmallFontSize, MPoint(978, 648));
+            graph->alignWithText(kAlignPixels);
+            return graph;
+        });
         m_answer.appendShape(small.release());
     } else {
         m_answer = lines;

@@ -6,9 +6,12 @@
 #include "graphs/MPolarGridCache.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarConicsOptions.h"
+#include "questiontypes/polar/PolarFigureCache.h"
 #include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 // Conic sections with a focus at the pole: an ellipse, parabola or
 // hyperbola given by its polar equation r = ed/(1 ± e cos θ) or
@@ -88,6 +91,15 @@ protected:
     Fields ruledOptions() const;
 
 private:
+    // The kinds of finished graph the set keeps.
+    enum Figure { kKeyFigure = 0, kSmallFigure = 1 };
+    // A finished graph of the conic of this build in the form given: from
+    // the set's kept graphs when one was drawn from the same conic, units,
+    // kind and options.
+    std::unique_ptr<MPolarGraph> keptGraph(int kind, const Fields& o, int form,
+                                           const std::function<std::unique_ptr<MPolarGraph>()>& build);
+
     // The empty grids of this set's graphs, built once per window.
     MPolarGridCache m_grids;
+    PolarFigureCache m_figures;
 };

@@ -183,18 +183,19 @@ bool curveOf(int type, int variant, int a, int b, PolarCurve& c)
     return true;
 }
 
-bool drawCurve(int type, PolarCurve& out)
+bool drawParameters(int type, CurveParameters& out)
 {
+    out = CurveParameters{type, 0, 0, 0};
     switch (type) {
     case CentredCircle:
-        return curveOf(type, 0, randomIntInRange(1, 6, false), 0, out);
-    case PoleCircle: {
-        const int a = randomIntInRange(-7, 7, true);
-        const int s = randomIntInRange(0, 1, false);
-        return curveOf(type, s, a, 0, out);
-    }
+        out.a = randomIntInRange(1, 6, false);
+        return true;
+    case PoleCircle:
+        out.a = randomIntInRange(-7, 7, true);
+        out.variant = randomIntInRange(0, 1, false);
+        return true;
     case Limacon: {
-        const int o = randomIntInRange(0, 3, false);
+        out.variant = randomIntInRange(0, 3, false);
         int a = 0;
         int b = 0;
         if (percentChance(25)) {
@@ -218,23 +219,31 @@ bool drawCurve(int type, PolarCurve& out)
             if (!found)
                 return false;
         }
-        return curveOf(type, o, a, b, out);
+        out.a = a;
+        out.b = b;
+        return true;
     }
-    case Rose: {
-        const int s = randomIntInRange(0, 1, false);
-        const int a = randomIntInRange(2, 7, false);
-        const int m = randomEnabledOf6(0, 0, 1, 1, 0, 1);
-        return curveOf(type, s, a, m, out);
-    }
-    case Lemniscate: {
-        const int s = randomIntInRange(0, 1, false);
-        return curveOf(type, s, randomIntInRange(2, 7, false), 0, out);
-    }
+    case Rose:
+        out.variant = randomIntInRange(0, 1, false);
+        out.a = randomIntInRange(2, 7, false);
+        out.b = randomEnabledOf6(0, 0, 1, 1, 0, 1);
+        return true;
+    case Lemniscate:
+        out.variant = randomIntInRange(0, 1, false);
+        out.a = randomIntInRange(2, 7, false);
+        return true;
     case Spiral:
-        return curveOf(type, 0, randomIntInRange(1, 5, false), 0, out);
+        out.a = randomIntInRange(1, 5, false);
+        return true;
     default:
         return false;
     }
+}
+
+bool drawCurve(int type, PolarCurve& out)
+{
+    CurveParameters p;
+    return drawParameters(type, p) && curveOf(p.type, p.variant, p.a, p.b, out);
 }
 
 MSolutionSet listedValues(const MSolutionSet& general, int traceDegrees, bool radians, bool sorted)
@@ -555,6 +564,28 @@ void addLabel(MPolarGraph& graph, const MMathList& lines, int fontSize, MPoint a
 
 } // namespace polargraphing
 
+bool MPolarGraphingGenerator::curveFor(const polarcurves::CurveParameters& parameters, PolarCurve& out)
+{
+    if (const auto kept = m_curves.find(parameters); kept != m_curves.end()) {
+        out = kept->second;
+        return true;
+    }
+    if (!polarcurves::curveOf(parameters.type, parameters.variant, parameters.a, parameters.b, out))
+        return false;
+    m_curves.emplace(parameters, out);
+    return true;
+}
+
+std::unique_ptr<MPolarGraph> MPolarGraphingGenerator::keptGraph(int kind, const Fields& o,
+                                                                const std::function<std::unique_ptr<MPolarGraph>()>& build)
+{
+    // The label's lines follow from the curve, the units and the tasks.
+    PolarFigureCache::Key key{kind, m_curve.type, m_curve.variant, m_curve.a, m_curve.b, int(m_bRadians)};
+    const auto fields = optionfields::read(o, Fields::kFields);
+    key.insert(key.end(), fields.begin(), fields.end());
+    return m_figures.graph(key, build);
+}
+
 void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
 {
     using namespace pgr;
@@ -576,7 +607,8 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
         m_nCurveType = randomIntInRange(1, 5, false);
     }
     const bool known = m_nCurveType >= 0 && m_nCurveType < polarcurves::kCurveTypes;
-    if (!known || !polarcurves::drawCurve(m_nCurveType, m_curve)) {
+    polarcurves::CurveParameters parameters;
+    if (!known || !polarcurves::drawParameters(m_nCurveType, parameters) || !curveFor(parameters, m_curve)) {
         m_restartRequested = true;
         return;
     }
@@ -595,8 +627,11 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
         if (o.m_bFindZerosAndMaxRValues)
             appendInterval(m_prompt, 0, c, radians);
         if (figuresWanted) {
-            auto given = polarGraph("Polar Graph Given", kGraphSize, c, radians);
-            finishGraph(*given, c, true, m_grids);
+            std::unique_ptr<MPolarGraph> given = keptGraph(kGivenFigure, o, [&] {
+                auto graph = polarGraph("Polar Graph Given", kGraphSize, c, radians);
+                finishGraph(*graph, c, true, m_grids);
+                return graph;
+            });
             if (o.m_bFindZerosAndMaxRValues)
                 m_prompt.lineAt(1)->appendShape(given.release());
             else
@@ -613,21 +648,27 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
                 auto work = polarGraph("Polar Graph Working", kGraphSize, c, radians);
                 finishGraph(*work, c, false, m_grids);
                 m_question->setWorkShape(std::unique_ptr<MShape>(work.release()));
-                auto key = polarGraph("Polar Graph Answer", kGraphSize, c, radians);
-                key->setDrawRadii(false);
-                key->setLabelRadii(false);
-                key->setShowMagnitudeLabels(false);
-                key->setDrawCircles(false);
-                finishGraph(*key, c, true, m_grids);
-                addLabel(*key, lines, kKeyFontSize, MPoint(1840, 1440));
-                key->setColorRecursively(kKeyColour, std::nullopt, true);
+                std::unique_ptr<MPolarGraph> key = keptGraph(kKeyFigure, o, [&] {
+                    auto graph = polarGraph("Polar Graph Answer", kGraphSize, c, radians);
+                    graph->setDrawRadii(false);
+                    graph->setLabelRadii(false);
+                    graph->setShowMagnitudeLabels(false);
+                    graph->setDrawCircles(false);
+                    finishGraph(*graph, c, true, m_grids);
+                    addLabel(*graph, lines, kKeyFontSize, MPoint(1840, 1440));
+                    graph->setColorRecursively(kKeyColour, std::nullopt, true);
+                    return graph;
+                });
                 m_question->setAnswerShape(std::unique_ptr<MShape>(key.release()));
             }
-            auto small = polarGraph("Polar Graph Small Answer", kSmallGraphSize, c, radians);
-            small->setFitToRings(false);
-            finishGraph(*small, c, true, m_grids);
-            addLabel(*small, lines, kSmallFontSize, MPoint(978, 648));
-            small->alignWithText(kAlignPixels);
+            std::unique_ptr<MPolarGraph> small = keptGraph(kSmallFigure, o, [&] {
+                auto graph = polarGraph("Polar Graph Small Answer", kSmallGraphSize, c, radians);
+                graph->setFitToRings(false);
+                finishGraph(*graph, c, true, m_grids);
+                addLabel(*graph, lines, kSmallFontSize, MPoint(978, 648));
+                graph->alignWithText(kAlignPixels);
+                return graph;
+            });
             m_answer.appendShape(small.release());
         } else {
             m_answer = lines;

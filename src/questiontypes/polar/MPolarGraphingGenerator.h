@@ -6,9 +6,13 @@
 #include "graphs/MPolarGridCache.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MPolarGraphingOptions.h"
+#include "questiontypes/polar/PolarFigureCache.h"
 #include "questiontypes/polar/PolarFigureSizes.h"
 
+#include <compare>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 
 class MPolarGraph;
@@ -49,8 +53,19 @@ constexpr double kSpiralSpan = 1145.949387235397;
 // has more than eight.
 constexpr int kMaxFamilyMembers = 64;
 
-// Draws the curve of the type with its random parameters; false when a
-// draw found nothing (never for the types above).
+// What a curve is built from: its type and the signature's parameters.
+struct CurveParameters
+{
+    int type = 0;
+    int variant = 0;
+    int a = 0;
+    int b = 0;
+    auto operator<=>(const CurveParameters&) const = default;
+};
+// Draws the random parameters of a curve of the type; false when a draw
+// found nothing (never for the types above).
+bool drawParameters(int type, CurveParameters& out);
+// Draws the curve of the type with its random parameters.
 bool drawCurve(int type, PolarCurve& out);
 // The curve of the type with the given parameters (the signature's).
 bool curveOf(int type, int variant, int a, int b, PolarCurve& out);
@@ -118,7 +133,18 @@ protected:
     // The panel's members with the panel's rules applied.
     Fields ruledOptions() const;
 
+    // The kinds of finished graph the set keeps.
+    enum Figure { kGivenFigure = 0, kKeyFigure = 1, kSmallFigure = 2 };
+    // The curve of the parameters, built once per set: its zeros and
+    // maxima are solved exactly.
+    bool curveFor(const polarcurves::CurveParameters& parameters, PolarCurve& out);
+    // A finished graph of the curve: from the set's kept graphs when one
+    // was drawn from the same curve, units, kind and options.
+    std::unique_ptr<MPolarGraph> keptGraph(int kind, const Fields& o, const std::function<std::unique_ptr<MPolarGraph>()>& build);
+
     PolarCurve m_curve;
     // The empty grids of this set's graphs, built once per window.
     MPolarGridCache m_grids;
+    PolarFigureCache m_figures;
+    std::map<polarcurves::CurveParameters, PolarCurve> m_curves;
 };

@@ -285,6 +285,50 @@ TEST(MParabolaTest, FitsInRange)
         EXPECT_EQ(fromEquation(c.equation).fitsInRange(c.r), c.fits) << c.equation;
 }
 
+// fitsInRange as the exact vertex and leading coefficient decide it.
+bool fitsByExactValues(const MParabola& parabola, int r)
+{
+    const MOrderedPair vertex = parabola.vertex();
+    double h = 0.0, k = 0.0, a = 0.0;
+    if (!vertex.x.evaluate(&h) || !vertex.y.evaluate(&k) || !parabola.leadingCoefficient().evaluate(&a))
+        return false;
+    const auto within = [r](double v) { return v >= -r && v <= r; };
+    const double across = parabola.opensVertically() ? h : k;
+    const double along = parabola.opensVertically() ? k : h;
+    return within(h) && within(k) && across - 2 >= -r && across + 2 <= r && within(along + 4 * a);
+}
+
+TEST(MParabolaTest, FitsInRangeAgreesWithTheExactValuesAtAndNearTheBounds)
+{
+    // Vertices on, just inside and just outside the bounds of ranges 2, 5
+    // and 8, with leading coefficients whose floating-point quotients are
+    // not exact; both orientations.
+    // (-17/3, 8) with a = -1/2 and (5, -8) with a = 2/3 sit on the bound
+    // while their quotients in floating point fall just outside it.
+    const char* const places[] = {"-8", "-20/3", "-17/3", "-6", "-1/3", "0", "3", "5", "6", "7", "8"};
+    const char* const leads[] = {"1/3", "-1/7", "2/3", "-1/2"};
+    int fitting = 0, total = 0;
+    for (const bool vertical : {true, false}) {
+        for (const char* h : places) {
+            for (const char* k : places) {
+                for (const char* a : leads) {
+                    const MParabola parabola = fromVertex(h, k, a, vertical);
+                    for (const int r : {2, 5, 8}) {
+                        const bool fits = parabola.fitsInRange(r);
+                        EXPECT_EQ(fits, fitsByExactValues(parabola, r))
+                            << h << ", " << k << " a = " << a << (vertical ? " vertical" : " horizontal") << " r = " << r;
+                        fitting += fits ? 1 : 0;
+                        ++total;
+                    }
+                }
+            }
+        }
+    }
+    // Both answers were given often.
+    EXPECT_GT(fitting, total / 10);
+    EXPECT_LT(fitting, total - total / 10);
+}
+
 // The curve's Bézier path in graph units.
 std::array<MPoint, 4> curveInGraphUnits(const MGeometryGraph& plane, const MShape& curve)
 {

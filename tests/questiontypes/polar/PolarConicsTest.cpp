@@ -6,6 +6,7 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/polar/MPolarConicsGenerator.h"
+#include "questiontypes/polar/KeptFiguresCheck.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -452,6 +453,41 @@ TEST(PolarConicsGenerator, TheHardEquationIsMultipliedAndTheStandardOneIsNot)
                                                                     set.equationForm, set.multiplier));
         EXPECT_EQ(typed(set.promptList()), typed(MMathObject(shown)));
     }
+}
+
+TEST(PolarConicsGenerator, QuestionsFromKeptGraphsAreThoseOfANewSet)
+{
+    // Rows whose labels differ for the same conic: a kept graph served for
+    // other units or tasks would show the other lines. Asked only for the
+    // graph, the wrong choices are rebuilt in other forms than the
+    // question's.
+    struct Row
+    {
+        int units;
+        bool eccentricity;
+        bool graphOnly;
+        bool multipleChoice;
+    };
+    const std::vector<Row> rows = {
+        {Fields::Radians, true, false, true},
+        {Fields::Degrees, true, false, true},
+        {Fields::Degrees, false, false, true},
+        {Fields::Radians, false, true, true},
+        {Fields::EitherUnits, true, false, false},
+    };
+    expectKeptSetMakesNewSetsQuestions<OpenSet>(
+        rows,
+        [](OpenSet& set, const Row& row) {
+            set.unitsChoice = row.units;
+            set.findEccentricity = row.eccentricity;
+            set.findDirectrix = set.identifyType = !row.graphOnly;
+            set.findEquation = false;
+            set.graphEquation = true;
+            set.provideGraph = true;
+            set.pushOptions();
+            set.setAnswerFormat(row.multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+        },
+        12);
 }
 
 } // namespace polarconicstest

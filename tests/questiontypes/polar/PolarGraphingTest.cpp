@@ -6,6 +6,7 @@
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/polar/MPolarGraphingGenerator.h"
+#include "questiontypes/polar/KeptFiguresCheck.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -488,6 +489,37 @@ TEST(PolarGraphingGenerator, AGivenGraphIsDrawnOverTheTraceWithTheIntervalAbove)
             EXPECT_NE(description.find(last), std::string::npos) << description;
         }
     }
+}
+
+TEST(PolarGraphingGenerator, QuestionsFromKeptCurvesAndGraphsAreThoseOfANewSet)
+{
+    // Rows whose label lines differ for the same curve: a kept graph served
+    // for other units or tasks would show the other lines.
+    struct Row
+    {
+        int presentation;
+        int units;
+        bool zeros;
+        bool multipleChoice;
+    };
+    const std::vector<Row> rows = {
+        {Fields::kGivenEquation, Fields::kUnitsRadians, true, true},
+        {Fields::kGivenEquation, Fields::kUnitsDegrees, true, true},
+        {Fields::kGivenEquation, Fields::kUnitsDegrees, false, false},
+        {Fields::kGivenGraph, Fields::kUnitsEither, true, true},
+    };
+    expectKeptSetMakesNewSetsQuestions<OpenSet>(
+        rows,
+        [](OpenSet& set, const Row& row) {
+            set.m_nPresentation = row.presentation;
+            set.m_nUnits = row.units;
+            set.m_bFindZerosAndMaxRValues = row.zeros;
+            set.m_bGraphEquation = row.presentation == Fields::kGivenEquation;
+            set.m_bFindEquation = row.presentation == Fields::kGivenGraph;
+            set.pushOptions();
+            set.setAnswerFormat(row.multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+        },
+        10);
 }
 
 } // namespace polargraphingtest
