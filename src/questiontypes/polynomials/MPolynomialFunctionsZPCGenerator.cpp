@@ -364,6 +364,18 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     m_params[0] = int(m_expandedForm.hashValue());
     m_params[1] = roundToInt(largest * 100.0);
 
+    m_factoredForm.simplify(MExpression::CommandNormalForm);
+    takeWrongBasis();
+    m_deferredMode = kInOrder;
+    m_choiceCount = 5;
+    m_answerSpace = spacingFor(o, o.m_questionType != 0);
+    // The question keeps the set's instruction as its own, saved with it.
+    m_question->setQuestionText(directionsText());
+}
+
+void MPolynomialFunctionsZPCGenerator::takeWrongBasis()
+{
+    const Values& o = *m_options;
     m_realZeros.clear();
     if (o.m_stateZeroBound)
         m_realZeros = realZeroValues(m_expandedForm);
@@ -381,12 +393,10 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     if (o.m_statePossibleRational)
         m_possibleRational = rationalRootCandidatesOf(m_expandedForm, std::max(m_promptWidth, kRationalListWidth),
                                                       kRationalListFontSize);
-    m_factoredForm.simplify(MExpression::CommandNormalForm);
-    m_deferredMode = kInOrder;
-    m_choiceCount = 5;
-    m_answerSpace = spacingFor(o, o.m_questionType != 0);
-    // The question keeps the set's instruction as its own, saved with it.
-    m_question->setQuestionText(directionsText());
+    basis.factoredExpanded = m_factoredForm;
+    basis.factoredExpanded.simplify(MExpression::CommandSimplify);
+    basis.factoredDegree = basis.factoredExpanded.degree();
+    basis.factoredHash = m_factoredForm.hashValue();
 }
 
 void MPolynomialFunctionsZPCGenerator::makeWrongChoice(MMathList& out)

@@ -39,6 +39,7 @@ public:
         m_expandedForm.sortTermsByDegree();
         m_taskCount = m_options->taskCount();
         m_answerZeros = solveForZeros(m_factoredForm, false);
+        takeWrongBasis();
     }
 };
 
