@@ -286,7 +286,19 @@ MExpression MPolynomialFunctionsZPCGenerator::factorForAnswer(const MExpression&
     return f;
 }
 
+int MPolynomialFunctionsZPCGenerator::listWidth(const MMathList& values)
+{
+    MExtent extent;
+    return MMathList(values).measure(extent).width();
+}
+
 MMathList MPolynomialFunctionsZPCGenerator::possibleRationalLine(const MMathList& values, bool labelled) const
+{
+    return possibleRationalLine(values, labelled ? listWidth(values) : 0, labelled);
+}
+
+MMathList MPolynomialFunctionsZPCGenerator::possibleRationalLine(const MMathList& values, int valuesWidth,
+                                                                 bool labelled) const
 {
     MMathList row;
     if (!labelled) {
@@ -298,9 +310,8 @@ MMathList MPolynomialFunctionsZPCGenerator::possibleRationalLine(const MMathList
                                                                                      : QStringLiteral("zero")));
     MMathList labelOnly(label);
     MExtent labelExtent;
-    MExtent valuesExtent;
     const int width = std::max(m_promptWidth, kRationalListWidth);
-    if (width < labelOnly.measure(labelExtent).width() + MMathList(values).measure(valuesExtent).width()) {
+    if (width < labelOnly.measure(labelExtent).width() + valuesWidth) {
         // The label takes a line of its own and the values follow indented.
         MVerticalList lines;
         lines.appendLine(labelOnly);
@@ -347,10 +358,8 @@ MMathList MPolynomialFunctionsZPCGenerator::buildAnswer(const MExpression& p)
         negative.append(MMathObject(possibleCountsText(signChangesNegative(expanded), false)));
         rows.appendLine(negative);
     }
-    if (o.m_statePossibleRational) {
-        const int width = std::max(m_promptWidth, kRationalListWidth);
-        rows.appendLine(possibleRationalLine(rationalRootCandidatesOf(p, width, kRationalListFontSize), labelled));
-    }
+    if (o.m_statePossibleRational)
+        rows.appendLine(possibleRationalLine(m_possibleRational, m_possibleRationalWidth, labelled));
     if (o.m_stateZeroBound) {
         int low = 0;
         int high = 0;
@@ -587,10 +596,12 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
     }
     if (o.m_statePossibleRational) {
         const int width = std::max(m_promptWidth, kRationalListWidth);
-        const MMathList values = percentChance(50)
-                                   ? m_possibleRational
-                                   : wrongPossibleRationalZeros(m_expandedForm, width, kRationalListFontSize);
-        rows.appendLine(possibleRationalLine(values, labelled));
+        if (percentChance(50)) {
+            rows.appendLine(possibleRationalLine(m_possibleRational, m_possibleRationalWidth, labelled));
+        } else {
+            rows.appendLine(possibleRationalLine(
+                wrongPossibleRationalZeros(m_expandedForm, width, kRationalListFontSize), labelled));
+        }
     }
     if (o.m_stateZeroBound) {
         int left = m_wrongBasis.lowBound;

@@ -355,6 +355,7 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     MExtent extent;
     m_promptWidth = m_prompt.measure(extent).width();
 
+    takePossibleRational();
     m_answer = buildAnswer(m_factoredForm);
     if (m_restartRequested)
         return;
@@ -373,6 +374,17 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     m_question->setQuestionText(directionsText());
 }
 
+void MPolynomialFunctionsZPCGenerator::takePossibleRational()
+{
+    m_possibleRational.removeAll();
+    m_possibleRationalWidth = 0;
+    if (!m_options->m_statePossibleRational)
+        return;
+    m_possibleRational = rationalRootCandidatesOf(m_expandedForm, std::max(m_promptWidth, kRationalListWidth),
+                                                  kRationalListFontSize);
+    m_possibleRationalWidth = listWidth(m_possibleRational);
+}
+
 void MPolynomialFunctionsZPCGenerator::takeWrongBasis()
 {
     const Values& o = *m_options;
@@ -389,10 +401,6 @@ void MPolynomialFunctionsZPCGenerator::takeWrongBasis()
     }
     if (o.m_stateZeroBound)
         rootBounds(m_expandedForm, basis.lowBound, basis.highBound);
-    m_possibleRational.removeAll();
-    if (o.m_statePossibleRational)
-        m_possibleRational = rationalRootCandidatesOf(m_expandedForm, std::max(m_promptWidth, kRationalListWidth),
-                                                      kRationalListFontSize);
     basis.factoredExpanded = m_factoredForm;
     basis.factoredExpanded.simplify(MExpression::CommandSimplify);
     basis.factoredDegree = basis.factoredExpanded.degree();

@@ -131,6 +131,9 @@ public:
 protected:
     void takeSpacing();
     void buildQuestion(bool keepParameters) override;
+    // The possible rational zeros of the expanded form and their width,
+    // which the answer and half the wrong answers show.
+    void takePossibleRational();
     // What every wrong answer of the question starts from, of the factored
     // and expanded forms as they are now.
     void takeWrongBasis();
@@ -154,6 +157,9 @@ protected:
     // differs from it and has the degree; false when no try did.
     bool perturbedPolynomial(int degree, MExpression& out) const;
     MMathList possibleRationalLine(const MMathList& values, bool labelled) const;
+    // The same with the values' measured width given.
+    MMathList possibleRationalLine(const MMathList& values, int valuesWidth, bool labelled) const;
+    static int listWidth(const MMathList& values);
 
     MExpression m_factoredForm;
     MExpression m_expandedForm;
@@ -187,5 +193,6 @@ protected:
     };
     WrongBasis m_wrongBasis;
     MMathList m_possibleRational;
+    int m_possibleRationalWidth = 0;
     std::array<uint64_t, kFactorRetrySlots> m_factorRetryCounts = {};
 };

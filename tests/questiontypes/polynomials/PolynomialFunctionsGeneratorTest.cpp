@@ -43,6 +43,7 @@ public:
         m_expandedForm.sortTermsByDegree();
         m_taskCount = m_options->taskCount();
         m_answerZeros = solveForZeros(m_factoredForm, false);
+        takePossibleRational();
         takeWrongBasis();
     }
 };
