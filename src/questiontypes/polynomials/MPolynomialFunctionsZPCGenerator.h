@@ -147,6 +147,8 @@ protected:
     // solveGivenFactor of the factor kept.
     bool makeGivenFactor(MExpression& out);
     bool solveGivenFactor(const MExpression& f);
+    // The answer of p, the question's polynomial: its possible rational
+    // zeros are the list takePossibleRational found.
     MMathList buildAnswer(const MExpression& p);
     MMathList buildWrongAnswer();
     MMathList wrongPossibleRationalZeros(const MExpression& p, int width, int fontSize) const;
