@@ -25,6 +25,9 @@ namespace polyfnsanswer {
 const char* const kContext = "MPolynomialFunctionsZPCGenerator";
 constexpr double kScanStep = 0.01;
 constexpr double kScanThreshold = 5.0;
+// Newton's method gives up where the slope is this near 0 (nearlyEqual's
+// factor), as MExpression::newtonRefine does.
+constexpr double kFlatSlopeFactor = 4.0;
 // Draws of one wrong interval before the answer's own is shown.
 constexpr int kIntervalDraws = 200;
 
@@ -86,6 +89,75 @@ int zeroCount(const MSolutionSet& set)
     return count;
 }
 
+// The variable an expression is evaluated in: its only one, 0 for a
+// constant; false for more.
+bool evaluationVariable(const MExpression& e, int& variable)
+{
+    const int count = e.variableCount(1, 1);
+    if (count > 1)
+        return false;
+    variable = count == 1 ? e.soleVariable() : 0;
+    return true;
+}
+
+// Newton's method on f from *zero as MExpression::newtonRefine runs it to
+// the tolerance, with f and its derivative read ahead.
+bool refineZero(const MExpression::PointEvaluator& f, const MExpression::PointEvaluator& slopeOf, double* zero)
+{
+    for (int step = 1; step <= MExpression::kNewtonMaxIterations; ++step) {
+        const double x0 = *zero;
+        double value = 0.0;
+        double slope = 0.0;
+        if (!f(x0, value) || !slopeOf(x0, slope))
+            return false;
+        if (nearlyEqual(slope, 0.0, kFlatSlopeFactor))
+            return false;
+        // x1 = x0 - f(x0)/f'(x0)
+        const double x1 = x0 - value / slope;
+        if (!std::isfinite(x1))
+            return false;
+        *zero = x1;
+        const double distance = std::fabs(x1 - x0);
+        if (distance <= MExpression::kNewtonTolerance)
+            return true;
+        if (distance >= MExpression::kNewtonMaxStep)
+            return false;
+    }
+    return false;
+}
+
+// The zeros MExpression::findZerosNumerically finds in [start, end] with no
+// rounding, the same scan and the same refinement of every sample within
+// the threshold, into `set`; false when p cannot be differentiated. The
+// scan of a wide interval refines hundreds of samples, each by up to a
+// hundred steps, and evaluating the tree anew for every value was most of a
+// question's time: the point evaluators read p and its derivative once and
+// give the same values to the bit.
+bool scanRealZeros(const MExpression& p, double start, double end, MSolutionSet& set)
+{
+    MExpression derivative(p);
+    if (derivative.differentiate(0, MExpression::DerivativeCorrect) == 0)
+        return false;
+    derivative.setDisplayCode(p.angleUnit());
+    set.clear();
+    int variable = 0;
+    int slopeVariable = 0;
+    if (!evaluationVariable(p, variable) || !evaluationVariable(derivative, slopeVariable))
+        return true;
+    const MExpression::PointEvaluator f(p, variable);
+    const MExpression::PointEvaluator slopeOf(derivative, slopeVariable);
+    double x = start;
+    for (int sample = 0; x <= end && sample < MExpression::kZeroScanMaxSamples; ++sample, x += kScanStep) {
+        double value = 0.0;
+        if (!f(x, value) || value < -kScanThreshold || value > kScanThreshold)
+            continue;
+        double zero = x;
+        if (refineZero(f, slopeOf, &zero))
+            set.addSolution(MExpression(MNumber(zero)));
+    }
+    return true;
+}
+
 MSolutionSet zeroSet()
 {
     MSolutionSet set;
@@ -102,6 +174,11 @@ bool MPolynomialFunctionsZPCGenerator::rootBounds(const MExpression& p, int& low
 {
     MExpression simplified(p);
     simplified.simplify(MExpression::CommandSimplify);
+    return simplifiedRootBounds(simplified, low, high);
+}
+
+bool MPolynomialFunctionsZPCGenerator::simplifiedRootBounds(const MExpression& simplified, int& low, int& high)
+{
     MIntPolynomial b(simplified, 1);
     if (!b.isValid() || b.degree() < 1)
         return false;
@@ -117,14 +194,14 @@ bool MPolynomialFunctionsZPCGenerator::rootBounds(const MExpression& p, int& low
 std::vector<double> MPolynomialFunctionsZPCGenerator::realZeroValues(const MExpression& p)
 {
     std::vector<double> values;
-    int low = 0;
-    int high = 0;
-    if (!rootBounds(p, low, high))
-        return values;
     MExpression simplified(p);
     simplified.simplify(MExpression::CommandSimplify);
+    int low = 0;
+    int high = 0;
+    if (!simplifiedRootBounds(simplified, low, high))
+        return values;
     MSolutionSet roots;
-    if (!simplified.findZerosNumerically(roots, double(low), double(high), 0.0, pfa::kScanStep, pfa::kScanThreshold))
+    if (!pfa::scanRealZeros(simplified, double(low), double(high), roots))
         return values;
     for (int i = 0; i < roots.count(); ++i) {
         MExpression root;
@@ -209,7 +286,19 @@ MExpression MPolynomialFunctionsZPCGenerator::factorForAnswer(const MExpression&
     return f;
 }
 
+int MPolynomialFunctionsZPCGenerator::listWidth(const MMathList& values)
+{
+    MExtent extent;
+    return MMathList(values).measure(extent).width();
+}
+
 MMathList MPolynomialFunctionsZPCGenerator::possibleRationalLine(const MMathList& values, bool labelled) const
+{
+    return possibleRationalLine(values, labelled ? listWidth(values) : 0, labelled);
+}
+
+MMathList MPolynomialFunctionsZPCGenerator::possibleRationalLine(const MMathList& values, int valuesWidth,
+                                                                 bool labelled) const
 {
     MMathList row;
     if (!labelled) {
@@ -221,9 +310,8 @@ MMathList MPolynomialFunctionsZPCGenerator::possibleRationalLine(const MMathList
                                                                                      : QStringLiteral("zero")));
     MMathList labelOnly(label);
     MExtent labelExtent;
-    MExtent valuesExtent;
     const int width = std::max(m_promptWidth, kRationalListWidth);
-    if (width < labelOnly.measure(labelExtent).width() + MMathList(values).measure(valuesExtent).width()) {
+    if (width < labelOnly.measure(labelExtent).width() + valuesWidth) {
         // The label takes a line of its own and the values follow indented.
         MVerticalList lines;
         lines.appendLine(labelOnly);
@@ -270,10 +358,8 @@ MMathList MPolynomialFunctionsZPCGenerator::buildAnswer(const MExpression& p)
         negative.append(MMathObject(possibleCountsText(signChangesNegative(expanded), false)));
         rows.appendLine(negative);
     }
-    if (o.m_statePossibleRational) {
-        const int width = std::max(m_promptWidth, kRationalListWidth);
-        rows.appendLine(possibleRationalLine(rationalRootCandidatesOf(p, width, kRationalListFontSize), labelled));
-    }
+    if (o.m_statePossibleRational)
+        rows.appendLine(possibleRationalLine(m_possibleRational, m_possibleRationalWidth, labelled));
     if (o.m_stateZeroBound) {
         int low = 0;
         int high = 0;
@@ -328,13 +414,12 @@ int MPolynomialFunctionsZPCGenerator::longestFactorRetry() const
     return 0;
 }
 
-bool MPolynomialFunctionsZPCGenerator::perturbedPolynomial(const MExpression& p, int degree, MExpression& out) const
+bool MPolynomialFunctionsZPCGenerator::perturbedPolynomial(int degree, MExpression& out) const
 {
-    MExpression original(p);
-    original.simplify(MExpression::CommandSimplify);
-    const uint32_t unchanged = p.hashValue();
+    const MExpression& original = m_wrongBasis.factoredExpanded;
+    const uint32_t unchanged = m_wrongBasis.factoredHash;
     for (int tries = 0; tries < kPerturbTries; ++tries) {
-        MExpression w(p);
+        MExpression w(m_factoredForm);
         // Logarithm bases (none here) would stay as they are.
         w.perturbNumbers(2, 10, true, true);
         // Many draws change no number at all: no need to expand those.
@@ -400,16 +485,15 @@ MMathList MPolynomialFunctionsZPCGenerator::wrongPossibleRationalZeros(const MEx
     return rationalRootCandidates(a, b, width, fontSize, zeroFirst);
 }
 
-MSolutionSet MPolynomialFunctionsZPCGenerator::wrongZeroSet(const MExpression& p)
+MSolutionSet MPolynomialFunctionsZPCGenerator::wrongZeroSet()
 {
     const Values& o = *m_options;
     const bool rationalOnly = o.m_zerosToFind == 1;
-    MExpression expanded(p);
-    expanded.simplify(MExpression::CommandSimplify);
-    int n = expanded.degree();
+    const MExpression& expanded = m_wrongBasis.factoredExpanded;
+    int n = m_wrongBasis.factoredDegree;
     if (m_answerZeros.count() > 0) {
         MExpression other;
-        if (perturbedPolynomial(p, n, other))
+        if (perturbedPolynomial(n, other))
             return solveForZeros(other, rationalOnly);
     }
     MSolutionSet result = pfa::zeroSet();
@@ -512,10 +596,12 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
     }
     if (o.m_statePossibleRational) {
         const int width = std::max(m_promptWidth, kRationalListWidth);
-        const MMathList values = percentChance(50)
-                                   ? m_possibleRational
-                                   : wrongPossibleRationalZeros(m_expandedForm, width, kRationalListFontSize);
-        rows.appendLine(possibleRationalLine(values, labelled));
+        if (percentChance(50)) {
+            rows.appendLine(possibleRationalLine(m_possibleRational, m_possibleRationalWidth, labelled));
+        } else {
+            rows.appendLine(possibleRationalLine(
+                wrongPossibleRationalZeros(m_expandedForm, width, kRationalListFontSize), labelled));
+        }
     }
     if (o.m_stateZeroBound) {
         int left = m_wrongBasis.lowBound;
@@ -575,7 +661,7 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
             MExpression w;
             int tries = 0;
             for (; tries < kPerturbTries && !split; ++tries) {
-                if (!perturbedPolynomial(m_factoredForm, d, w))
+                if (!perturbedPolynomial(d, w))
                     break;
                 f = factorForAnswer(w, &split);
                 perturbed = true;
@@ -600,7 +686,7 @@ MMathList MPolynomialFunctionsZPCGenerator::buildWrongAnswer()
         else if (percentChance(50))
             zeros = m_answerZeros;
         else
-            zeros = wrongZeroSet(m_factoredForm);
+            zeros = wrongZeroSet();
         MMathList row = pfa::line(o.m_zerosToFind == 1 ? QStringLiteral("Rational %1s: ").arg(z)
                                                        : pfa::cap(z) + QStringLiteral("s: "),
                                   labelled);

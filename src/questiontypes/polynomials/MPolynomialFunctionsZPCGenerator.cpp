@@ -355,6 +355,7 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     MExtent extent;
     m_promptWidth = m_prompt.measure(extent).width();
 
+    takePossibleRational();
     m_answer = buildAnswer(m_factoredForm);
     if (m_restartRequested)
         return;
@@ -364,6 +365,29 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     m_params[0] = int(m_expandedForm.hashValue());
     m_params[1] = roundToInt(largest * 100.0);
 
+    m_factoredForm.simplify(MExpression::CommandNormalForm);
+    takeWrongBasis();
+    m_deferredMode = kInOrder;
+    m_choiceCount = 5;
+    m_answerSpace = spacingFor(o, o.m_questionType != 0);
+    // The question keeps the set's instruction as its own, saved with it.
+    m_question->setQuestionText(directionsText());
+}
+
+void MPolynomialFunctionsZPCGenerator::takePossibleRational()
+{
+    m_possibleRational.removeAll();
+    m_possibleRationalWidth = 0;
+    if (!m_options->m_statePossibleRational)
+        return;
+    m_possibleRational = rationalRootCandidatesOf(m_expandedForm, std::max(m_promptWidth, kRationalListWidth),
+                                                  kRationalListFontSize);
+    m_possibleRationalWidth = listWidth(m_possibleRational);
+}
+
+void MPolynomialFunctionsZPCGenerator::takeWrongBasis()
+{
+    const Values& o = *m_options;
     m_realZeros.clear();
     if (o.m_stateZeroBound)
         m_realZeros = realZeroValues(m_expandedForm);
@@ -377,16 +401,10 @@ void MPolynomialFunctionsZPCGenerator::buildQuestion(bool /*keepParameters*/)
     }
     if (o.m_stateZeroBound)
         rootBounds(m_expandedForm, basis.lowBound, basis.highBound);
-    m_possibleRational.removeAll();
-    if (o.m_statePossibleRational)
-        m_possibleRational = rationalRootCandidatesOf(m_expandedForm, std::max(m_promptWidth, kRationalListWidth),
-                                                      kRationalListFontSize);
-    m_factoredForm.simplify(MExpression::CommandNormalForm);
-    m_deferredMode = kInOrder;
-    m_choiceCount = 5;
-    m_answerSpace = spacingFor(o, o.m_questionType != 0);
-    // The question keeps the set's instruction as its own, saved with it.
-    m_question->setQuestionText(directionsText());
+    basis.factoredExpanded = m_factoredForm;
+    basis.factoredExpanded.simplify(MExpression::CommandSimplify);
+    basis.factoredDegree = basis.factoredExpanded.degree();
+    basis.factoredHash = m_factoredForm.hashValue();
 }
 
 void MPolynomialFunctionsZPCGenerator::makeWrongChoice(MMathList& out)

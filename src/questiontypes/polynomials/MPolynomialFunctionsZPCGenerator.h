@@ -118,6 +118,8 @@ public:
     // The root bounds of the polynomial (negated first when its leading
     // coefficient is negative).
     static bool rootBounds(const MExpression& p, int& low, int& high);
+    // rootBounds of a polynomial already simplified.
+    static bool simplifiedRootBounds(const MExpression& simplified, int& low, int& high);
 
     // The perturbed polynomials one wrong factored form took, counted over
     // this set's builds (index: tries, kPerturbTries + 1 when none split),
@@ -129,6 +131,12 @@ public:
 protected:
     void takeSpacing();
     void buildQuestion(bool keepParameters) override;
+    // The possible rational zeros of the expanded form and their width,
+    // which the answer and half the wrong answers show.
+    void takePossibleRational();
+    // What every wrong answer of the question starts from, of the factored
+    // and expanded forms as they are now.
+    void takeWrongBasis();
     void setDefaultDirections() override;
     void makeWrongChoice(MMathList& out) override;
 
@@ -139,14 +147,21 @@ protected:
     // solveGivenFactor of the factor kept.
     bool makeGivenFactor(MExpression& out);
     bool solveGivenFactor(const MExpression& f);
+    // The answer of p, the question's polynomial: its possible rational
+    // zeros are the list takePossibleRational found.
     MMathList buildAnswer(const MExpression& p);
     MMathList buildWrongAnswer();
     MMathList wrongPossibleRationalZeros(const MExpression& p, int width, int fontSize) const;
-    MSolutionSet wrongZeroSet(const MExpression& p);
-    // A copy of p with its numbers perturbed until it differs from p and has
-    // the degree; false when no try did.
-    bool perturbedPolynomial(const MExpression& p, int degree, MExpression& out) const;
+    // A wrong set of zeros of the factored form: those of a perturbed copy,
+    // or values the rational root theorem could suggest.
+    MSolutionSet wrongZeroSet();
+    // A copy of the factored form with its numbers perturbed until it
+    // differs from it and has the degree; false when no try did.
+    bool perturbedPolynomial(int degree, MExpression& out) const;
     MMathList possibleRationalLine(const MMathList& values, bool labelled) const;
+    // The same with the values' measured width given.
+    MMathList possibleRationalLine(const MMathList& values, int valuesWidth, bool labelled) const;
+    static int listWidth(const MMathList& values);
 
     MExpression m_factoredForm;
     MExpression m_expandedForm;
@@ -162,7 +177,7 @@ protected:
     // What every wrong answer of a question starts from, found once a
     // question: the real zeros (for the wrong intervals), the degree and
     // term count, the sign changes, the root bounds and the list of possible
-    // rational zeros of the polynomial.
+    // rational zeros of the polynomial, and its factored form expanded.
     std::vector<double> m_realZeros;
     struct WrongBasis
     {
@@ -172,8 +187,14 @@ protected:
         int negativeChanges = 0;
         int lowBound = 0;
         int highBound = 0;
+        // The factored form expanded, its degree and its hash: each wrong
+        // set of zeros and each perturbed copy is measured against them.
+        MExpression factoredExpanded;
+        int factoredDegree = 0;
+        uint32_t factoredHash = 0;
     };
     WrongBasis m_wrongBasis;
     MMathList m_possibleRational;
+    int m_possibleRationalWidth = 0;
     std::array<uint64_t, kFactorRetrySlots> m_factorRetryCounts = {};
 };

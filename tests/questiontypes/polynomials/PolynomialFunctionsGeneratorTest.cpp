@@ -31,6 +31,10 @@ class OpenPolySet : public MPolynomialFunctionsZPCGenerator
 {
 public:
     using MPolynomialFunctionsZPCGenerator::buildWrongAnswer;
+    using MPolynomialFunctionsZPCGenerator::perturbedPolynomial;
+    using MPolynomialFunctionsZPCGenerator::wrongZeroSet;
+    const MExpression& basisExpansion() const { return m_wrongBasis.factoredExpanded; }
+    int basisDegree() const { return m_wrongBasis.factoredDegree; }
     void setPolynomial(const char* typed)
     {
         m_factoredForm = MExpression(typed);
@@ -39,6 +43,8 @@ public:
         m_expandedForm.sortTermsByDegree();
         m_taskCount = m_options->taskCount();
         m_answerZeros = solveForZeros(m_factoredForm, false);
+        takePossibleRational();
+        takeWrongBasis();
     }
 };
 
@@ -532,6 +538,76 @@ TEST(PolynomialFunctionsAnswerTest, OnlyTheIntervalAskedMeansARealZeroOutsideMin
         ASSERT_FALSE(zeros.empty());
         const auto [lo, hi] = std::minmax_element(zeros.begin(), zeros.end());
         EXPECT_TRUE(*lo < -1 + 1e-9 || *hi > 1 - 1e-9) << text(set.factoredForm());
+    }
+}
+
+TEST(PolynomialFunctionsAnswerTest, TheRealZerosAreThoseTheNumericalZeroFinderFinds)
+{
+    // Integer, repeated and irrational zeros, a flat stretch near the axis,
+    // none at all, and a degree-5 polynomial with one zero.
+    const char* const cases[] = {
+        "(x - 2)(x + 3)(x - 1)", "(x - 1)^2 (x + 2)", "x^3 - 2",          "x^4 - x^2",
+        "x^2 + 4",               "(2x - 1)(x + 4)(x^2 - 3)(x - 5)",       "x^5 - 3x - 7",
+    };
+    for (const char* typed : cases) {
+        MExpression simplified(typed);
+        simplified.simplify(MExpression::CommandSimplify);
+        int low = 0;
+        int high = 0;
+        ASSERT_TRUE(PolySet::rootBounds(MExpression(typed), low, high)) << typed;
+        MSolutionSet found;
+        ASSERT_TRUE(simplified.findZerosNumerically(found, double(low), double(high), 0.0, 0.01, 5.0)) << typed;
+        std::vector<double> expected;
+        for (int i = 0; i < found.count(); ++i) {
+            MExpression root;
+            double value = 0.0;
+            ASSERT_TRUE(found.solutionAt(i, root) && root.evaluate(&value)) << typed;
+            expected.push_back(value);
+        }
+        // Equal to the bit: the interval's ends are floors and ceilings of
+        // these, and a zero at an integer sits on the edge.
+        const std::vector<double> zeros = PolySet::realZeroValues(MExpression(typed));
+        EXPECT_EQ(zeros, expected) << typed;
+        for (double z : zeros)
+            EXPECT_NEAR(valueAt(simplified, z), 0.0, 1e-6) << typed << " at " << z;
+    }
+    EXPECT_TRUE(PolySet::realZeroValues(MExpression("x^2 + 4")).empty());
+}
+
+TEST(PolynomialFunctionsAnswerTest, TheWrongAnswersStartFromTheQuestionsOwnPolynomial)
+{
+    // Each polynomial replaces the one before: the expansion, the degree and
+    // every perturbed copy are of the new one.
+    struct Case
+    {
+        const char* factored;
+        int degree;
+    };
+    const Case cases[] = {
+        {"(x - 2)(x + 3)(x^2 + 1)", 4},
+        {"(2x - 1)(x + 4)", 2},
+        {"(x - 1)^2 (x + 2)(x^3 - 5)", 6},
+    };
+    OpenPolySet set;
+    setOnly(set, {&Fields::m_stateComplexCount}, {&Fields::m_useBasicFactoring});
+    threadSrand(4851);
+    for (const Case& c : cases) {
+        set.setPolynomial(c.factored);
+        const MExpression polynomial(c.factored);
+        EXPECT_EQ(set.basisDegree(), c.degree) << c.factored;
+        for (double x : {-1.5, 0.5, 2.25})
+            EXPECT_NEAR(valueAt(set.basisExpansion(), x), valueAt(polynomial, x), 1e-9) << c.factored;
+        for (int i = 0; i < 10; ++i) {
+            MExpression w;
+            ASSERT_TRUE(set.perturbedPolynomial(c.degree, w)) << c.factored;
+            MExpression expanded(w);
+            expanded.simplify(MExpression::CommandSimplify);
+            EXPECT_EQ(expanded.degree(), c.degree) << text(w);
+            bool differs = false;
+            for (double x : {-1.5, 0.5, 2.25, 3.0})
+                differs = differs || std::fabs(valueAt(w, x) - valueAt(polynomial, x)) > 1e-9;
+            EXPECT_TRUE(differs) << text(w) << " is " << c.factored;
+        }
     }
 }
 
