@@ -73,8 +73,23 @@ bool MFormPartMemo::divides(int slot, int part)
     return answer == Yes;
 }
 
+const MExpression& MFormPartMemo::rewriteOf(int part, int ruleIndex, const MIdentityRule& rule, int direction,
+                                            bool denominator)
+{
+    Part& p = m_parts[size_t(part)];
+    const int key = (ruleIndex * (MIdentityRule::kLastDirection + 1) + direction) * 2 + (denominator ? 1 : 0);
+    const auto [slot, made] = p.rewrites.try_emplace(key, p.expression);
+    if (made) {
+        rule.applyToPart(direction, denominator, slot->second);
+        ++m_rewriteCount;
+        ++m_rewritesWorkedOut;
+    }
+    return slot->second;
+}
+
 void MFormPartMemo::forgetParts()
 {
     m_parts.clear();
     m_partsByHash.clear();
+    m_rewriteCount = 0;
 }

@@ -15,10 +15,15 @@
 //
 // The owner (an identity engine) registers every rule side once as a slot
 // and every part it meets; the parts are forgotten when kMaxParts are held.
+class MIdentityRule;
+
 class MFormPartMemo
 {
 public:
     static constexpr int kMaxParts = 8000;
+    // Rewritten parts kept at most (see rewriteOf); the owner forgets the
+    // parts when they hold this many.
+    static constexpr int kMaxRewrites = 60000;
 
     // The slot of a rule side; equal sides share one.
     int slotOf(const MExpression& pattern);
@@ -29,6 +34,14 @@ public:
     // (MExpression::isFactorOf), worked out when first asked.
     bool divides(int slot, int part);
     const MExpression& expressionOf(int part) const { return m_parts[size_t(part)].expression; }
+    // The part rewritten by `rule` (the rule of index ruleIndex) in the
+    // direction as the numerator, or the denominator, of a form
+    // (MIdentityRule::applyToPart), worked out when first asked. The
+    // reference stays valid until forgetParts().
+    const MExpression& rewriteOf(int part, int ruleIndex, const MIdentityRule& rule, int direction,
+                                 bool denominator);
+    int rewriteCount() const { return m_rewriteCount; }
+    int64_t rewritesWorkedOut() const { return m_rewritesWorkedOut; }
     // The sorted comparison hashes of every sub-expression of the part
     // (appendSubtreeComparisonHashes), made when it was recorded.
     const std::vector<uint32_t>& subtreesOf(int part) const { return m_parts[size_t(part)].subtrees; }
@@ -48,6 +61,8 @@ private:
         MExpression expression;
         std::vector<uint32_t> subtrees;
         std::vector<int8_t> answers;
+        // The rewrites of rewriteOf, by rule, direction and place.
+        std::unordered_map<int, MExpression> rewrites;
     };
     struct Pattern
     {
@@ -64,4 +79,6 @@ private:
     std::vector<Part> m_parts;
     std::unordered_map<uint32_t, std::vector<int>> m_partsByHash;
     int64_t m_testsWorkedOut = 0;
+    int m_rewriteCount = 0;
+    int64_t m_rewritesWorkedOut = 0;
 };

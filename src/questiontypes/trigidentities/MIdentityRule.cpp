@@ -203,59 +203,70 @@ bool MIdentityRule::appliesTo(int direction, const Form& numerator, const Form& 
 
 bool MIdentityRule::apply(int direction, MExpression& numerator, MExpression& denominator) const
 {
+    if (direction < kFirstDirection || direction > kLastDirection)
+        return false;
+    applyToPart(direction, false, numerator);
+    applyToPart(direction, true, denominator);
+    return true;
+}
+
+bool MIdentityRule::applyToPart(int direction, bool denominator, MExpression& part) const
+{
+    // Divides the part by `removed`, brings it into normal form, multiplies
+    // by `added`.
+    const auto exchange = [&part](const MExpression& removed, const MExpression& added) {
+        part /= removed;
+        normalForm(part);
+        part *= added;
+    };
     switch (direction) {
     case 1:
         // a factor numeratorA of D becomes B: D / A · numeratorB, N · denominatorB
-        denominator /= m_numeratorA;
-        normalForm(denominator);
-        numerator *= m_denominatorB;
-        denominator *= m_numeratorB;
+        if (denominator)
+            exchange(m_numeratorA, m_numeratorB);
+        else
+            part *= m_denominatorB;
         break;
     case 2:
         // a factor numeratorB of D becomes A
-        denominator /= m_numeratorB;
-        normalForm(denominator);
-        numerator *= m_denominatorA;
-        denominator *= m_numeratorA;
+        if (denominator)
+            exchange(m_numeratorB, m_numeratorA);
+        else
+            part *= m_denominatorA;
         break;
     case 3:
         // a factor A of N / D becomes B
-        numerator /= m_numeratorA;
-        denominator /= m_denominatorA;
-        normalForm(numerator);
-        normalForm(denominator);
-        numerator *= m_numeratorB;
-        denominator *= m_denominatorB;
+        if (denominator)
+            exchange(m_denominatorA, m_denominatorB);
+        else
+            exchange(m_numeratorA, m_numeratorB);
         break;
     case 4:
         // a factor B of N / D becomes A
-        numerator /= m_numeratorB;
-        denominator /= m_denominatorB;
-        normalForm(numerator);
-        normalForm(denominator);
-        numerator *= m_numeratorA;
-        denominator *= m_denominatorA;
+        if (denominator)
+            exchange(m_denominatorB, m_denominatorA);
+        else
+            exchange(m_numeratorB, m_numeratorA);
         break;
     case 5:
         // every A becomes B
-        numerator.replaceAll(m_numeratorA, m_numeratorB);
-        denominator.replaceAll(m_numeratorA, m_numeratorB);
+        part.replaceAll(m_numeratorA, m_numeratorB);
         break;
     case 6:
         // every B becomes A
-        numerator.replaceAll(m_numeratorB, m_numeratorA);
-        denominator.replaceAll(m_numeratorB, m_numeratorA);
+        part.replaceAll(m_numeratorB, m_numeratorA);
         break;
     case 7:
         // A = 1/q: a factor q of N becomes a factor A of D
-        numerator /= m_denominatorB;
-        denominator *= m_numeratorA;
+        if (denominator)
+            part *= m_numeratorA;
+        else
+            part /= m_denominatorB;
         break;
     default:
         return false;
     }
-    normalForm(numerator);
-    normalForm(denominator);
+    normalForm(part);
     return true;
 }
 

@@ -68,6 +68,10 @@ public:
     // nothing changed, for a direction outside 1 to 7; call it only where
     // applies() said yes.
     bool apply(int direction, MExpression& numerator, MExpression& denominator) const;
+    // The same for one of the two: a rewrite changes the numerator and the
+    // denominator each on its own, so one numerator (or denominator) met in
+    // many forms is rewritten once.
+    bool applyToPart(int direction, bool denominator, MExpression& part) const;
 
     const MExpression& numeratorA() const { return m_numeratorA; }
     const MExpression& denominatorA() const { return m_denominatorA; }

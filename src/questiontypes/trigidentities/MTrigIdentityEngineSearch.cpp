@@ -184,7 +184,8 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
         forgetExpansions();
     // Two parts at most are recorded below: the ids stay valid through the
     // expansion.
-    if (m_partMemo.partCount() + 2 > MFormPartMemo::kMaxParts)
+    if (m_partMemo.partCount() + 2 > MFormPartMemo::kMaxParts
+        || m_partMemo.rewriteCount() >= MFormPartMemo::kMaxRewrites)
         m_partMemo.forgetParts();
     const int numeratorPart = m_partMemo.partOf(x->numerator);
     const int denominatorPart = m_partMemo.partOf(x->denominator);
@@ -205,9 +206,10 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
                               &numeratorSubtrees, &denominatorSubtrees, m_partMemo, numeratorPart,
                               denominatorPart))
                 continue;
-            Rewrite rewrite{x->numerator, x->denominator, j, d, {}};
-            rule.apply(d, rewrite.numerator, rewrite.denominator);
-            expansion.rewrites.push_back(std::move(rewrite));
+            // A numerator (or denominator) met in other forms was rewritten
+            // by this rule then.
+            expansion.rewrites.push_back(Rewrite{m_partMemo.rewriteOf(numeratorPart, j, rule, d, false),
+                                                 m_partMemo.rewriteOf(denominatorPart, j, rule, d, true), j, d, {}});
         }
     }
 

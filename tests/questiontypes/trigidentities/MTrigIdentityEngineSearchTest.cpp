@@ -438,6 +438,64 @@ TEST(MTrigIdentityEngineSearchTest, RuleTestsThroughThePartMemoAnswerAsAskedDire
     }
 }
 
+// A numerator or denominator rewritten through the part memo is the part
+// the rule makes of the whole form, in every direction that applies; asked
+// again, from this or another form holding the part, it is not worked out
+// again, and forgetting the parts forgets the rewrites.
+TEST(MTrigIdentityEngineSearchTest, RewritesThroughThePartMemoAreThoseOfTheWholeForm)
+{
+    for (const bool multiple : {false, true}) {
+        threadSrand(multiple ? 73 : 72);
+        MTrigIdentityEngine engine;
+        loadRulesAndGrow(engine, multiple);
+        std::vector<MIdentityRule> rules = engine.rules();
+        MFormPartMemo memo;
+        for (MIdentityRule& rule : rules)
+            rule.assignFactorSlots(memo);
+        int rewritten = 0;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(engine.chooseIdentity());
+            engine.prove();
+            for (const auto& node : engine.nodes()) {
+                const int numeratorPart = memo.partOf(node->numerator);
+                const int denominatorPart = memo.partOf(node->denominator);
+                for (size_t j = 0; j < rules.size(); ++j) {
+                    for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                        if (!rules[j].applies(d, node->numerator, node->denominator))
+                            continue;
+                        MExpression numerator = node->numerator;
+                        MExpression denominator = node->denominator;
+                        rules[j].apply(d, numerator, denominator);
+                        EXPECT_TRUE(MExpression::isSameTree(
+                            memo.rewriteOf(numeratorPart, int(j), rules[j], d, false), numerator))
+                            << "rule " << j << " direction " << d;
+                        EXPECT_TRUE(MExpression::isSameTree(
+                            memo.rewriteOf(denominatorPart, int(j), rules[j], d, true), denominator))
+                            << "rule " << j << " direction " << d;
+                        ++rewritten;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(rewritten, 50);
+        // Parts shared by many forms: fewer worked out than asked.
+        const int64_t workedOut = memo.rewritesWorkedOut();
+        EXPECT_LT(workedOut, 2 * rewritten);
+        EXPECT_EQ(memo.rewriteCount(), int(workedOut));
+        const MProofNode& last = *engine.nodes().back();
+        const int part = memo.partOf(last.numerator);
+        for (size_t j = 0; j < rules.size(); ++j) {
+            for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                if (rules[j].applies(d, last.numerator, last.denominator))
+                    memo.rewriteOf(part, int(j), rules[j], d, false);
+            }
+        }
+        EXPECT_EQ(memo.rewritesWorkedOut(), workedOut);
+        memo.forgetParts();
+        EXPECT_EQ(memo.rewriteCount(), 0);
+    }
+}
+
 // An identity drawn again is answered with its first proof, without a new
 // search; that proof is the one a search makes.
 TEST(MTrigIdentityEngineSearchTest, KnownProofIsSearchedOncePerIdentity)
