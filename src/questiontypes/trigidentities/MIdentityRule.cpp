@@ -71,6 +71,10 @@ void MIdentityRule::build(const MExpression& a, const MExpression& b)
     m_numeratorBIsOne = m_numeratorB.equalsInteger(1);
     m_aIsOne = m_denominatorAIsOne && m_numeratorAIsOne;
     m_bIsOne = m_denominatorBIsOne && m_numeratorBIsOne;
+    m_sideA = m_denominatorAIsOne ? m_numeratorA : sideQuotient(m_numeratorA, m_denominatorA);
+    m_sideB = m_denominatorBIsOne ? m_numeratorB : sideQuotient(m_numeratorB, m_denominatorB);
+    m_sideCopyA = MExpression::sharedComparisonCopy(m_sideA);
+    m_sideCopyB = MExpression::sharedComparisonCopy(m_sideB);
     m_comparisonHashA = comparisonHash(m_numeratorA);
     m_comparisonHashB = comparisonHash(m_numeratorB);
     m_trigNumeratorA = uint8_t(m_numeratorA.trigFunctionsUsed());
@@ -104,9 +108,13 @@ MEquation MIdentityRule::equation() const
 
 bool MIdentityRule::matchesSide(const MExpression& e) const
 {
-    if (m_denominatorAIsOne ? e == m_numeratorA : e == sideQuotient(m_numeratorA, m_denominatorA))
-        return true;
-    return m_denominatorBIsOne ? e == m_numeratorB : e == sideQuotient(m_numeratorB, m_denominatorB);
+    return e == m_sideA || e == m_sideB;
+}
+
+bool MIdentityRule::matchesSide(const MExpression& e, const MExpression::ComparisonCopy& copyOfE) const
+{
+    return MExpression::equalWithCopies(e, m_sideA, copyOfE, [this]() -> const MExpression& { return *m_sideCopyA; })
+        || MExpression::equalWithCopies(e, m_sideB, copyOfE, [this]() -> const MExpression& { return *m_sideCopyB; });
 }
 
 uint32_t MIdentityRule::sideComparisonHash(bool sideB) const

@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class MEquation;
@@ -40,6 +41,10 @@ public:
 
     // `e` equals side A or side B as a whole.
     bool matchesSide(const MExpression& e) const;
+    // The same with e's comparison copy (MExpression::sharedComparisonCopy)
+    // given, and the sides' own made once: one expression is asked of
+    // every rule.
+    bool matchesSide(const MExpression& e, const MExpression::ComparisonCopy& copyOfE) const;
     // The comparison hash of side A (or B) as matchesSide compares it; 0
     // for a side that is a term, which no hash stands for.
     uint32_t sideComparisonHash(bool sideB) const;
@@ -109,6 +114,12 @@ private:
     MExpression m_denominatorA;
     MExpression m_numeratorB;
     MExpression m_denominatorB;
+    // The two sides whole, as matchesSide compares them, and their
+    // comparison copies.
+    MExpression m_sideA;
+    MExpression m_sideB;
+    std::shared_ptr<const MExpression> m_sideCopyA;
+    std::shared_ptr<const MExpression> m_sideCopyB;
     bool m_denominatorAIsOne = false;
     bool m_denominatorBIsOne = false;
     bool m_numeratorAIsOne = false;

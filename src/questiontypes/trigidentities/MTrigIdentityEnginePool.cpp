@@ -360,9 +360,19 @@ bool MTrigIdentityEngine::matchesSomeRule(const MExpression& expression)
                 return matches;
         }
     }
+    // The expression's comparison copy, made once for all the rules.
+    std::shared_ptr<const MExpression> copy;
+    const MExpression::ComparisonCopy copyOfExpression = [&copy, &expression]() -> const MExpression& {
+        if (!copy)
+            copy = MExpression::sharedComparisonCopy(expression);
+        return *copy;
+    };
     // Equal expressions that are no terms have equal comparison hashes: a
     // side whose hash differs is passed over without comparing it.
-    const uint32_t expressionHash = expression.kind() == ExpressionTerm ? 0 : comparisonHash(expression);
+    uint32_t expressionHash = 0;
+    if (expression.kind() != ExpressionTerm)
+        expressionHash = expression.simplifyState() == StateSimplified ? expression.hashValue()
+                                                                        : copyOfExpression().hashValue();
     const auto differs = [expressionHash](uint32_t sideHash) {
         return expressionHash != 0 && sideHash != 0 && sideHash != expressionHash;
     };
@@ -371,7 +381,7 @@ bool MTrigIdentityEngine::matchesSomeRule(const MExpression& expression)
         const auto& [hashA, hashB] = m_ruleSideHashes[i];
         if (differs(hashA) && differs(hashB))
             continue;
-        matches = m_rules[i].matchesSide(expression);
+        matches = m_rules[i].matchesSide(expression, copyOfExpression);
     }
     if (m_knownRuleSideCount >= kMaxKnownRuleSides) {
         m_knownRuleSides.clear();
