@@ -234,6 +234,31 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
     return expansion;
 }
 
+void MTrigIdentityEngine::simplifyDecomposed(const MProofNode& decomposed, Rewrite& rewrite)
+{
+    rewrite.action = ActionSimplify;
+    std::vector<KnownSimplification>& known = m_knownSimplifications[decomposed.key];
+    for (const KnownSimplification& entry : known) {
+        if (MExpression::isSameTree(entry.numerator, decomposed.numerator)
+            && MExpression::isSameTree(entry.denominator, decomposed.denominator)) {
+            rewrite.numerator = entry.simplifiedNumerator;
+            rewrite.denominator = entry.simplifiedDenominator;
+            return;
+        }
+    }
+    MExpression display = decomposed.displayExpression();
+    display.simplify(kSearchNormalForm);
+    display.splitFraction(rewrite.numerator, rewrite.denominator);
+    ++m_simplificationsWorkedOut;
+    if (m_knownSimplificationCount >= kMaxKnownSimplifications) {
+        m_knownSimplifications.clear();
+        m_knownSimplificationCount = 0;
+    }
+    m_knownSimplifications[decomposed.key].push_back(
+        KnownSimplification{decomposed.numerator, decomposed.denominator, rewrite.numerator, rewrite.denominator});
+    ++m_knownSimplificationCount;
+}
+
 void MTrigIdentityEngine::forgetExpansions()
 {
     m_knownExpansions.clear();
@@ -265,10 +290,7 @@ int MTrigIdentityEngine::expandFrontier()
         if (!decomposed)
             continue;
         if (!expansion.simplified) {
-            MExpression display = decomposed->displayExpression();
-            display.simplify(kSearchNormalForm);
-            expansion.simplification.action = ActionSimplify;
-            display.splitFraction(expansion.simplification.numerator, expansion.simplification.denominator);
+            simplifyDecomposed(*decomposed, expansion.simplification);
             expansion.simplified = true;
         }
         if (MProofNode* made = addNode(decomposed, expansion.simplification.numerator,

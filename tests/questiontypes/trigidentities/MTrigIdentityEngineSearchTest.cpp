@@ -351,6 +351,7 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
     kept->loadMultipleAngleRules();
     kept->grow(MTrigIdentityEngine::kPoolGrowth);
     int compared = 0;
+    int64_t freshSimplifications = 0;
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(kept->chooseIdentity());
         const MExpression left = kept->left();
@@ -366,6 +367,7 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
         fresh.loadMultipleAngleRules();
         fresh.setIdentity(left, right);
         const MIdentityProof fromScratch = fresh.prove();
+        freshSimplifications += fresh.simplificationsWorkedOut();
         EXPECT_EQ(graphImage(*kept), firstGraph);
         EXPECT_EQ(graphImage(fresh), firstGraph);
         ASSERT_EQ(again.stepCount(), first.stepCount());
@@ -379,6 +381,10 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
         compared += first.stepCount() > 0 ? 1 : 0;
     }
     EXPECT_GT(compared, 0);
+    // Forms of different searches decomposed alike: the kept engine
+    // simplified fewer than the fresh ones together, and drew the same graphs.
+    EXPECT_LT(kept->simplificationsWorkedOut(), freshSimplifications);
+    EXPECT_LE(kept->knownSimplificationCount(), MTrigIdentityEngine::kMaxKnownSimplifications);
     // The store is bounded and can be emptied.
     EXPECT_LE(kept->knownExpansionCount(), MTrigIdentityEngine::kMaxKnownExpansions);
     kept->forgetExpansions();
