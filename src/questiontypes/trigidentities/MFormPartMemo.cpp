@@ -52,10 +52,40 @@ int MFormPartMemo::partOf(const MExpression& part)
     }
     const int made = int(m_parts.size());
     Part entry{part, {}, std::vector<int8_t>(m_patterns.size(), Unknown)};
-    appendSubtreeComparisonHashes(part, entry.subtrees);
+    collectSubtreeHashes(part, entry.subtrees);
+    std::sort(entry.subtrees.begin(), entry.subtrees.end());
     m_parts.push_back(std::move(entry));
     ids.push_back(made);
     return made;
+}
+
+uint32_t MFormPartMemo::comparisonHashOf(const MExpression& node)
+{
+    if (node.simplifyState() == StateSimplified)
+        return node.hashValue();
+    std::vector<std::pair<MExpression, uint32_t>>& known = m_knownHashes[node.hashValue()];
+    for (const auto& [expression, hash] : known) {
+        if (MExpression::isSameTree(expression, node))
+            return hash;
+    }
+    const uint32_t hash = comparisonHash(node);
+    if (m_knownHashCount >= kMaxKnownHashes) {
+        m_knownHashes.clear();
+        m_knownHashCount = 0;
+    }
+    m_knownHashes[node.hashValue()].emplace_back(node, hash);
+    ++m_knownHashCount;
+    return hash;
+}
+
+void MFormPartMemo::collectSubtreeHashes(const MExpression& node, std::vector<uint32_t>& out)
+{
+    // As appendSubtreeComparisonHashes, the node first, then its children.
+    out.push_back(comparisonHashOf(node));
+    if (node.kind() == ExpressionTerm)
+        return;
+    for (const MExpression* child : node.childArray())
+        collectSubtreeHashes(*child, out);
 }
 
 bool MFormPartMemo::divides(int slot, int part)

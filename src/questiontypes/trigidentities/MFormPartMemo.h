@@ -54,6 +54,14 @@ public:
     void forgetParts();
 
 private:
+    // Sub-expressions whose comparison hash is kept, at most; the store
+    // starts afresh when it holds this many.
+    static constexpr int kMaxKnownHashes = 40000;
+    // comparisonHash of the node, kept: the parts of a set share most of
+    // their sub-expressions, whose hash makes a simplified copy.
+    uint32_t comparisonHashOf(const MExpression& node);
+    void collectSubtreeHashes(const MExpression& node, std::vector<uint32_t>& out);
+
     // One answer a slot: unknown, no, yes.
     enum Answer : int8_t { Unknown = 0, No = 1, Yes = 2 };
     struct Part
@@ -79,6 +87,8 @@ private:
     std::vector<Part> m_parts;
     std::unordered_map<uint32_t, std::vector<int>> m_partsByHash;
     int64_t m_testsWorkedOut = 0;
+    std::unordered_map<uint32_t, std::vector<std::pair<MExpression, uint32_t>>> m_knownHashes;
+    int m_knownHashCount = 0;
     int m_rewriteCount = 0;
     int64_t m_rewritesWorkedOut = 0;
 };

@@ -413,6 +413,11 @@ TEST(MTrigIdentityEngineSearchTest, RuleTestsThroughThePartMemoAnswerAsAskedDire
             for (const auto& node : engine.nodes()) {
                 const int numeratorPart = memo.partOf(node->numerator);
                 const int denominatorPart = memo.partOf(node->denominator);
+                // The part's sub-expression hashes, kept by the memo from
+                // part to part, are those worked out of the part alone.
+                std::vector<uint32_t> numeratorHashes;
+                appendSubtreeComparisonHashes(node->numerator, numeratorHashes);
+                EXPECT_EQ(memo.subtreesOf(numeratorPart), numeratorHashes);
                 for (const MIdentityRule& rule : rules) {
                     for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
                         const bool direct = rule.applies(d, node->numerator, node->denominator);
