@@ -38,8 +38,10 @@ int MFormPartMemo::slotOf(const MExpression& pattern)
     m_patterns.push_back(std::move(made));
     ids.push_back(slot);
     // Parts recorded before this slot answer it as unknown.
-    for (Part& part : m_parts)
+    for (Part& part : m_parts) {
         part.answers.resize(m_patterns.size(), Unknown);
+        part.occurrences.resize(m_patterns.size(), Unknown);
+    }
     return slot;
 }
 
@@ -51,7 +53,8 @@ int MFormPartMemo::partOf(const MExpression& part)
             return id;
     }
     const int made = int(m_parts.size());
-    Part entry{part, {}, std::vector<int8_t>(m_patterns.size(), Unknown)};
+    Part entry{part, {}, std::vector<int8_t>(m_patterns.size(), Unknown),
+               std::vector<int8_t>(m_patterns.size(), Unknown), {}};
     collectSubtreeHashes(part, entry.subtrees);
     std::sort(entry.subtrees.begin(), entry.subtrees.end());
     m_parts.push_back(std::move(entry));

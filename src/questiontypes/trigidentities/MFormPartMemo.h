@@ -33,6 +33,16 @@ public:
     // Whether the side of the slot is a factor of the part
     // (MExpression::isFactorOf), worked out when first asked.
     bool divides(int slot, int part);
+    // Whether the side of the slot occurs in the part, as `test` says when
+    // first asked (the rule's own occurrence test of that side).
+    template <typename Test>
+    bool occurs(int slot, int part, const Test& test)
+    {
+        int8_t& answer = m_parts[size_t(part)].occurrences[size_t(slot)];
+        if (answer == Unknown)
+            answer = test() ? Yes : No;
+        return answer == Yes;
+    }
     const MExpression& expressionOf(int part) const { return m_parts[size_t(part)].expression; }
     // The part rewritten by `rule` (the rule of index ruleIndex) in the
     // direction as the numerator, or the denominator, of a form
@@ -69,6 +79,7 @@ private:
         MExpression expression;
         std::vector<uint32_t> subtrees;
         std::vector<int8_t> answers;
+        std::vector<int8_t> occurrences;
         // The rewrites of rewriteOf, by rule, direction and place.
         std::unordered_map<int, MExpression> rewrites;
     };

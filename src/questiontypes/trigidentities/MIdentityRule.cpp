@@ -169,6 +169,18 @@ bool MIdentityRule::divides(const MExpression& pattern, int patternTrig, int slo
     return pattern.isFactorOf(form.expression);
 }
 
+bool MIdentityRule::occurs(const MExpression& pattern, int patternTrig, uint32_t patternHash, int slot,
+                           const Form& form, MFormPartMemo* memo)
+{
+    if (!trigSetWithin(patternTrig, form.trig))
+        return false;
+    if (memo && slot >= 0 && form.part >= 0)
+        return memo->occurs(slot, form.part, [&] {
+            return occursIn(pattern, patternTrig, patternHash, form.expression, form.trig, form.subtrees);
+        });
+    return occursIn(pattern, patternTrig, patternHash, form.expression, form.trig, form.subtrees);
+}
+
 bool MIdentityRule::appliesTo(int direction, const Form& numerator, const Form& denominator,
                               MFormPartMemo* memo) const
 {
@@ -191,16 +203,12 @@ bool MIdentityRule::appliesTo(int direction, const Form& numerator, const Form& 
                 || divides(m_denominatorB, m_trigDenominatorB, m_slotDenominatorB, denominator, memo));
     case 5:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_aIsOne
-            && (occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, numerator.expression, numerator.trig,
-                         numerator.subtrees)
-                || occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, denominator.expression,
-                            denominator.trig, denominator.subtrees));
+            && (occurs(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, m_slotNumeratorA, numerator, memo)
+                || occurs(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, m_slotNumeratorA, denominator, memo));
     case 6:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_bIsOne
-            && (occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, numerator.expression, numerator.trig,
-                         numerator.subtrees)
-                || occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, denominator.expression,
-                            denominator.trig, denominator.subtrees));
+            && (occurs(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, m_slotNumeratorB, numerator, memo)
+                || occurs(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, m_slotNumeratorB, denominator, memo));
     case 7:
         return m_denominatorAIsOne && m_numeratorBIsOne && !m_bIsOne
             && divides(m_denominatorB, m_trigDenominatorB, m_slotDenominatorB, numerator, memo);

@@ -105,6 +105,9 @@ private:
     bool appliesTo(int direction, const Form& numerator, const Form& denominator, MFormPartMemo* memo) const;
     // The factor test of one side part (its slot) against one form part.
     static bool divides(const MExpression& pattern, int patternTrig, int slot, const Form& form, MFormPartMemo* memo);
+    // The occurrence test of a side's numerator (its slot) in a form part.
+    static bool occurs(const MExpression& pattern, int patternTrig, uint32_t patternHash, int slot, const Form& form,
+                       MFormPartMemo* memo);
 
     // Splits both sides into their parts, brings each into normal form and
     // sets the flags from the results.
