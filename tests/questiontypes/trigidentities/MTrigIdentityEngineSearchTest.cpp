@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,28 @@ std::vector<MProofNode*> chainNodes(MTrigIdentityEngine& engine, int n)
 }
 
 constexpr int kTanQuotientRuleIndex = 3;
+
+// A grown engine of one rule set whose rules (copied into `rules`) have their
+// slots in `memo`; `searches` identities are chosen and searched, and each
+// node of each search is visited with its numerator's and denominator's
+// parts in the memo.
+void visitSearchedParts(bool multiple, unsigned seed, int searches, std::vector<MIdentityRule>& rules,
+                        MFormPartMemo& memo,
+                        const std::function<void(const MProofNode&, int numeratorPart, int denominatorPart)>& visit)
+{
+    threadSrand(seed);
+    MTrigIdentityEngine engine;
+    loadRulesAndGrow(engine, multiple);
+    rules = engine.rules();
+    for (MIdentityRule& rule : rules)
+        rule.assignFactorSlots(memo);
+    for (int i = 0; i < searches; ++i) {
+        ASSERT_TRUE(engine.chooseIdentity());
+        engine.prove();
+        for (const auto& node : engine.nodes())
+            visit(*node, memo.partOf(node->numerator), memo.partOf(node->denominator));
+    }
+}
 
 } // namespace identitysearchtest
 
@@ -398,50 +421,47 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
 TEST(MTrigIdentityEngineSearchTest, RuleTestsThroughThePartMemoAnswerAsAskedDirectly)
 {
     for (const bool multiple : {false, true}) {
-        threadSrand(multiple ? 71 : 70);
-        MTrigIdentityEngine engine;
-        loadRulesAndGrow(engine, multiple);
-        std::vector<MIdentityRule> rules = engine.rules();
+        std::vector<MIdentityRule> rules;
         MFormPartMemo memo;
-        for (MIdentityRule& rule : rules)
-            rule.assignFactorSlots(memo);
         int asked = 0;
         int yes = 0;
-        for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(engine.chooseIdentity());
-            engine.prove();
-            for (const auto& node : engine.nodes()) {
-                const int numeratorPart = memo.partOf(node->numerator);
-                const int denominatorPart = memo.partOf(node->denominator);
-                // The part's sub-expression hashes, kept by the memo from
-                // part to part, are those worked out of the part alone.
-                std::vector<uint32_t> numeratorHashes;
-                appendSubtreeComparisonHashes(node->numerator, numeratorHashes);
-                EXPECT_EQ(memo.subtreesOf(numeratorPart), numeratorHashes);
-                for (const MIdentityRule& rule : rules) {
-                    for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
-                        const bool direct = rule.applies(d, node->numerator, node->denominator);
-                        const bool memoised = rule.applies(
-                            d, node->numerator, node->denominator, node->numeratorTrig, node->denominatorTrig,
-                            &memo.subtreesOf(numeratorPart), &memo.subtreesOf(denominatorPart), memo, numeratorPart,
-                            denominatorPart);
-                        EXPECT_EQ(memoised, direct) << "rule " << (&rule - rules.data()) << " direction " << d;
-                        ++asked;
-                        yes += direct ? 1 : 0;
-                    }
+        std::vector<MProofNode> kept;
+        visitSearchedParts(multiple, multiple ? 71 : 70, 4, rules, memo,
+                           [&](const MProofNode& node, int numeratorPart, int denominatorPart) {
+            // The part's sub-expression hashes, kept by the memo from part
+            // to part, are those worked out of the part alone.
+            std::vector<uint32_t> numeratorHashes;
+            appendSubtreeComparisonHashes(node.numerator, numeratorHashes);
+            EXPECT_EQ(memo.subtreesOf(numeratorPart), numeratorHashes);
+            for (const MIdentityRule& rule : rules) {
+                for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                    const bool direct = rule.applies(d, node.numerator, node.denominator);
+                    const bool memoised = rule.applies(
+                        d, node.numerator, node.denominator, node.numeratorTrig, node.denominatorTrig,
+                        &memo.subtreesOf(numeratorPart), &memo.subtreesOf(denominatorPart), memo, numeratorPart,
+                        denominatorPart);
+                    EXPECT_EQ(memoised, direct) << "rule " << (&rule - rules.data()) << " direction " << d;
+                    ++asked;
+                    yes += direct ? 1 : 0;
                 }
             }
-        }
+            MProofNode copy;
+            copy.numerator = node.numerator;
+            copy.denominator = node.denominator;
+            copy.numeratorTrig = node.numeratorTrig;
+            copy.denominatorTrig = node.denominatorTrig;
+            kept.push_back(std::move(copy));
+        });
         EXPECT_GT(asked, 2000);
         EXPECT_GT(yes, 20);
         // Asked again, every answer is one the memo kept.
         const int64_t workedOut = memo.testsWorkedOut();
-        for (const auto& node : engine.nodes()) {
-            const int numeratorPart = memo.partOf(node->numerator);
-            const int denominatorPart = memo.partOf(node->denominator);
+        for (const MProofNode& node : kept) {
+            const int numeratorPart = memo.partOf(node.numerator);
+            const int denominatorPart = memo.partOf(node.denominator);
             for (const MIdentityRule& rule : rules) {
                 for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d)
-                    rule.applies(d, node->numerator, node->denominator, node->numeratorTrig, node->denominatorTrig,
+                    rule.applies(d, node.numerator, node.denominator, node.numeratorTrig, node.denominatorTrig,
                                  nullptr, nullptr, memo, numeratorPart, denominatorPart);
             }
         }
@@ -456,48 +476,41 @@ TEST(MTrigIdentityEngineSearchTest, RuleTestsThroughThePartMemoAnswerAsAskedDire
 TEST(MTrigIdentityEngineSearchTest, RewritesThroughThePartMemoAreThoseOfTheWholeForm)
 {
     for (const bool multiple : {false, true}) {
-        threadSrand(multiple ? 73 : 72);
-        MTrigIdentityEngine engine;
-        loadRulesAndGrow(engine, multiple);
-        std::vector<MIdentityRule> rules = engine.rules();
+        std::vector<MIdentityRule> rules;
         MFormPartMemo memo;
-        for (MIdentityRule& rule : rules)
-            rule.assignFactorSlots(memo);
         int rewritten = 0;
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(engine.chooseIdentity());
-            engine.prove();
-            for (const auto& node : engine.nodes()) {
-                const int numeratorPart = memo.partOf(node->numerator);
-                const int denominatorPart = memo.partOf(node->denominator);
-                for (size_t j = 0; j < rules.size(); ++j) {
-                    for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
-                        if (!rules[j].applies(d, node->numerator, node->denominator))
-                            continue;
-                        MExpression numerator = node->numerator;
-                        MExpression denominator = node->denominator;
-                        rules[j].apply(d, numerator, denominator);
-                        EXPECT_TRUE(MExpression::isSameTree(
-                            memo.rewriteOf(numeratorPart, int(j), rules[j], d, false), numerator))
-                            << "rule " << j << " direction " << d;
-                        EXPECT_TRUE(MExpression::isSameTree(
-                            memo.rewriteOf(denominatorPart, int(j), rules[j], d, true), denominator))
-                            << "rule " << j << " direction " << d;
-                        ++rewritten;
-                    }
+        MExpression lastNumerator;
+        MExpression lastDenominator;
+        visitSearchedParts(multiple, multiple ? 73 : 72, 3, rules, memo,
+                           [&](const MProofNode& node, int numeratorPart, int denominatorPart) {
+            for (size_t j = 0; j < rules.size(); ++j) {
+                for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                    if (!rules[j].applies(d, node.numerator, node.denominator))
+                        continue;
+                    MExpression numerator = node.numerator;
+                    MExpression denominator = node.denominator;
+                    rules[j].apply(d, numerator, denominator);
+                    EXPECT_TRUE(
+                        MExpression::isSameTree(memo.rewriteOf(numeratorPart, int(j), rules[j], d, false), numerator))
+                        << "rule " << j << " direction " << d;
+                    EXPECT_TRUE(MExpression::isSameTree(memo.rewriteOf(denominatorPart, int(j), rules[j], d, true),
+                                                        denominator))
+                        << "rule " << j << " direction " << d;
+                    ++rewritten;
                 }
             }
-        }
+            lastNumerator = node.numerator;
+            lastDenominator = node.denominator;
+        });
         EXPECT_GT(rewritten, 50);
         // Parts shared by many forms: fewer worked out than asked.
         const int64_t workedOut = memo.rewritesWorkedOut();
         EXPECT_LT(workedOut, 2 * rewritten);
         EXPECT_EQ(memo.rewriteCount(), int(workedOut));
-        const MProofNode& last = *engine.nodes().back();
-        const int part = memo.partOf(last.numerator);
+        const int part = memo.partOf(lastNumerator);
         for (size_t j = 0; j < rules.size(); ++j) {
             for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
-                if (rules[j].applies(d, last.numerator, last.denominator))
+                if (rules[j].applies(d, lastNumerator, lastDenominator))
                     memo.rewriteOf(part, int(j), rules[j], d, false);
             }
         }
