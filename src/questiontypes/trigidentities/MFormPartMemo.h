@@ -23,7 +23,7 @@ public:
     static constexpr int kMaxParts = 8000;
     // Rewritten parts kept at most (see rewriteOf); the owner forgets the
     // parts when they hold this many.
-    static constexpr int kMaxRewrites = 60000;
+    static constexpr int kMaxRewrites = 10000;
 
     // The slot of a rule side; equal sides share one.
     int slotOf(const MExpression& pattern);
@@ -66,7 +66,7 @@ public:
 private:
     // Sub-expressions whose comparison hash is kept, at most; the store
     // starts afresh when it holds this many.
-    static constexpr int kMaxKnownHashes = 40000;
+    static constexpr int kMaxKnownHashes = 10000;
     // comparisonHash of the node, kept: the parts of a set share most of
     // their sub-expressions, whose hash makes a simplified copy.
     uint32_t comparisonHashOf(const MExpression& node);

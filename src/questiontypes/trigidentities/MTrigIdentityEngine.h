@@ -109,9 +109,9 @@ public:
     // Pairs of the pool whose test as an identity is kept, likewise.
     static constexpr int kMaxKnownPairs = 20000;
     // Decomposed forms whose simplification is kept, likewise.
-    static constexpr int kMaxKnownSimplifications = 8000;
+    static constexpr int kMaxKnownSimplifications = 4000;
     // Random draws of atoms and shape whose expression is kept, likewise.
-    static constexpr int kMaxKnownDraws = 20000;
+    static constexpr int kMaxKnownDraws = 5000;
 
     MTrigIdentityEngine();
     ~MTrigIdentityEngine();
