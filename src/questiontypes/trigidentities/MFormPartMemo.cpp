@@ -38,8 +38,10 @@ int MFormPartMemo::slotOf(const MExpression& pattern)
     m_patterns.push_back(std::move(made));
     ids.push_back(slot);
     // Parts recorded before this slot answer it as unknown.
-    for (Part& part : m_parts)
+    for (Part& part : m_parts) {
         part.answers.resize(m_patterns.size(), Unknown);
+        part.occurrences.resize(m_patterns.size(), Unknown);
+    }
     return slot;
 }
 
@@ -51,11 +53,42 @@ int MFormPartMemo::partOf(const MExpression& part)
             return id;
     }
     const int made = int(m_parts.size());
-    Part entry{part, {}, std::vector<int8_t>(m_patterns.size(), Unknown)};
-    appendSubtreeComparisonHashes(part, entry.subtrees);
+    Part entry{part, {}, std::vector<int8_t>(m_patterns.size(), Unknown),
+               std::vector<int8_t>(m_patterns.size(), Unknown), {}};
+    collectSubtreeHashes(part, entry.subtrees);
+    std::sort(entry.subtrees.begin(), entry.subtrees.end());
     m_parts.push_back(std::move(entry));
     ids.push_back(made);
     return made;
+}
+
+uint32_t MFormPartMemo::comparisonHashOf(const MExpression& node)
+{
+    if (node.simplifyState() == StateSimplified)
+        return node.hashValue();
+    std::vector<std::pair<MExpression, uint32_t>>& known = m_knownHashes[node.hashValue()];
+    for (const auto& [expression, hash] : known) {
+        if (MExpression::isSameTree(expression, node))
+            return hash;
+    }
+    const uint32_t hash = comparisonHash(node);
+    if (m_knownHashCount >= kMaxKnownHashes) {
+        m_knownHashes.clear();
+        m_knownHashCount = 0;
+    }
+    m_knownHashes[node.hashValue()].emplace_back(node, hash);
+    ++m_knownHashCount;
+    return hash;
+}
+
+void MFormPartMemo::collectSubtreeHashes(const MExpression& node, std::vector<uint32_t>& out)
+{
+    // As appendSubtreeComparisonHashes, the node first, then its children.
+    out.push_back(comparisonHashOf(node));
+    if (node.kind() == ExpressionTerm)
+        return;
+    for (const MExpression* child : node.childArray())
+        collectSubtreeHashes(*child, out);
 }
 
 bool MFormPartMemo::divides(int slot, int part)
@@ -73,8 +106,23 @@ bool MFormPartMemo::divides(int slot, int part)
     return answer == Yes;
 }
 
+const MExpression& MFormPartMemo::rewriteOf(int part, int ruleIndex, const MIdentityRule& rule, int direction,
+                                            bool denominator)
+{
+    Part& p = m_parts[size_t(part)];
+    const int key = (ruleIndex * (MIdentityRule::kLastDirection + 1) + direction) * 2 + (denominator ? 1 : 0);
+    const auto [slot, made] = p.rewrites.try_emplace(key, p.expression);
+    if (made) {
+        rule.applyToPart(direction, denominator, slot->second);
+        ++m_rewriteCount;
+        ++m_rewritesWorkedOut;
+    }
+    return slot->second;
+}
+
 void MFormPartMemo::forgetParts()
 {
     m_parts.clear();
     m_partsByHash.clear();
+    m_rewriteCount = 0;
 }

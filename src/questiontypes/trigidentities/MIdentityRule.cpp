@@ -71,6 +71,10 @@ void MIdentityRule::build(const MExpression& a, const MExpression& b)
     m_numeratorBIsOne = m_numeratorB.equalsInteger(1);
     m_aIsOne = m_denominatorAIsOne && m_numeratorAIsOne;
     m_bIsOne = m_denominatorBIsOne && m_numeratorBIsOne;
+    m_sideA = m_denominatorAIsOne ? m_numeratorA : sideQuotient(m_numeratorA, m_denominatorA);
+    m_sideB = m_denominatorBIsOne ? m_numeratorB : sideQuotient(m_numeratorB, m_denominatorB);
+    m_sideCopyA = MExpression::sharedComparisonCopy(m_sideA);
+    m_sideCopyB = MExpression::sharedComparisonCopy(m_sideB);
     m_comparisonHashA = comparisonHash(m_numeratorA);
     m_comparisonHashB = comparisonHash(m_numeratorB);
     m_trigNumeratorA = uint8_t(m_numeratorA.trigFunctionsUsed());
@@ -104,9 +108,13 @@ MEquation MIdentityRule::equation() const
 
 bool MIdentityRule::matchesSide(const MExpression& e) const
 {
-    if (m_denominatorAIsOne ? e == m_numeratorA : e == sideQuotient(m_numeratorA, m_denominatorA))
-        return true;
-    return m_denominatorBIsOne ? e == m_numeratorB : e == sideQuotient(m_numeratorB, m_denominatorB);
+    return e == m_sideA || e == m_sideB;
+}
+
+bool MIdentityRule::matchesSide(const MExpression& e, const MExpression::ComparisonCopy& copyOfE) const
+{
+    return MExpression::equalWithCopies(e, m_sideA, copyOfE, [this]() -> const MExpression& { return *m_sideCopyA; })
+        || MExpression::equalWithCopies(e, m_sideB, copyOfE, [this]() -> const MExpression& { return *m_sideCopyB; });
 }
 
 uint32_t MIdentityRule::sideComparisonHash(bool sideB) const
@@ -161,6 +169,18 @@ bool MIdentityRule::divides(const MExpression& pattern, int patternTrig, int slo
     return pattern.isFactorOf(form.expression);
 }
 
+bool MIdentityRule::occurs(const MExpression& pattern, int patternTrig, uint32_t patternHash, int slot,
+                           const Form& form, MFormPartMemo* memo)
+{
+    if (!trigSetWithin(patternTrig, form.trig))
+        return false;
+    if (memo && slot >= 0 && form.part >= 0)
+        return memo->occurs(slot, form.part, [&] {
+            return occursIn(pattern, patternTrig, patternHash, form.expression, form.trig, form.subtrees);
+        });
+    return occursIn(pattern, patternTrig, patternHash, form.expression, form.trig, form.subtrees);
+}
+
 bool MIdentityRule::appliesTo(int direction, const Form& numerator, const Form& denominator,
                               MFormPartMemo* memo) const
 {
@@ -183,16 +203,12 @@ bool MIdentityRule::appliesTo(int direction, const Form& numerator, const Form& 
                 || divides(m_denominatorB, m_trigDenominatorB, m_slotDenominatorB, denominator, memo));
     case 5:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_aIsOne
-            && (occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, numerator.expression, numerator.trig,
-                         numerator.subtrees)
-                || occursIn(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, denominator.expression,
-                            denominator.trig, denominator.subtrees));
+            && (occurs(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, m_slotNumeratorA, numerator, memo)
+                || occurs(m_numeratorA, m_trigNumeratorA, m_comparisonHashA, m_slotNumeratorA, denominator, memo));
     case 6:
         return m_denominatorAIsOne && m_denominatorBIsOne && !m_bIsOne
-            && (occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, numerator.expression, numerator.trig,
-                         numerator.subtrees)
-                || occursIn(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, denominator.expression,
-                            denominator.trig, denominator.subtrees));
+            && (occurs(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, m_slotNumeratorB, numerator, memo)
+                || occurs(m_numeratorB, m_trigNumeratorB, m_comparisonHashB, m_slotNumeratorB, denominator, memo));
     case 7:
         return m_denominatorAIsOne && m_numeratorBIsOne && !m_bIsOne
             && divides(m_denominatorB, m_trigDenominatorB, m_slotDenominatorB, numerator, memo);
@@ -203,59 +219,70 @@ bool MIdentityRule::appliesTo(int direction, const Form& numerator, const Form& 
 
 bool MIdentityRule::apply(int direction, MExpression& numerator, MExpression& denominator) const
 {
+    if (direction < kFirstDirection || direction > kLastDirection)
+        return false;
+    applyToPart(direction, false, numerator);
+    applyToPart(direction, true, denominator);
+    return true;
+}
+
+bool MIdentityRule::applyToPart(int direction, bool denominator, MExpression& part) const
+{
+    // Divides the part by `removed`, brings it into normal form, multiplies
+    // by `added`.
+    const auto exchange = [&part](const MExpression& removed, const MExpression& added) {
+        part /= removed;
+        normalForm(part);
+        part *= added;
+    };
     switch (direction) {
     case 1:
         // a factor numeratorA of D becomes B: D / A · numeratorB, N · denominatorB
-        denominator /= m_numeratorA;
-        normalForm(denominator);
-        numerator *= m_denominatorB;
-        denominator *= m_numeratorB;
+        if (denominator)
+            exchange(m_numeratorA, m_numeratorB);
+        else
+            part *= m_denominatorB;
         break;
     case 2:
         // a factor numeratorB of D becomes A
-        denominator /= m_numeratorB;
-        normalForm(denominator);
-        numerator *= m_denominatorA;
-        denominator *= m_numeratorA;
+        if (denominator)
+            exchange(m_numeratorB, m_numeratorA);
+        else
+            part *= m_denominatorA;
         break;
     case 3:
         // a factor A of N / D becomes B
-        numerator /= m_numeratorA;
-        denominator /= m_denominatorA;
-        normalForm(numerator);
-        normalForm(denominator);
-        numerator *= m_numeratorB;
-        denominator *= m_denominatorB;
+        if (denominator)
+            exchange(m_denominatorA, m_denominatorB);
+        else
+            exchange(m_numeratorA, m_numeratorB);
         break;
     case 4:
         // a factor B of N / D becomes A
-        numerator /= m_numeratorB;
-        denominator /= m_denominatorB;
-        normalForm(numerator);
-        normalForm(denominator);
-        numerator *= m_numeratorA;
-        denominator *= m_denominatorA;
+        if (denominator)
+            exchange(m_denominatorB, m_denominatorA);
+        else
+            exchange(m_numeratorB, m_numeratorA);
         break;
     case 5:
         // every A becomes B
-        numerator.replaceAll(m_numeratorA, m_numeratorB);
-        denominator.replaceAll(m_numeratorA, m_numeratorB);
+        part.replaceAll(m_numeratorA, m_numeratorB);
         break;
     case 6:
         // every B becomes A
-        numerator.replaceAll(m_numeratorB, m_numeratorA);
-        denominator.replaceAll(m_numeratorB, m_numeratorA);
+        part.replaceAll(m_numeratorB, m_numeratorA);
         break;
     case 7:
         // A = 1/q: a factor q of N becomes a factor A of D
-        numerator /= m_denominatorB;
-        denominator *= m_numeratorA;
+        if (denominator)
+            part *= m_numeratorA;
+        else
+            part /= m_denominatorB;
         break;
     default:
         return false;
     }
-    normalForm(numerator);
-    normalForm(denominator);
+    normalForm(part);
     return true;
 }
 

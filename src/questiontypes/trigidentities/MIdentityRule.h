@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class MEquation;
@@ -40,6 +41,10 @@ public:
 
     // `e` equals side A or side B as a whole.
     bool matchesSide(const MExpression& e) const;
+    // The same with e's comparison copy (MExpression::sharedComparisonCopy)
+    // given, and the sides' own made once: one expression is asked of
+    // every rule.
+    bool matchesSide(const MExpression& e, const MExpression::ComparisonCopy& copyOfE) const;
     // The comparison hash of side A (or B) as matchesSide compares it; 0
     // for a side that is a term, which no hash stands for.
     uint32_t sideComparisonHash(bool sideB) const;
@@ -68,6 +73,10 @@ public:
     // nothing changed, for a direction outside 1 to 7; call it only where
     // applies() said yes.
     bool apply(int direction, MExpression& numerator, MExpression& denominator) const;
+    // The same for one of the two: a rewrite changes the numerator and the
+    // denominator each on its own, so one numerator (or denominator) met in
+    // many forms is rewritten once.
+    bool applyToPart(int direction, bool denominator, MExpression& part) const;
 
     const MExpression& numeratorA() const { return m_numeratorA; }
     const MExpression& denominatorA() const { return m_denominatorA; }
@@ -96,6 +105,9 @@ private:
     bool appliesTo(int direction, const Form& numerator, const Form& denominator, MFormPartMemo* memo) const;
     // The factor test of one side part (its slot) against one form part.
     static bool divides(const MExpression& pattern, int patternTrig, int slot, const Form& form, MFormPartMemo* memo);
+    // The occurrence test of a side's numerator (its slot) in a form part.
+    static bool occurs(const MExpression& pattern, int patternTrig, uint32_t patternHash, int slot, const Form& form,
+                       MFormPartMemo* memo);
 
     // Splits both sides into their parts, brings each into normal form and
     // sets the flags from the results.
@@ -105,6 +117,12 @@ private:
     MExpression m_denominatorA;
     MExpression m_numeratorB;
     MExpression m_denominatorB;
+    // The two sides whole, as matchesSide compares them, and their
+    // comparison copies.
+    MExpression m_sideA;
+    MExpression m_sideB;
+    std::shared_ptr<const MExpression> m_sideCopyA;
+    std::shared_ptr<const MExpression> m_sideCopyB;
     bool m_denominatorAIsOne = false;
     bool m_denominatorBIsOne = false;
     bool m_numeratorAIsOne = false;

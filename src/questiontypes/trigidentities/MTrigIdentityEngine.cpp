@@ -78,7 +78,7 @@ bool MTrigIdentityEngine::usesCategory(const MIdentityProof& proof, int category
     return stepsUseCategory(proof, category);
 }
 
-bool MTrigIdentityEngine::generate(MIdentityProof& proof, int category)
+bool MTrigIdentityEngine::generate(MIdentityProof& proof, int category, bool withTable)
 {
     for (int attempt = 0; attempt < m_maxAttempts; ++attempt) {
         if (!chooseIdentity()) {
@@ -97,7 +97,8 @@ bool MTrigIdentityEngine::generate(MIdentityProof& proof, int category)
             continue;
         const int n = proof.stepCount();
         if (n > 0 && n >= m_minSteps && n <= m_maxSteps) {
-            buildProofTable(proof);
+            if (withTable)
+                buildProofTable(proof);
             return true;
         }
     }

@@ -108,6 +108,10 @@ public:
     static constexpr int kMaxKnownProofs = 8000;
     // Pairs of the pool whose test as an identity is kept, likewise.
     static constexpr int kMaxKnownPairs = 20000;
+    // Decomposed forms whose simplification is kept, likewise.
+    static constexpr int kMaxKnownSimplifications = 4000;
+    // Random draws of atoms and shape whose expression is kept, likewise.
+    static constexpr int kMaxKnownDraws = 5000;
 
     MTrigIdentityEngine();
     ~MTrigIdentityEngine();
@@ -209,6 +213,9 @@ public:
 
     // Forms whose rewrites are kept for later searches.
     int knownExpansionCount() const { return m_knownExpansionCount; }
+    // Decomposed forms whose simplification is kept, and those worked out.
+    int knownSimplificationCount() const { return m_knownSimplificationCount; }
+    int64_t simplificationsWorkedOut() const { return m_simplificationsWorkedOut; }
     // What the searches learnt of the numerators and denominators met.
     const MFormPartMemo& partMemo() const { return m_partMemo; }
     // Forgets them: the next searches work every rewrite out again.
@@ -230,10 +237,11 @@ public:
     int attemptCounter() const { return m_attemptCounter; }
     // Fills `proof` with an accepted proof of a new identity: minSteps to
     // maxSteps forms and, with a category above 0, a step by a rule of that
-    // category; the table is built. False, with `proof` empty, when
-    // kMaxGenerateAttempts attempts found none or the pool offers no
-    // identity.
-    bool generate(MIdentityProof& proof, int category);
+    // category; the table is built unless withTable is false (for an owner
+    // that may refuse the proof and builds the table of the one it keeps).
+    // False, with `proof` empty, when kMaxGenerateAttempts attempts found
+    // none or the pool offers no identity.
+    bool generate(MIdentityProof& proof, int category, bool withTable = true);
     // A step after the first was made by a rule of the category.
     bool usesCategory(const MIdentityProof& proof, int category) const;
     // The printed two-column table, stored in the proof.
@@ -288,6 +296,9 @@ private:
     // The kept expansion of the node's form, worked out now when there is
     // none.
     Expansion& expansionOf(MProofNode* node);
+    // The simplification of a decomposed node into `rewrite`: forms that
+    // differ only in tangents, secants and the like decompose alike.
+    void simplifyDecomposed(const MProofNode& decomposed, Rewrite& rewrite);
     // The rule a = b as typed, and the same with each of the arguments 2x,
     // 3x, 4x and x/2 after all base rules.
     struct RuleText
@@ -322,6 +333,11 @@ private:
     int m_poolEntries = 0;
     // The groups normalizePool found already normal, until a member joins.
     std::unordered_set<int> m_normalGroups;
+    // The groups in the pool's order, and whether one can give an identity,
+    // as chooseIdentity reads them; made again after the pool changed.
+    std::vector<const std::vector<MPoolEntry>*> m_groupList;
+    bool m_anyUsableGroup = false;
+    bool m_groupListStale = true;
     MExpression m_left;
     MExpression m_right;
     // The graph of the last search: edges and nodes in the order made, and
@@ -334,6 +350,19 @@ private:
     // different forms lists each).
     std::unordered_map<int, std::vector<std::unique_ptr<Expansion>>> m_knownExpansions;
     int m_knownExpansionCount = 0;
+    // The simplifications of decomposed forms, by form key.
+    struct KnownSimplification
+    {
+        MExpression numerator;
+        MExpression denominator;
+        MExpression simplifiedNumerator;
+        MExpression simplifiedDenominator;
+    };
+    std::unordered_map<int, std::vector<KnownSimplification>> m_knownSimplifications;
+    int m_knownSimplificationCount = 0;
+    int64_t m_simplificationsWorkedOut = 0;
+    // The expressions of randomExpression's draws, by the draw.
+    std::unordered_map<uint64_t, MExpression> m_knownDraws;
     // The answers of matchesSomeRule, by the expression's hash.
     std::unordered_map<uint32_t, std::vector<std::pair<MExpression, bool>>> m_knownRuleSides;
     int m_knownRuleSideCount = 0;

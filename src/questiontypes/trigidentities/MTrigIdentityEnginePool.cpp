@@ -112,6 +112,7 @@ void MTrigIdentityEngine::record(const MExpression& expression)
     m_normalGroups.erase(entry.sampleHash);
     m_pool[entry.sampleHash].push_back(std::move(entry));
     ++m_poolEntries;
+    m_groupListStale = true;
 }
 
 void MTrigIdentityEngine::grow(int count)
@@ -141,14 +142,27 @@ MExpression MTrigIdentityEngine::randomExpression()
         const int j = randomIntInRange(0, lastAtom, false);
         const int k = randomIntInRange(0, lastAtom, false);
         const MExpression& p = m_atoms[size_t(i)];
+        const int form = shape == 0 ? 0 : shape == 1 ? randomIntInRange(1, 4, false) : randomIntInRange(1, 15, false);
+        // The expression depends on the draw alone, and the atoms and shapes
+        // are few: a draw met before is not simplified again.
+        const uint64_t draw = (uint64_t(shape) << 48) | (uint64_t(form) << 40) | (uint64_t(i) << 24)
+            | (uint64_t(shape == 0 ? 0 : j) << 12) | uint64_t(shape == 2 ? k : 0);
+        const auto known = m_knownDraws.find(draw);
         MExpression e;
-        if (shape == 0)
-            e = p;
-        else if (shape == 1)
-            e = twoAtoms(p, m_atoms[size_t(j)], randomIntInRange(1, 4, false));
-        else
-            e = threeAtoms(p, m_atoms[size_t(j)], m_atoms[size_t(k)], randomIntInRange(1, 15, false));
-        e.simplify(kPoolNormalForm);
+        if (known != m_knownDraws.end()) {
+            e = known->second;
+        } else {
+            if (shape == 0)
+                e = p;
+            else if (shape == 1)
+                e = twoAtoms(p, m_atoms[size_t(j)], form);
+            else
+                e = threeAtoms(p, m_atoms[size_t(j)], m_atoms[size_t(k)], form);
+            e.simplify(kPoolNormalForm);
+            if (m_knownDraws.size() >= size_t(kMaxKnownDraws))
+                m_knownDraws.clear();
+            m_knownDraws.emplace(draw, e);
+        }
         const int size = e.complexity();
         if (size >= m_minSize && size <= m_maxSize && e.isValid())
             return e;
@@ -220,6 +234,7 @@ void MTrigIdentityEngine::normalizePool()
         }
         m_poolEntries -= int(found->second.size());
         m_pool.erase(found);
+        m_groupListStale = true;
         for (const MPoolEntry& member : members) {
             m_knownHashes.erase(member.hashValue);
             record(member.expression);
@@ -246,19 +261,27 @@ void MTrigIdentityEngine::prunePool()
             m_knownHashes.erase(entry.hashValue);
         m_poolEntries -= int(bucket->second.size());
         bucket = m_pool.erase(bucket);
+        m_groupListStale = true;
     }
 }
 
 bool MTrigIdentityEngine::chooseIdentity()
 {
-    std::vector<const std::vector<MPoolEntry>*> buckets;
-    buckets.reserve(m_pool.size());
-    bool anyUsable = false;
-    for (const auto& bucket : m_pool) {
-        buckets.push_back(&bucket.second);
-        anyUsable = anyUsable || (bucket.second.size() >= 2 && !bucket.second.front().expression.isInteger());
+    // The pool changes only when it grows or is pruned; choices between
+    // read the same list.
+    if (m_groupListStale) {
+        m_groupList.clear();
+        m_groupList.reserve(m_pool.size());
+        m_anyUsableGroup = false;
+        for (const auto& bucket : m_pool) {
+            m_groupList.push_back(&bucket.second);
+            m_anyUsableGroup = m_anyUsableGroup
+                || (bucket.second.size() >= 2 && !bucket.second.front().expression.isInteger());
+        }
+        m_groupListStale = false;
     }
-    if (!anyUsable)
+    const std::vector<const std::vector<MPoolEntry>*>& buckets = m_groupList;
+    if (!m_anyUsableGroup)
         return false;
     const int lastBucket = int(buckets.size()) - 1;
 
@@ -360,9 +383,19 @@ bool MTrigIdentityEngine::matchesSomeRule(const MExpression& expression)
                 return matches;
         }
     }
+    // The expression's comparison copy, made once for all the rules.
+    std::shared_ptr<const MExpression> copy;
+    const MExpression::ComparisonCopy copyOfExpression = [&copy, &expression]() -> const MExpression& {
+        if (!copy)
+            copy = MExpression::sharedComparisonCopy(expression);
+        return *copy;
+    };
     // Equal expressions that are no terms have equal comparison hashes: a
     // side whose hash differs is passed over without comparing it.
-    const uint32_t expressionHash = expression.kind() == ExpressionTerm ? 0 : comparisonHash(expression);
+    uint32_t expressionHash = 0;
+    if (expression.kind() != ExpressionTerm)
+        expressionHash = expression.simplifyState() == StateSimplified ? expression.hashValue()
+                                                                        : copyOfExpression().hashValue();
     const auto differs = [expressionHash](uint32_t sideHash) {
         return expressionHash != 0 && sideHash != 0 && sideHash != expressionHash;
     };
@@ -371,7 +404,7 @@ bool MTrigIdentityEngine::matchesSomeRule(const MExpression& expression)
         const auto& [hashA, hashB] = m_ruleSideHashes[i];
         if (differs(hashA) && differs(hashB))
             continue;
-        matches = m_rules[i].matchesSide(expression);
+        matches = m_rules[i].matchesSide(expression, copyOfExpression);
     }
     if (m_knownRuleSideCount >= kMaxKnownRuleSides) {
         m_knownRuleSides.clear();

@@ -184,7 +184,8 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
         forgetExpansions();
     // Two parts at most are recorded below: the ids stay valid through the
     // expansion.
-    if (m_partMemo.partCount() + 2 > MFormPartMemo::kMaxParts)
+    if (m_partMemo.partCount() + 2 > MFormPartMemo::kMaxParts
+        || m_partMemo.rewriteCount() >= MFormPartMemo::kMaxRewrites)
         m_partMemo.forgetParts();
     const int numeratorPart = m_partMemo.partOf(x->numerator);
     const int denominatorPart = m_partMemo.partOf(x->denominator);
@@ -205,9 +206,10 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
                               &numeratorSubtrees, &denominatorSubtrees, m_partMemo, numeratorPart,
                               denominatorPart))
                 continue;
-            Rewrite rewrite{x->numerator, x->denominator, j, d, {}};
-            rule.apply(d, rewrite.numerator, rewrite.denominator);
-            expansion.rewrites.push_back(std::move(rewrite));
+            // A numerator (or denominator) met in other forms was rewritten
+            // by this rule then.
+            expansion.rewrites.push_back(Rewrite{m_partMemo.rewriteOf(numeratorPart, j, rule, d, false),
+                                                 m_partMemo.rewriteOf(denominatorPart, j, rule, d, true), j, d, {}});
         }
     }
 
@@ -230,6 +232,31 @@ MTrigIdentityEngine::Expansion& MTrigIdentityEngine::expansionOf(MProofNode* x)
     m_knownExpansions[x->key].push_back(std::move(made));
     ++m_knownExpansionCount;
     return expansion;
+}
+
+void MTrigIdentityEngine::simplifyDecomposed(const MProofNode& decomposed, Rewrite& rewrite)
+{
+    rewrite.action = ActionSimplify;
+    std::vector<KnownSimplification>& known = m_knownSimplifications[decomposed.key];
+    for (const KnownSimplification& entry : known) {
+        if (MExpression::isSameTree(entry.numerator, decomposed.numerator)
+            && MExpression::isSameTree(entry.denominator, decomposed.denominator)) {
+            rewrite.numerator = entry.simplifiedNumerator;
+            rewrite.denominator = entry.simplifiedDenominator;
+            return;
+        }
+    }
+    MExpression display = decomposed.displayExpression();
+    display.simplify(kSearchNormalForm);
+    display.splitFraction(rewrite.numerator, rewrite.denominator);
+    ++m_simplificationsWorkedOut;
+    if (m_knownSimplificationCount >= kMaxKnownSimplifications) {
+        m_knownSimplifications.clear();
+        m_knownSimplificationCount = 0;
+    }
+    m_knownSimplifications[decomposed.key].push_back(
+        KnownSimplification{decomposed.numerator, decomposed.denominator, rewrite.numerator, rewrite.denominator});
+    ++m_knownSimplificationCount;
 }
 
 void MTrigIdentityEngine::forgetExpansions()
@@ -263,10 +290,7 @@ int MTrigIdentityEngine::expandFrontier()
         if (!decomposed)
             continue;
         if (!expansion.simplified) {
-            MExpression display = decomposed->displayExpression();
-            display.simplify(kSearchNormalForm);
-            expansion.simplification.action = ActionSimplify;
-            display.splitFraction(expansion.simplification.numerator, expansion.simplification.denominator);
+            simplifyDecomposed(*decomposed, expansion.simplification);
             expansion.simplified = true;
         }
         if (MProofNode* made = addNode(decomposed, expansion.simplification.numerator,

@@ -50,10 +50,14 @@ bool drawProof(MTrigIdentityEngine& engine, int minSteps, int maxSteps, const st
             engine.setMaxAttempts(budget.attempts - engine.attemptCounter());
         // The engine's search is bounded; when it gives up, a further draw
         // would only wait as long again.
-        if (!engine.generate(proof, 0))
+        // The table is made only of the proof kept: most proofs of the
+        // right length are refused for their categories.
+        if (!engine.generate(proof, 0, false))
             break;
-        if (usesOneOf(engine, proof, categories))
+        if (usesOneOf(engine, proof, categories)) {
+            engine.buildProofTable(proof);
             return true;
+        }
     }
     proof.clear();
     return false;

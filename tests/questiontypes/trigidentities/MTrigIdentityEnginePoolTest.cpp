@@ -239,6 +239,57 @@ TEST(MTrigIdentityEnginePoolTest, ChoiceWithoutAnAcceptablePairGivesUp)
     EXPECT_FALSE(engine.chooseIdentity());
 }
 
+// The groups a choice reads are kept between choices: a choice after the
+// pool changed sees the new groups, and one after pruning no removed group.
+TEST(MTrigIdentityEnginePoolTest, ChoiceAfterThePoolChangedReadsItsGroupsAsTheyAreNow)
+{
+    threadSrand(9);
+    MTrigIdentityEngine engine;
+    engine.loadFundamentalRules();
+    engine.grow(0);
+    EXPECT_FALSE(engine.chooseIdentity());
+    engine.record(normalFormOf("sec(x)^2"));
+    engine.record(normalFormOf("1/cos(x)^2"));
+    ASSERT_TRUE(engine.chooseIdentity());
+    EXPECT_EQ(engine.left().sampleHash(), normalFormOf("sec(x)^2").sampleHash());
+    // Pruning leaves the pair's group, whose choice stays.
+    engine.prunePool();
+    ASSERT_TRUE(engine.chooseIdentity());
+    EXPECT_EQ(engine.left().sampleHash(), normalFormOf("sec(x)^2").sampleHash());
+}
+
+// A random draw met before gives the expression a fresh engine makes of it:
+// an engine that has drawn a great deal and one that has drawn nothing give
+// the same expressions for one seed.
+TEST(MTrigIdentityEnginePoolTest, DrawMetBeforeGivesTheExpressionOfAFreshDraw)
+{
+    for (const bool multiple : {false, true}) {
+        MTrigIdentityEngine warm;
+        MTrigIdentityEngine fresh;
+        if (multiple) {
+            warm.loadMultipleAngleRules();
+            fresh.loadMultipleAngleRules();
+        } else {
+            warm.loadFundamentalRules();
+            fresh.loadFundamentalRules();
+        }
+        threadSrand(41);
+        for (int i = 0; i < 3000; ++i)
+            warm.randomExpression();
+        constexpr int kCompared = 400;
+        threadSrand(42);
+        std::vector<MExpression> fromWarm;
+        for (int i = 0; i < kCompared; ++i)
+            fromWarm.push_back(warm.randomExpression());
+        threadSrand(42);
+        for (int i = 0; i < kCompared; ++i) {
+            const MExpression e = fresh.randomExpression();
+            EXPECT_TRUE(MExpression::isSameTree(e, fromWarm[size_t(i)])) << i;
+            EXPECT_EQ(e.isValid(), fromWarm[size_t(i)].isValid()) << i;
+        }
+    }
+}
+
 // Two sides without a value anywhere agree at every point where both have
 // one, and there is none: never an identity.
 TEST(MTrigIdentityEnginePoolTest, SidesUndefinedEverywhereAreNoIdentity)

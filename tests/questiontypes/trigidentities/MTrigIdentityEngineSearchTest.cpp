@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,28 @@ std::vector<MProofNode*> chainNodes(MTrigIdentityEngine& engine, int n)
 }
 
 constexpr int kTanQuotientRuleIndex = 3;
+
+// A grown engine of one rule set whose rules (copied into `rules`) have their
+// slots in `memo`; `searches` identities are chosen and searched, and each
+// node of each search is visited with its numerator's and denominator's
+// parts in the memo.
+void visitSearchedParts(bool multiple, unsigned seed, int searches, std::vector<MIdentityRule>& rules,
+                        MFormPartMemo& memo,
+                        const std::function<void(const MProofNode&, int numeratorPart, int denominatorPart)>& visit)
+{
+    threadSrand(seed);
+    MTrigIdentityEngine engine;
+    loadRulesAndGrow(engine, multiple);
+    rules = engine.rules();
+    for (MIdentityRule& rule : rules)
+        rule.assignFactorSlots(memo);
+    for (int i = 0; i < searches; ++i) {
+        ASSERT_TRUE(engine.chooseIdentity());
+        engine.prove();
+        for (const auto& node : engine.nodes())
+            visit(*node, memo.partOf(node->numerator), memo.partOf(node->denominator));
+    }
+}
 
 } // namespace identitysearchtest
 
@@ -351,6 +374,7 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
     kept->loadMultipleAngleRules();
     kept->grow(MTrigIdentityEngine::kPoolGrowth);
     int compared = 0;
+    int64_t freshSimplifications = 0;
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(kept->chooseIdentity());
         const MExpression left = kept->left();
@@ -366,6 +390,7 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
         fresh.loadMultipleAngleRules();
         fresh.setIdentity(left, right);
         const MIdentityProof fromScratch = fresh.prove();
+        freshSimplifications += fresh.simplificationsWorkedOut();
         EXPECT_EQ(graphImage(*kept), firstGraph);
         EXPECT_EQ(graphImage(fresh), firstGraph);
         ASSERT_EQ(again.stepCount(), first.stepCount());
@@ -379,6 +404,10 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
         compared += first.stepCount() > 0 ? 1 : 0;
     }
     EXPECT_GT(compared, 0);
+    // Forms of different searches decomposed alike: the kept engine
+    // simplified fewer than the fresh ones together, and drew the same graphs.
+    EXPECT_LT(kept->simplificationsWorkedOut(), freshSimplifications);
+    EXPECT_LE(kept->knownSimplificationCount(), MTrigIdentityEngine::kMaxKnownSimplifications);
     // The store is bounded and can be emptied.
     EXPECT_LE(kept->knownExpansionCount(), MTrigIdentityEngine::kMaxKnownExpansions);
     kept->forgetExpansions();
@@ -392,49 +421,102 @@ TEST(MTrigIdentityEngineSearchTest, KeptRewritesGiveTheGraphAndProofOfAFreshSear
 TEST(MTrigIdentityEngineSearchTest, RuleTestsThroughThePartMemoAnswerAsAskedDirectly)
 {
     for (const bool multiple : {false, true}) {
-        threadSrand(multiple ? 71 : 70);
-        MTrigIdentityEngine engine;
-        loadRulesAndGrow(engine, multiple);
-        std::vector<MIdentityRule> rules = engine.rules();
+        std::vector<MIdentityRule> rules;
         MFormPartMemo memo;
-        for (MIdentityRule& rule : rules)
-            rule.assignFactorSlots(memo);
         int asked = 0;
         int yes = 0;
-        for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(engine.chooseIdentity());
-            engine.prove();
-            for (const auto& node : engine.nodes()) {
-                const int numeratorPart = memo.partOf(node->numerator);
-                const int denominatorPart = memo.partOf(node->denominator);
-                for (const MIdentityRule& rule : rules) {
-                    for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
-                        const bool direct = rule.applies(d, node->numerator, node->denominator);
-                        const bool memoised = rule.applies(
-                            d, node->numerator, node->denominator, node->numeratorTrig, node->denominatorTrig,
-                            &memo.subtreesOf(numeratorPart), &memo.subtreesOf(denominatorPart), memo, numeratorPart,
-                            denominatorPart);
-                        EXPECT_EQ(memoised, direct) << "rule " << (&rule - rules.data()) << " direction " << d;
-                        ++asked;
-                        yes += direct ? 1 : 0;
-                    }
+        std::vector<MProofNode> kept;
+        visitSearchedParts(multiple, multiple ? 71 : 70, 4, rules, memo,
+                           [&](const MProofNode& node, int numeratorPart, int denominatorPart) {
+            // The part's sub-expression hashes, kept by the memo from part
+            // to part, are those worked out of the part alone.
+            std::vector<uint32_t> numeratorHashes;
+            appendSubtreeComparisonHashes(node.numerator, numeratorHashes);
+            EXPECT_EQ(memo.subtreesOf(numeratorPart), numeratorHashes);
+            for (const MIdentityRule& rule : rules) {
+                for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                    const bool direct = rule.applies(d, node.numerator, node.denominator);
+                    const bool memoised = rule.applies(
+                        d, node.numerator, node.denominator, node.numeratorTrig, node.denominatorTrig,
+                        &memo.subtreesOf(numeratorPart), &memo.subtreesOf(denominatorPart), memo, numeratorPart,
+                        denominatorPart);
+                    EXPECT_EQ(memoised, direct) << "rule " << (&rule - rules.data()) << " direction " << d;
+                    ++asked;
+                    yes += direct ? 1 : 0;
                 }
             }
-        }
+            MProofNode copy;
+            copy.numerator = node.numerator;
+            copy.denominator = node.denominator;
+            copy.numeratorTrig = node.numeratorTrig;
+            copy.denominatorTrig = node.denominatorTrig;
+            kept.push_back(std::move(copy));
+        });
         EXPECT_GT(asked, 2000);
         EXPECT_GT(yes, 20);
         // Asked again, every answer is one the memo kept.
         const int64_t workedOut = memo.testsWorkedOut();
-        for (const auto& node : engine.nodes()) {
-            const int numeratorPart = memo.partOf(node->numerator);
-            const int denominatorPart = memo.partOf(node->denominator);
+        for (const MProofNode& node : kept) {
+            const int numeratorPart = memo.partOf(node.numerator);
+            const int denominatorPart = memo.partOf(node.denominator);
             for (const MIdentityRule& rule : rules) {
                 for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d)
-                    rule.applies(d, node->numerator, node->denominator, node->numeratorTrig, node->denominatorTrig,
+                    rule.applies(d, node.numerator, node.denominator, node.numeratorTrig, node.denominatorTrig,
                                  nullptr, nullptr, memo, numeratorPart, denominatorPart);
             }
         }
         EXPECT_EQ(memo.testsWorkedOut(), workedOut);
+    }
+}
+
+// A numerator or denominator rewritten through the part memo is the part
+// the rule makes of the whole form, in every direction that applies; asked
+// again, from this or another form holding the part, it is not worked out
+// again, and forgetting the parts forgets the rewrites.
+TEST(MTrigIdentityEngineSearchTest, RewritesThroughThePartMemoAreThoseOfTheWholeForm)
+{
+    for (const bool multiple : {false, true}) {
+        std::vector<MIdentityRule> rules;
+        MFormPartMemo memo;
+        int rewritten = 0;
+        MExpression lastNumerator;
+        MExpression lastDenominator;
+        visitSearchedParts(multiple, multiple ? 73 : 72, 3, rules, memo,
+                           [&](const MProofNode& node, int numeratorPart, int denominatorPart) {
+            for (size_t j = 0; j < rules.size(); ++j) {
+                for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                    if (!rules[j].applies(d, node.numerator, node.denominator))
+                        continue;
+                    MExpression numerator = node.numerator;
+                    MExpression denominator = node.denominator;
+                    rules[j].apply(d, numerator, denominator);
+                    EXPECT_TRUE(
+                        MExpression::isSameTree(memo.rewriteOf(numeratorPart, int(j), rules[j], d, false), numerator))
+                        << "rule " << j << " direction " << d;
+                    EXPECT_TRUE(MExpression::isSameTree(memo.rewriteOf(denominatorPart, int(j), rules[j], d, true),
+                                                        denominator))
+                        << "rule " << j << " direction " << d;
+                    ++rewritten;
+                }
+            }
+            lastNumerator = node.numerator;
+            lastDenominator = node.denominator;
+        });
+        EXPECT_GT(rewritten, 50);
+        // Parts shared by many forms: fewer worked out than asked.
+        const int64_t workedOut = memo.rewritesWorkedOut();
+        EXPECT_LT(workedOut, 2 * rewritten);
+        EXPECT_EQ(memo.rewriteCount(), int(workedOut));
+        const int part = memo.partOf(lastNumerator);
+        for (size_t j = 0; j < rules.size(); ++j) {
+            for (int d = MIdentityRule::kFirstDirection; d <= MIdentityRule::kLastDirection; ++d) {
+                if (rules[j].applies(d, lastNumerator, lastDenominator))
+                    memo.rewriteOf(part, int(j), rules[j], d, false);
+            }
+        }
+        EXPECT_EQ(memo.rewritesWorkedOut(), workedOut);
+        memo.forgetParts();
+        EXPECT_EQ(memo.rewriteCount(), 0);
     }
 }
 
