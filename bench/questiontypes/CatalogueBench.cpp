@@ -17,15 +17,18 @@
 
 #include "catalog/EditionRegistrations.h"
 #include "core/CObject.h"
+#include "core/RandomHelpers.h"
 #include "model/MExpQuestion.h"
 #include "model/MGenerator.h"
 #include "model/MQueryOptions.h"
 #include "model/MQuestion.h"
+#include "platform/ThreadRandom.h"
 
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +39,22 @@ constexpr double kSetTargetMs = 100;
 constexpr double kRefreshTargetMs = 50;
 // Proofs and types that draw figures refresh within this.
 constexpr double kHeavyRefreshTargetMs = 150;
+
+// Every row draws from the same seeds, whatever rows ran before it in the
+// process: a run filtered to one type makes the questions its row makes in
+// the whole table, so that runs of two builds compare the same work.
+class RowSeeds
+{
+public:
+    RowSeeds() : m_thread(seededRandomState(kSeed))
+    {
+        seedSharedRandomEnginesForTesting(kSeed, kSeed ^ 0x5A5A5A5Au);
+    }
+
+private:
+    static constexpr uint32_t kSeed = 1;
+    ThreadRandomScope m_thread;
+};
 
 std::unique_ptr<MGenerator> makeSet(const char* className)
 {
@@ -72,6 +91,7 @@ void reportRatio(benchmark::State& state, double milliseconds, double target)
 // range: the preset; the name carries the class, the format and the path.
 void catalogueSet(benchmark::State& state, const char* className, int format, bool pool)
 {
+    const RowSeeds seeds;
     std::unique_ptr<MGenerator> prototype = presetSet(state, className);
     if (!prototype)
         return;
@@ -108,6 +128,7 @@ constexpr const char* kSlowFirstQuestionClasses[] = {
 // panel has shown its samples (learnt).
 void catalogueStall(benchmark::State& state, const char* className, bool learnt)
 {
+    const RowSeeds seeds;
     std::unique_ptr<MGenerator> prototype = presetSet(state, className);
     if (!prototype)
         return;
@@ -135,6 +156,7 @@ bool isHeavySample(MGenerator& set)
 
 void catalogueRefresh(benchmark::State& state, const char* className)
 {
+    const RowSeeds seeds;
     std::unique_ptr<MGenerator> set = presetSet(state, className);
     if (!set)
         return;
