@@ -119,5 +119,8 @@ protected:
     // The answer lines of the question under construction and of the wrong
     // answers taken for it so far.
     std::vector<CString> m_shownAnswers;
-    MEmptyPlaneCache m_emptyPlanes;
+    // The windows follow the distances thrown: a set of 30 asks for about
+    // 120 planes, a few times each, far apart.
+    static constexpr size_t kMaxKeptPlanes = 256;
+    MEmptyPlaneCache m_emptyPlanes{kMaxKeptPlanes};
 };
