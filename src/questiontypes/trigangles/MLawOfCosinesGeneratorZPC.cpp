@@ -468,9 +468,10 @@ void MLawOfCosinesGeneratorZPC::buildFigure()
         return work.addSideLabel(index, label, loc::kSideLabelGap, PlaceCentre, false);
     };
     const auto angleLabel = [this, &work](int index) {
-        const MLabel label(formatDouble(m_angle[size_t(index - 1)], true), MPoint(0, 0), loc::kLabelAlignment,
-                           CString());
-        return work.addAngleLabel(index, label, true, loc::kAngleLabelGap, PlaceInkFitted, false);
+        const CString text = formatDouble(m_angle[size_t(index - 1)], true);
+        const MLabel label(text, MPoint(0, 0), loc::kLabelAlignment, CString());
+        const MShape::LabelInk inkOf = [this, &text](MMathList& content) { return angleInk(text, content); };
+        return work.addAngleLabel(index, label, true, loc::kAngleLabelGap, PlaceInkFitted, false, &inkOf);
     };
     if (m_nKind == SideAngleSide) {
         sideLabel(3);
@@ -508,6 +509,24 @@ void MLawOfCosinesGeneratorZPC::buildFigure()
         work.reflect(vertical);
         m_pAnswerShape->reflect(vertical);
     }
+}
+
+IntRect MLawOfCosinesGeneratorZPC::angleInk(const CString& text, MMathList& content)
+{
+    // Every angle label is made alike from its text, so the text settles
+    // its ink under the same preferences.
+    const MPreferences& preferences = currentPreferences();
+    if (!m_inksMeasuredUnder || !(*m_inksMeasuredUnder == preferences)) {
+        m_angleInks.clear();
+        m_inksMeasuredUnder = preferences;
+    }
+    if (const auto known = m_angleInks.find(text); known != m_angleInks.end())
+        return known->second;
+    if (m_angleInks.size() >= kMaxKeptInks)
+        m_angleInks.clear();
+    const IntRect ink = content.measureTrimmed(MShape::kLabelInkZoom);
+    m_angleInks.emplace(text, ink);
+    return ink;
 }
 
 MMathList MLawOfCosinesGeneratorZPC::answerList() const

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/IntGeometry.h"
 #include "math/display/MMathList.h"
+#include "model/MPreferences.h"
 #include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MLawOfCosinesOptionsZPC.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 
 class MExpQuestion;
 class MShape;
@@ -165,6 +169,14 @@ private:
     bool m_bNoTriangle = false;
     std::unique_ptr<MTriangle> m_pWorkShape;
     std::unique_ptr<MShape> m_pAnswerShape;
+    // The ink boxes of the angle labels, by their text, under the
+    // preferences they were measured with. Finding a label's ink renders
+    // it, which costs more than the rest of a figure, and a set writes a
+    // few dozen angles again and again.
+    static constexpr size_t kMaxKeptInks = 4096;
+    std::map<CString, IntRect> m_angleInks;
+    std::optional<MPreferences> m_inksMeasuredUnder;
+    IntRect angleInk(const CString& text, MMathList& content);
 
     int m_maxTriangleDraws = kMaxTriangleDraws;
     int m_maxProblemRounds = kMaxProblemRounds;
