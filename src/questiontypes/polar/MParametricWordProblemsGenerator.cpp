@@ -10,6 +10,7 @@
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
+#include "math/values/MExtent.h"
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MVector.h"
@@ -303,9 +304,7 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
                 continue;
             if (MPointElement* dot = graph.addPointAt(*p))
                 dot->style().setColor(kCurveColour, 255);
-            MMathList value(MMathObject(MEquation(MExpression("t"), MExpression(roundToFraction(t, pm::kRounding)))));
-            value.setFontSize(pm::kLabelFontSize);
-            value.setColor(kCurveColour);
+            const MMathList& value = timeLabel(roundToFraction(t, pm::kRounding));
             const MVector d = pm::chordAt(x, y, *p, t, m);
             const MPoint after = pm::pointAt(x, y, t + m).value_or(*p);
             const MVector f(after.x - p->x, after.y - p->y);
@@ -332,6 +331,25 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
                 arrow->style().setColor(kCurveColour, 255);
         }
     }
+}
+
+const MMathList& MParametricWordProblemsGenerator::timeLabel(double t) const
+{
+    const MPreferences& preferences = currentPreferences();
+    if (!m_timeLabelsUnder || !(*m_timeLabelsUnder == preferences)) {
+        m_timeLabels.clear();
+        m_timeLabelsUnder = preferences;
+    }
+    if (const auto known = m_timeLabels.find(t); known != m_timeLabels.end())
+        return known->second;
+    if (m_timeLabels.size() >= kMaxKeptTimeLabels)
+        m_timeLabels.clear();
+    MMathList value(MMathObject(MEquation(MExpression("t"), MExpression(t))));
+    value.setFontSize(pm::kLabelFontSize);
+    value.setColor(kCurveColour);
+    MExtent extent;
+    value.measure(extent);
+    return m_timeLabels.emplace(t, std::move(value)).first->second;
 }
 
 std::unique_ptr<MGeometryGraph> MParametricWordProblemsGenerator::planeWithAxes(const char* name, int range,

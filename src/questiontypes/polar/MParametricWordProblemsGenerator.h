@@ -1,13 +1,17 @@
 #pragma once
 
 #include "graphs/MEmptyPlaneCache.h"
+#include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
+#include "model/MPreferences.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
 #include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MGeometryGraph;
@@ -123,4 +127,12 @@ protected:
     // 120 planes, a few times each, far apart.
     static constexpr size_t kMaxKeptPlanes = 256;
     MEmptyPlaneCache m_emptyPlanes{kMaxKeptPlanes};
+    // The "t = value" labels along the paths, measured, by their value and
+    // under the preferences they were measured with: the values are steps
+    // of a few sizes, met on every path, and measuring a label makes a
+    // measuring context of its own.
+    static constexpr size_t kMaxKeptTimeLabels = 512;
+    mutable std::map<double, MMathList> m_timeLabels;
+    mutable std::optional<MPreferences> m_timeLabelsUnder;
+    const MMathList& timeLabel(double t) const;
 };
