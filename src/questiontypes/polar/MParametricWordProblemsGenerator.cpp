@@ -335,21 +335,14 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
 
 const MMathList& MParametricWordProblemsGenerator::timeLabel(double t) const
 {
-    const MPreferences& preferences = currentPreferences();
-    if (!m_timeLabelsUnder || !(*m_timeLabelsUnder == preferences)) {
-        m_timeLabels.clear();
-        m_timeLabelsUnder = preferences;
-    }
-    if (const auto known = m_timeLabels.find(t); known != m_timeLabels.end())
-        return known->second;
-    if (m_timeLabels.size() >= kMaxKeptTimeLabels)
-        m_timeLabels.clear();
-    MMathList value(MMathObject(MEquation(MExpression("t"), MExpression(t))));
-    value.setFontSize(pm::kLabelFontSize);
-    value.setColor(kCurveColour);
-    MExtent extent;
-    value.measure(extent);
-    return m_timeLabels.emplace(t, std::move(value)).first->second;
+    return m_timeLabels.valueOf(t, [t] {
+        MMathList value(MMathObject(MEquation(MExpression("t"), MExpression(t))));
+        value.setFontSize(pm::kLabelFontSize);
+        value.setColor(kCurveColour);
+        MExtent extent;
+        value.measure(extent);
+        return value;
+    });
 }
 
 std::unique_ptr<MGeometryGraph> MParametricWordProblemsGenerator::planeWithAxes(const char* name, int range,

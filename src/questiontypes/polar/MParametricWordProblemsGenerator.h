@@ -3,15 +3,13 @@
 #include "graphs/MEmptyPlaneCache.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
-#include "model/MPreferences.h"
+#include "model/MPreferenceKeptValues.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
 #include "questiontypes/polar/PolarFigureSizes.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class MGeometryGraph;
@@ -132,7 +130,6 @@ protected:
     // of a few sizes, met on every path, and measuring a label makes a
     // measuring context of its own.
     static constexpr size_t kMaxKeptTimeLabels = 512;
-    mutable std::map<double, MMathList> m_timeLabels;
-    mutable std::optional<MPreferences> m_timeLabelsUnder;
+    mutable MPreferenceKeptValues<double, MMathList> m_timeLabels{kMaxKeptTimeLabels};
     const MMathList& timeLabel(double t) const;
 };

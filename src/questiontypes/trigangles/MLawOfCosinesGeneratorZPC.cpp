@@ -515,18 +515,7 @@ IntRect MLawOfCosinesGeneratorZPC::angleInk(const CString& text, MMathList& cont
 {
     // Every angle label is made alike from its text, so the text settles
     // its ink under the same preferences.
-    const MPreferences& preferences = currentPreferences();
-    if (!m_inksMeasuredUnder || !(*m_inksMeasuredUnder == preferences)) {
-        m_angleInks.clear();
-        m_inksMeasuredUnder = preferences;
-    }
-    if (const auto known = m_angleInks.find(text); known != m_angleInks.end())
-        return known->second;
-    if (m_angleInks.size() >= kMaxKeptInks)
-        m_angleInks.clear();
-    const IntRect ink = content.measureTrimmed(MShape::kLabelInkZoom);
-    m_angleInks.emplace(text, ink);
-    return ink;
+    return m_angleInks.valueOf(text, [&content] { return content.measureTrimmed(MShape::kLabelInkZoom); });
 }
 
 MMathList MLawOfCosinesGeneratorZPC::answerList() const

@@ -3,15 +3,13 @@
 #include "core/CString.h"
 #include "core/IntGeometry.h"
 #include "math/display/MMathList.h"
-#include "model/MPreferences.h"
+#include "model/MPreferenceKeptValues.h"
 #include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MLawOfCosinesOptionsZPC.h"
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 
 class MExpQuestion;
 class MShape;
@@ -174,8 +172,7 @@ private:
     // it, which costs more than the rest of a figure, and a set writes a
     // few dozen angles again and again.
     static constexpr size_t kMaxKeptInks = 4096;
-    std::map<CString, IntRect> m_angleInks;
-    std::optional<MPreferences> m_inksMeasuredUnder;
+    MPreferenceKeptValues<CString, IntRect> m_angleInks{kMaxKeptInks};
     IntRect angleInk(const CString& text, MMathList& content);
 
     int m_maxTriangleDraws = kMaxTriangleDraws;

@@ -347,8 +347,9 @@ TEST(LawOfCosinesGeneratorTest, ASetThatPlacedAnglesBeforeDrawsTheFiguresAFreshS
         ASSERT_NE(question, nullptr);
         ASSERT_NE(question->workShape(), nullptr);
         ASSERT_NE(question->answerShape(), nullptr);
-        EXPECT_EQ(serializedBytes(*question->workShape()), serializedBytes(*expected->workShape()));
-        EXPECT_EQ(serializedBytes(*question->answerShape()), serializedBytes(*expected->answerShape()));
+        // The question's record holds both figures, their labels where they
+        // were placed.
+        EXPECT_EQ(serializedBytes(*question), serializedBytes(*expected));
         angleLabels += int(question->answerShape()->labelList().size());
     }
     EXPECT_GE(angleLabels, 40);
