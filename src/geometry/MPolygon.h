@@ -124,7 +124,8 @@ public:
     // label stands 60 further out, clear of the sides that fold in.
     MLabel* addVertexLabel(int i, const MLabel& templateLabel, double offset, int mode, bool pivot);
     // Inside the polygon's angle at vertex i.
-    MLabel* addAngleLabel(int i, const MLabel& templateLabel, bool sized, double offset, int mode, bool pivot);
+    MLabel* addAngleLabel(int i, const MLabel& templateLabel, bool sized, double offset, int mode, bool pivot,
+                          const LabelInk* inkOf = nullptr);
     MLabel* addFirstAngleLabel(const MLabel& templateLabel, bool sized, double offset, int mode, bool pivot);
 
     // Every vertex's measure in degrees rounded to the step, or a right-angle

@@ -114,14 +114,15 @@ MLabel* MPolygon::addVertexLabel(int i, const MLabel& templateLabel, double offs
     return label;
 }
 
-MLabel* MPolygon::addAngleLabel(int i, const MLabel& templateLabel, bool sized, double offset, int mode, bool pivot)
+MLabel* MPolygon::addAngleLabel(int i, const MLabel& templateLabel, bool sized, double offset, int mode, bool pivot,
+                                const LabelInk* inkOf)
 {
     MVertexAngle angle;
     if (!vertexAngle(i, angle))
         return nullptr;
     MLabel* label = MShape::addAngleLabel(templateLabel, angle.firstArmPoint, angle.vertex, angle.secondArmPoint,
                                           offset, mode, childName(name(), "%s Angle %i Label", i),
-                                          angle.reflex != 0, sized);
+                                          angle.reflex != 0, sized, inkOf);
     if (label && pivot)
         label->setPivot(angle.vertex);
     return label;

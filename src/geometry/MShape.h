@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <concepts>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ class CObList;
 class MDrawContext;
 class MExtent;
 class MLabel;
+class MMathList;
 class MGeometryGraph;
 class MLineSegment;
 class MPoint;
@@ -298,11 +300,17 @@ public:
     MLabel* addLabelOutsideAngle(const MLabel& templateLabel, const MPoint& firstArm, const MPoint& vertex,
                                  const MPoint& secondArm, double offset, int mode, const CString& name,
                                  bool reflex);
+    // The ink box PlaceInkFitted wedges into an angle: the label's content
+    // trimmed to its ink (MMathList::measureTrimmed at kLabelInkZoom). A set
+    // that places labels of a few texts again and again may pass its own,
+    // which keeps the boxes it measured.
+    using LabelInk = std::function<IntRect(MMathList& content)>;
+    static constexpr double kLabelInkZoom = 1.0;
     // A label inside the angle, clear of the arms; with `sized` beyond where
     // the angle marks go.
     MLabel* addAngleLabel(const MLabel& templateLabel, const MPoint& firstArm, const MPoint& vertex,
                           const MPoint& secondArm, double offset, int mode, const CString& name, bool reflex,
-                          bool sized);
+                          bool sized, const LabelInk* inkOf = nullptr);
     MLabel* addAngleLabelFor(const MLabel& templateLabel, const MVertexAngle& angle, double offset, int mode,
                              const CString& name, bool sized);
     // The angle's size in degrees (the record's measure when `value` is not

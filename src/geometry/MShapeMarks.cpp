@@ -47,7 +47,6 @@ constexpr double kLabelGap = 10.0;
 constexpr double kUnsizedAngleLabelDistance = 40.0;
 // The ink box wedged into an angle keeps this much room around the ink.
 constexpr int kInkBoxPadding = 20;
-constexpr double kInkZoom = 1.0;
 
 constexpr double kAngleMeasureOffset = 50.0;
 constexpr int kAngleMeasurePoints = 9;
@@ -188,7 +187,7 @@ MLabel* MShape::addLabelOutsideAngle(const MLabel& templateLabel, const MPoint& 
 
 MLabel* MShape::addAngleLabel(const MLabel& templateLabel, const MPoint& firstArm, const MPoint& vertex,
                               const MPoint& secondArm, double offset, int mode, const CString& name, bool reflex,
-                              bool sized)
+                              bool sized, const LabelInk* inkOf)
 {
     auto label = namedCopy(templateLabel, name);
 
@@ -196,7 +195,7 @@ MLabel* MShape::addAngleLabel(const MLabel& templateLabel, const MPoint& firstAr
         label->setAlignment(MLabel::AlignCentred);
         MExtent layout;
         label->content().measure(layout);
-        const IntRect ink = label->content().measureTrimmed(kInkZoom);
+        const IntRect ink = inkOf ? (*inkOf)(label->content()) : label->content().measureTrimmed(kLabelInkZoom);
         const int inkWidth = ink.right - ink.left;
         const int inkHeight = ink.top - ink.bottom;
         const MPoint wedged = labelCenterInAngle(firstArm, vertex, secondArm, inkWidth + kInkBoxPadding,

@@ -30,7 +30,15 @@ void measureLabels(MGeometryGraph& plane)
 
 MEmptyPlaneCache::MEmptyPlaneCache() = default;
 
-MEmptyPlaneCache::MEmptyPlaneCache(const MEmptyPlaneCache&) { }
+MEmptyPlaneCache::MEmptyPlaneCache(size_t maxPlanes)
+    : m_maxPlanes(maxPlanes)
+{
+}
+
+MEmptyPlaneCache::MEmptyPlaneCache(const MEmptyPlaneCache& other)
+    : m_maxPlanes(other.m_maxPlanes)
+{
+}
 
 MEmptyPlaneCache& MEmptyPlaneCache::operator=(const MEmptyPlaneCache& other)
 {
@@ -57,7 +65,7 @@ std::unique_ptr<MGeometryGraph> MEmptyPlaneCache::copyOf(
         if (!plane)
             return nullptr;
         measureLabels(*plane);
-        if (m_planes.size() >= kMaxPlanes)
+        if (m_planes.size() >= m_maxPlanes)
             m_planes.clear();
         found = m_planes.emplace(key, std::move(plane)).first;
     }

@@ -23,6 +23,9 @@ public:
     static constexpr size_t kMaxPlanes = 16;
 
     MEmptyPlaneCache();
+    // A cache that keeps up to `maxPlanes`, for a set whose windows follow
+    // its numbers and so come back only now and then.
+    explicit MEmptyPlaneCache(size_t maxPlanes);
     MEmptyPlaneCache(const MEmptyPlaneCache&);
     MEmptyPlaneCache& operator=(const MEmptyPlaneCache&);
     ~MEmptyPlaneCache();
@@ -37,4 +40,5 @@ public:
 private:
     std::map<CString, std::unique_ptr<MGeometryGraph>> m_planes;
     std::optional<MPreferences> m_builtUnder;
+    size_t m_maxPlanes = kMaxPlanes;
 };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <memory>
 
 namespace {
@@ -50,6 +52,36 @@ TEST(MEmptyPlaneCacheTest, EachKeyIsBuiltOnceAndEveryCopyIsThePlaneItsBuilderMak
     }
     EXPECT_EQ(builds, 3);
     EXPECT_EQ(cache.planeCount(), 3u);
+}
+
+TEST(MEmptyPlaneCacheTest, ACacheKeepsAsManyPlanesAsItIsMadeFor)
+{
+    // Keys past the bound start the cache again: the default keeps
+    // kMaxPlanes, a larger one keeps them all, and its copy keeps its bound.
+    const PlaneRow& row = kPlanes[0];
+    const size_t keys = MEmptyPlaneCache::kMaxPlanes + 4;
+    for (const size_t bound : {MEmptyPlaneCache::kMaxPlanes, 2 * MEmptyPlaneCache::kMaxPlanes}) {
+        MEmptyPlaneCache made(bound);
+        MEmptyPlaneCache cache(made);
+        int builds = 0;
+        for (int round = 0; round < 2; ++round) {
+            for (size_t key = 0; key < keys; ++key) {
+                cache.copyOf(CString(std::to_string(key).c_str()), [&] {
+                    ++builds;
+                    return planeOf(row);
+                });
+            }
+        }
+        SCOPED_TRACE(bound);
+        if (bound >= keys) {
+            EXPECT_EQ(builds, int(keys));
+            EXPECT_EQ(cache.planeCount(), keys);
+        } else {
+            EXPECT_GT(builds, int(keys));
+            EXPECT_LE(cache.planeCount(), bound);
+        }
+    }
+    EXPECT_EQ(MEmptyPlaneCache().planeCount(), 0u);
 }
 
 TEST(MEmptyPlaneCacheTest, OtherPreferencesBuildAgainAndACopiedCacheStartsEmpty)

@@ -367,7 +367,7 @@ bool MPiecewiseFunctionsGenerator::drawPieces()
                 const int kind = drawKind();
                 for (int attempt = 0; attempt < kTriesPerKind && !drawn; ++attempt) {
                     MExpression piece = drawPiece(kind, m_domains[size_t(i)]);
-                    if (i > 0 && piece == m_pieces[size_t(i) - 1])
+                    if (i > 0 && m_pieceFacts.equal(piece, m_pieces[size_t(i) - 1]))
                         continue;
                     if (!pieceFitsWindow(piece, m_domains[size_t(i)]))
                         continue;
@@ -483,10 +483,19 @@ MExpression MPiecewiseFunctionsGenerator::drawPiece(int kind, const MSolveRange&
 
 bool MPiecewiseFunctionsGenerator::pieceFitsWindow(const MExpression& piece, const MSolveRange& domain) const
 {
+    // The shape follows from the ends; a piece over the whole line is
+    // sampled about the other piece's point.
+    const MPieceFactsCache::Stretch stretch{domain.low, domain.high,
+                                            shapeOf(domain) == WholeLine ? m_domains[1].low : 0.0};
+    return m_pieceFacts.fits(piece, stretch, [&] { return pieceFitsWindowUncached(piece, domain); });
+}
+
+bool MPiecewiseFunctionsGenerator::pieceFitsWindowUncached(const MExpression& piece, const MSolveRange& domain) const
+{
     const double low = domain.low;
     const double high = domain.high;
     // The asymptotes are found once for every stretch sampled.
-    const std::vector<double> asymptotes = asymptotesOf(piece);
+    const std::vector<double> asymptotes = m_pieceFacts.asymptotesOf(piece, asymptotesOf);
     switch (shapeOf(domain)) {
     case LeftRay:
         return valuesWithinWindow(piece, asymptotes, high - pw::kStretch, high);

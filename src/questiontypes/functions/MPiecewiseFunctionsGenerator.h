@@ -6,6 +6,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
+#include "questiontypes/functions/MPieceFactsCache.h"
 #include "questiontypes/functions/MPiecewiseFunctionsOptions.h"
 
 #include <array>
@@ -68,6 +69,8 @@ public:
     bool drawPieces();
     MExpression drawPiece(int kind, const MSolveRange& domain) const;
     bool pieceFitsWindow(const MExpression& piece, const MSolveRange& domain) const;
+    // pieceFitsWindow, worked out.
+    bool pieceFitsWindowUncached(const MExpression& piece, const MSolveRange& domain) const;
     // Where the piece has vertical asymptotes.
     static std::vector<double> asymptotesOf(const MExpression& piece);
     // Every value of the piece over [low, high] within the window, and some
@@ -112,6 +115,10 @@ private:
     // question draws four or five, and their axes, grid and numbers cost as
     // much as the curves.
     MEmptyPlaneCache m_emptyPlanes;
+    // What the set learned of each piece it drew: most pieces come back many
+    // times over a set, each tried against a stretch and compared with its
+    // neighbour.
+    mutable MPieceFactsCache m_pieceFacts;
     // The curves of the question's function on the answer plane: candidates
     // that move only the ends share them.
     std::unique_ptr<MGeometryGraph> m_answerCurves;

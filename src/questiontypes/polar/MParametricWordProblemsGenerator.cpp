@@ -10,6 +10,7 @@
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
+#include "math/values/MExtent.h"
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MMathObject.h"
 #include "math/values/MVector.h"
@@ -303,9 +304,7 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
                 continue;
             if (MPointElement* dot = graph.addPointAt(*p))
                 dot->style().setColor(kCurveColour, 255);
-            MMathList value(MMathObject(MEquation(MExpression("t"), MExpression(roundToFraction(t, pm::kRounding)))));
-            value.setFontSize(pm::kLabelFontSize);
-            value.setColor(kCurveColour);
+            const MMathList& value = timeLabel(roundToFraction(t, pm::kRounding));
             const MVector d = pm::chordAt(x, y, *p, t, m);
             const MPoint after = pm::pointAt(x, y, t + m).value_or(*p);
             const MVector f(after.x - p->x, after.y - p->y);
@@ -332,6 +331,18 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
                 arrow->style().setColor(kCurveColour, 255);
         }
     }
+}
+
+const MMathList& MParametricWordProblemsGenerator::timeLabel(double t) const
+{
+    return m_timeLabels.valueOf(t, [t] {
+        MMathList value(MMathObject(MEquation(MExpression("t"), MExpression(t))));
+        value.setFontSize(pm::kLabelFontSize);
+        value.setColor(kCurveColour);
+        MExtent extent;
+        value.measure(extent);
+        return value;
+    });
 }
 
 std::unique_ptr<MGeometryGraph> MParametricWordProblemsGenerator::planeWithAxes(const char* name, int range,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "graphs/MEmptyPlaneCache.h"
+#include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
+#include "model/MPreferenceKeptValues.h"
 #include "questiontypes/MDeclaredModernGenerator.h"
 #include "questiontypes/polar/MParametricWordProblemsOptions.h"
 #include "questiontypes/polar/PolarFigureSizes.h"
@@ -119,5 +121,15 @@ protected:
     // The answer lines of the question under construction and of the wrong
     // answers taken for it so far.
     std::vector<CString> m_shownAnswers;
-    MEmptyPlaneCache m_emptyPlanes;
+    // The windows follow the distances thrown: a set of 30 asks for about
+    // 120 planes, a few times each, far apart.
+    static constexpr size_t kMaxKeptPlanes = 256;
+    MEmptyPlaneCache m_emptyPlanes{kMaxKeptPlanes};
+    // The "t = value" labels along the paths, measured, by their value and
+    // under the preferences they were measured with: the values are steps
+    // of a few sizes, met on every path, and measuring a label makes a
+    // measuring context of its own.
+    static constexpr size_t kMaxKeptTimeLabels = 512;
+    mutable MPreferenceKeptValues<double, MMathList> m_timeLabels{kMaxKeptTimeLabels};
+    const MMathList& timeLabel(double t) const;
 };

@@ -184,6 +184,38 @@ void MFunctionsAsInfiniteSeriesGenerator::buildQuestion(bool forWrongChoice)
 
 bool MFunctionsAsInfiniteSeriesGenerator::setSeriesFunction(int t, int r, int o)
 {
+    const std::array<int, 3> draw = {t, r, o};
+    const auto known = m_seriesFunctions.find(draw);
+    if (known != m_seriesFunctions.end()) {
+        const SeriesFunction& kept = known->second;
+        if (!kept.suitable)
+            return false;
+        m_function = kept.function;
+        m_sixthPartialSum = kept.sixthPartialSum;
+        m_ratio = kept.ratio;
+        m_series = kept.series;
+        m_convergenceInterval = kept.convergenceInterval;
+        m_ratioText = kept.ratioText;
+        return true;
+    }
+    const bool suitable = workOutSeriesFunction(t, r, o);
+    if (m_seriesFunctions.size() >= kMaxSeriesFunctions)
+        m_seriesFunctions.clear();
+    SeriesFunction& kept = m_seriesFunctions[draw];
+    kept.suitable = suitable;
+    if (suitable) {
+        kept.function = m_function;
+        kept.sixthPartialSum = m_sixthPartialSum;
+        kept.ratio = m_ratio;
+        kept.series = m_series;
+        kept.convergenceInterval = m_convergenceInterval;
+        kept.ratioText = m_ratioText;
+    }
+    return suitable;
+}
+
+bool MFunctionsAsInfiniteSeriesGenerator::workOutSeriesFunction(int t, int r, int o)
+{
     if (t == 0 || o == 0)
         return false;
     // q(x) = ((t - r) - o·x²)/t is -1 at x² = H and 1 at x² = I; the series
@@ -226,6 +258,8 @@ bool MFunctionsAsInfiniteSeriesGenerator::setSeriesFunction(int t, int r, int o)
     for (int power = 1; power <= 5; ++power)
         partialSum = partialSum + (power == 1 ? m_ratio : m_ratio ^ MExpression(power));
     m_sixthPartialSum = partialSum;
+    // Written from a copy: writing may tidy the tree it writes.
+    MExpression(m_ratio).typedText(m_ratioText);
     return true;
 }
 
@@ -249,9 +283,7 @@ bool MFunctionsAsInfiniteSeriesGenerator::randomizeSeriesFunction(bool skipBuilt
             continue;
         if (!setSeriesFunction(t, r, o))
             continue;
-        // Written from a copy: writing may tidy the tree it writes.
-        CString ratio;
-        MExpression(m_ratio).typedText(ratio);
+        const CString& ratio = m_ratioText;
         if (skipBuilt && built(m_builtRatios, ratio))
             continue;
         m_builtDraws.push_back(drawn);

@@ -8,6 +8,7 @@
 #include "questiontypes/sequences/MFunctionsAsInfiniteSeriesOptions.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     // nothing, when its interval of convergence would not hold 0 strictly
     // inside or would be narrower than kMinIntervalWidth.
     bool setSeriesFunction(int t, int r, int o);
+    // The typed text of the working ratio, which settles the whole answer.
+    const CString& ratioText() const { return m_ratioText; }
 
     // The answer of kind 0: the series and its interval, as two lines
     // (text form) or as the label of a graph.
@@ -145,6 +148,26 @@ protected:
     MExpression m_ratio;
     MExpression m_series;
     MExpressionInterval m_convergenceInterval;
+    CString m_ratioText;
+    // Kind 0: every draw (t, r, o) worked out so far, suitable or not, with
+    // its working members. A set draws from 144 and meets most of them many
+    // times, for its questions and for the rebuilt problems of its choices;
+    // simplifying the function, the ratio and the interval's ends again
+    // costs far more than a copy.
+    struct SeriesFunction
+    {
+        bool suitable = false;
+        MExpression function;
+        MExpression sixthPartialSum;
+        MExpression ratio;
+        MExpression series;
+        MExpressionInterval convergenceInterval;
+        CString ratioText;
+    };
+    std::map<std::array<int, 3>, SeriesFunction> m_seriesFunctions;
+    static constexpr size_t kMaxSeriesFunctions = 256;
+    // setSeriesFunction, worked out.
+    bool workOutSeriesFunction(int t, int r, int o);
     // Kind 0: the draws (t, r, o) and the ratios (as typed text) of every
     // function whose answer the question being built has had so far, its
     // own answer first. The ratio settles the whole answer: the function is

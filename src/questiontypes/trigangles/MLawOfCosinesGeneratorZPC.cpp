@@ -468,9 +468,10 @@ void MLawOfCosinesGeneratorZPC::buildFigure()
         return work.addSideLabel(index, label, loc::kSideLabelGap, PlaceCentre, false);
     };
     const auto angleLabel = [this, &work](int index) {
-        const MLabel label(formatDouble(m_angle[size_t(index - 1)], true), MPoint(0, 0), loc::kLabelAlignment,
-                           CString());
-        return work.addAngleLabel(index, label, true, loc::kAngleLabelGap, PlaceInkFitted, false);
+        const CString text = formatDouble(m_angle[size_t(index - 1)], true);
+        const MLabel label(text, MPoint(0, 0), loc::kLabelAlignment, CString());
+        const MShape::LabelInk inkOf = [this, &text](MMathList& content) { return angleInk(text, content); };
+        return work.addAngleLabel(index, label, true, loc::kAngleLabelGap, PlaceInkFitted, false, &inkOf);
     };
     if (m_nKind == SideAngleSide) {
         sideLabel(3);
@@ -508,6 +509,13 @@ void MLawOfCosinesGeneratorZPC::buildFigure()
         work.reflect(vertical);
         m_pAnswerShape->reflect(vertical);
     }
+}
+
+IntRect MLawOfCosinesGeneratorZPC::angleInk(const CString& text, MMathList& content)
+{
+    // Every angle label is made alike from its text, so the text settles
+    // its ink under the same preferences.
+    return m_angleInks.valueOf(text, [&content] { return content.measureTrimmed(MShape::kLabelInkZoom); });
 }
 
 MMathList MLawOfCosinesGeneratorZPC::answerList() const

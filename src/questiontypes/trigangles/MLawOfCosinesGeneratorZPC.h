@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/IntGeometry.h"
 #include "math/display/MMathList.h"
+#include "model/MPreferenceKeptValues.h"
 #include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/trigangles/MLawOfCosinesOptionsZPC.h"
 
@@ -165,6 +167,13 @@ private:
     bool m_bNoTriangle = false;
     std::unique_ptr<MTriangle> m_pWorkShape;
     std::unique_ptr<MShape> m_pAnswerShape;
+    // The ink boxes of the angle labels, by their text, under the
+    // preferences they were measured with. Finding a label's ink renders
+    // it, which costs more than the rest of a figure, and a set writes a
+    // few dozen angles again and again.
+    static constexpr size_t kMaxKeptInks = 4096;
+    MPreferenceKeptValues<CString, IntRect> m_angleInks{kMaxKeptInks};
+    IntRect angleInk(const CString& text, MMathList& content);
 
     int m_maxTriangleDraws = kMaxTriangleDraws;
     int m_maxProblemRounds = kMaxProblemRounds;

@@ -164,23 +164,37 @@ void MMoreTrigEquationsGenerator::buildDoubleAngleEquation()
     const bool sinePool = percentChance(50);
     const std::vector<MExpression>& first = keptLinearZeroForms(sinePool ? mtfam::kSine : mtfam::kCosine);
     const std::vector<MExpression>& second = keptLinearZeroForms(sinePool ? mtfam::kSine : mtfam::kCosine);
-    const MExpression identity(sinePool ? "1 - 2sin(THETA)^2" : "2cos(THETA)^2 - 1");
-    const MExpression cosDouble = mtfam::cosine(mtfam::multiple(2, theta));
     for (int draw = 0; draw < kMaxFamilyDraws; ++draw) {
         const int i = randomIntInRange(0, int(first.size()) - 1, false);
         const int j = randomIntInRange(0, int(second.size()) - 1, false);
-        const MExpression product = first[size_t(i)] * second[size_t(j)];
-        MExpression shown = product + cosDouble - identity;
-        shown.simplify(MExpression::CommandSimplify);
-        MExpression root;
-        if (shown.kind() != ExpressionSum || shown.childCount() > 3 || shown.findKind(ExpressionRoot, root, false))
+        const ShownProduct& product = shownProduct(sinePool, i, j);
+        if (!product.suits)
             continue;
-        zeroForm = product;
-        displayForm = shown;
+        zeroForm = first[size_t(i)] * second[size_t(j)];
+        displayForm = product.shown;
         solveAndRearrange(0);
         return;
     }
     m_restartRequested = true;
+}
+
+const MMoreTrigEquationsGenerator::ShownProduct& MMoreTrigEquationsGenerator::shownProduct(bool sinePool, int first,
+                                                                                          int second)
+{
+    const std::array<int, 3> key = {sinePool ? 1 : 0, first, second};
+    if (const auto known = m_shownProducts.find(key); known != m_shownProducts.end())
+        return known->second;
+    const int pool = sinePool ? mtfam::kSine : mtfam::kCosine;
+    const MExpression identity(sinePool ? "1 - 2sin(THETA)^2" : "2cos(THETA)^2 - 1");
+    const MExpression cosDouble = mtfam::cosine(mtfam::multiple(2, mtfam::theta()));
+    ShownProduct& made = m_shownProducts[key];
+    made.shown = keptLinearZeroForms(pool)[size_t(first)] * keptLinearZeroForms(pool)[size_t(second)] + cosDouble
+               - identity;
+    made.shown.simplify(MExpression::CommandSimplify);
+    MExpression root;
+    made.suits = made.shown.kind() == ExpressionSum && made.shown.childCount() <= 3
+              && !made.shown.findKind(ExpressionRoot, root, false);
+    return made;
 }
 
 void MMoreTrigEquationsGenerator::buildHalfAngleEquation()

@@ -4,7 +4,9 @@
 #include "questiontypes/trigidentities/MMoreTrigEquationsOptions.h"
 #include "questiontypes/trigidentities/MTrigEquationsGeneratorBase.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 
 // Harder trigonometric equations that need an identity first, one a
 // question, in four families: 1 a double-angle identity and 2 a half-angle
@@ -78,4 +80,18 @@ protected:
     // The answer of the question being built, which its rebuilds for wrong
     // answers are compared with.
     MSolutionSet m_freshSolutions;
+
+private:
+    // The double-angle equations made of two kept linear forms, by the
+    // pool and the two forms' places: the shown side simplified, or none
+    // where it does not suit. A set draws the same few pairs again and
+    // again, most of them refused, and simplifying each costs more than the
+    // rest of the draw.
+    struct ShownProduct
+    {
+        bool suits = false;
+        MExpression shown;
+    };
+    std::map<std::array<int, 3>, ShownProduct> m_shownProducts;
+    const ShownProduct& shownProduct(bool sinePool, int first, int second);
 };

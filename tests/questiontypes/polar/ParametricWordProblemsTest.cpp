@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 // Named: the suite's sources share one unity build.
@@ -285,6 +286,41 @@ TEST(ParametricWordProblemsGeneratorTest, NoTwoSketchChoicesCarryTheSameNumbers)
                 EXPECT_NE(numbers, sketchLabels(*q->choice(b))) << "question " << i;
             }
         }
+    }
+}
+
+TEST(ParametricWordProblemsGeneratorTest, ASetThatDrewPathsBeforeDrawsWhatAFreshSetDraws)
+{
+    // The set keeps its planes and its measured "t = value" labels; for
+    // every seed its question, sketches and choices included, must be the
+    // one a set drawing them for the first time makes.
+    const QByteArray record = ownRecord(1, {0, 1, 0, 0, 0, 1}, 0, 2, {1, 1, 1});
+    Set kept;
+    load(kept, record);
+    for (uint32_t seed = 1; seed <= 25; ++seed) {
+        SCOPED_TRACE(seed);
+        Set fresh;
+        load(fresh, record);
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> expected = fresh.makeQuestion();
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> question = kept.makeQuestion();
+        ASSERT_NE(expected, nullptr);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(serializedBytes(*question), serializedBytes(*expected));
+        ASSERT_NE(question->choice(0), nullptr);
+        ASSERT_NE(expected->choice(0), nullptr);
+        const std::string labels = sketchLabels(*question->choice(0));
+        EXPECT_EQ(labels, sketchLabels(*expected->choice(0)));
+        // Each dot along the path names its own time.
+        std::set<std::string> times;
+        int dots = 0;
+        for (size_t at = labels.find("t = "); at != std::string::npos; at = labels.find("t = ", at + 1)) {
+            times.insert(labels.substr(at, labels.find('|', at) - at));
+            ++dots;
+        }
+        EXPECT_GE(dots, 2) << labels;
+        EXPECT_EQ(int(times.size()), dots) << labels;
     }
 }
 

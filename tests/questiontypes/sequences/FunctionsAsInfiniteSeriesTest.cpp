@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 // Named: the suite's sources share one unity build.
 namespace powerseriestest {
@@ -164,6 +166,43 @@ TEST(FunctionsAsInfiniteSeriesTest, EveryDrawIsTakenExactlyWhenItsSeriesConverge
         }
     }
     EXPECT_GT(taken, 12);
+}
+
+TEST(FunctionsAsInfiniteSeriesTest, ADrawMetAgainGivesWhatItsFirstWorkingOutGave)
+{
+    // One set meets every draw twice, the second time in the other order and
+    // after all the others; each time it holds what a set meeting the draw
+    // for the first time holds, and refuses what that set refuses.
+    std::vector<std::array<int, 3>> draws;
+    for (int t = 1; t <= 4; ++t) {
+        for (int r = -3; r <= 3; ++r) {
+            for (int o = -3; o <= 3; ++o)
+                draws.push_back({t, r, o});
+        }
+    }
+    SeriesSet kept;
+    int compared = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const auto& [t, r, o] = draws[pass == 0 ? i : draws.size() - 1 - i];
+            SCOPED_TRACE(testing::Message() << "pass " << pass << " t " << t << " r " << r << " o " << o);
+            SeriesSet fresh;
+            const bool suitable = fresh.setSeriesFunction(t, r, o);
+            ASSERT_EQ(kept.setSeriesFunction(t, r, o), suitable);
+            if (!suitable)
+                continue;
+            ++compared;
+            EXPECT_TRUE(kept.function().isSameTree(fresh.function()));
+            EXPECT_TRUE(kept.ratio().isSameTree(fresh.ratio()));
+            EXPECT_TRUE(kept.sixthPartialSum().isSameTree(fresh.sixthPartialSum()));
+            EXPECT_TRUE(kept.convergenceInterval().lower.isSameTree(fresh.convergenceInterval().lower));
+            EXPECT_TRUE(kept.convergenceInterval().upper.isSameTree(fresh.convergenceInterval().upper));
+            EXPECT_EQ(seriesText(kept.ratioText()), seriesText(fresh.ratioText()));
+            EXPECT_EQ(seriesText(kept.seriesAnswerList(false).typedText()),
+                      seriesText(fresh.seriesAnswerList(false).typedText()));
+        }
+    }
+    EXPECT_GT(compared, 24);
 }
 
 TEST(FunctionsAsInfiniteSeriesTest, NamedSeriesShowTheirFunctionRatioAndInterval)

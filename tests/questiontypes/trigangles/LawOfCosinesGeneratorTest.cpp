@@ -329,6 +329,32 @@ TEST(LawOfCosinesGeneratorTest, TheFigureIsToScaleAndTheKeyHoldsTheUnknownsInRed
     }
 }
 
+TEST(LawOfCosinesGeneratorTest, ASetThatPlacedAnglesBeforeDrawsTheFiguresAFreshSetDraws)
+{
+    // The set keeps the ink of each angle label it placed; for every seed
+    // its figures, the angle labels wedged by their ink, must be the ones a
+    // set placing them for the first time draws.
+    std::unique_ptr<Generator> kept = lawOfCosinesSet({0, 3, 0, 2, 0, 1, 1, 0, 0});
+    int angleLabels = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::unique_ptr<Generator> fresh = lawOfCosinesSet({0, 3, 0, 2, 0, 1, 1, 0, 0});
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> expected = fresh->generateQuestion();
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> question = kept->generateQuestion();
+        ASSERT_NE(expected, nullptr);
+        ASSERT_NE(question, nullptr);
+        ASSERT_NE(question->workShape(), nullptr);
+        ASSERT_NE(question->answerShape(), nullptr);
+        // The question's record holds both figures, their labels where they
+        // were placed.
+        EXPECT_EQ(serializedBytes(*question), serializedBytes(*expected));
+        angleLabels += int(question->answerShape()->labelList().size());
+    }
+    EXPECT_GE(angleLabels, 40);
+}
+
 // Three lengths that form no triangle: only of three sides as text with the
 // special cases on; the longest exceeds the others' sum by 2 to 6.
 TEST(LawOfCosinesGeneratorTest, TheSpecialCaseListsLengthsThatFormNoTriangle)

@@ -5,6 +5,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
+#include "platform/ThreadRandom.h"
 #include "questiontypes/trigidentities/MMoreTrigEquationsGenerator.h"
 #include "support/ArchiveTestSupport.h"
 
@@ -30,6 +31,7 @@ public:
     int param(int i) const { return m_params[size_t(i)]; }
     bool promptEmpty() const { return m_prompt.isEmpty(); }
     void clearPrompt() { m_prompt = MMathList(); }
+    bool restartRequested() const { return m_restartRequested; }
 };
 
 // The saved part after the base record.
@@ -314,6 +316,32 @@ TEST(MoreTrigEquationsGeneratorTest, TheShapesOfTheDrawnEquationsStayWithinTheir
         set.buildQuestion(false);
         EXPECT_EQ(set.displayForm.childCount(), 3);
     }
+}
+
+TEST(MoreTrigEquationsGeneratorTest, ASetThatDrewBeforeBuildsWhatAFreshSetBuilds)
+{
+    // One set keeps what it worked out of the double-angle draws; for every
+    // seed it must build what a set meeting them for the first time builds.
+    OpenMoreSet kept;
+    moreSetOptions(kept, families({1}, 1));
+    int cosDoubles = 0;
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        SCOPED_TRACE(seed);
+        OpenMoreSet fresh;
+        moreSetOptions(fresh, families({1}, 1));
+        threadSrand(seed);
+        fresh.buildDoubleAngleEquation();
+        threadSrand(seed);
+        kept.buildDoubleAngleEquation();
+        ASSERT_EQ(kept.restartRequested(), fresh.restartRequested());
+        EXPECT_TRUE(kept.zeroForm.isSameTree(fresh.zeroForm));
+        EXPECT_TRUE(kept.displayForm.isSameTree(fresh.displayForm));
+        EXPECT_TRUE(kept.equation.left.isSameTree(fresh.equation.left));
+        EXPECT_TRUE(kept.equation.right.isSameTree(fresh.equation.right));
+        EXPECT_EQ(std::string(kept.solutions.typedText().c_str()), std::string(fresh.solutions.typedText().c_str()));
+        cosDoubles += fresh.displayForm.hasChildOfKind(ExpressionCos) ? 1 : 0;
+    }
+    EXPECT_GT(cosDoubles, 20);
 }
 
 TEST(MoreTrigEquationsGeneratorTest, ARebuildFillsOnlyTheAnswer)
