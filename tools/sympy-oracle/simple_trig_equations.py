@@ -35,7 +35,7 @@ import re
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs, memoized
 
 CLASS = "MSimpleTrigEquationsGeneratorZPC"
 NO_SOLUTION = "No solution."
@@ -57,6 +57,7 @@ INTERVALS = {
 }
 
 
+@memoized
 def read(text):
     """Typed mathematics as SymPy: trigonometric calls as marks (so that
     their argument stays as written), root(k, x) as x^(1/k)."""
