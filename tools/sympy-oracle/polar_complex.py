@@ -79,6 +79,7 @@ def read(text, degrees=None):
     return parse_expr(text, local_dict=names, transformations=TRANSFORMS)
 
 
+@memoized
 def value(expression):
     return sp.N(expression, DIGITS)
 
