@@ -199,10 +199,19 @@ RELATION = re.compile(r"\s(<=|>=|<>|<|>|=)\s")
 KS = [mp.mpf(k) for k in range(-6, 7)]
 
 
+# Each relation as a test of d = b - a, within EPS.
+RELATION_TESTS = {
+    "<": lambda d: d > EPS,
+    "<=": lambda d: d > -EPS,
+    ">": lambda d: d < -EPS,
+    ">=": lambda d: d < EPS,
+    "<>": lambda d: abs(d) > EPS,
+    "=": lambda d: abs(d) <= EPS,
+}
+
+
 def holds(a, relation, b):
-    d = b - a
-    return {"<": d > EPS, "<=": d > -EPS, ">": d < -EPS, ">=": d < EPS, "<>": abs(d) > EPS, "=": abs(d) <= EPS}[
-        relation]
+    return RELATION_TESTS[relation](b - a)
 
 
 class Chain:
