@@ -34,7 +34,7 @@ import re
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs, memoized
 
 DEFINITION = "MDifferentiationDefinitionZPCGenerator"
 INTEGRALS = "MIntegrationIndefiniteZPCGenerator"
@@ -75,6 +75,7 @@ def _closing(text, start):
     raise Mismatch("unbalanced parentheses in %r" % text)
 
 
+@memoized
 def _parse(text):
     if re.search(r"[^x0-9 +\-*/().^]", text.replace("sqrt", "")):
         raise Mismatch("unexpected characters in %r" % text)
@@ -109,8 +110,20 @@ def typed(text):
     return _parse(text)
 
 
+# Where a difference of two functions that is not zero is most likely to
+# show it exactly, so that simplify is asked only to prove a zero: a value
+# that SymPy finds finite and not zero at one point means no simplification
+# can bring the difference to 0.
+TELLING_POINTS = (sp.Rational(37, 10), sp.Rational(53, 7))
+
+
 def same(a, b):
-    return sp.simplify(a - b) == 0
+    difference = a - b
+    for point in TELLING_POINTS:
+        at = difference.subs(X, point)
+        if at.is_number and at.is_finite and at.is_zero is False:
+            return False
+    return sp.simplify(difference) == 0
 
 
 # --- Derivative by the definition ---------------------------------------------------------

@@ -40,7 +40,7 @@ import tokenize
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, fitted_description, generate_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, fitted_description, generate_jobs, memoized
 
 X, Y = sp.symbols("x y", real=True)
 LOCALS = {"x": X, "y": Y, "pi": sp.pi, "sqrt": sp.sqrt, "PI": sp.pi, "root": lambda index, radicand: sp.root(radicand, index)}
@@ -52,6 +52,7 @@ POINT_PHRASE = re.compile(r"a point at \(%s, %s\)" % (NUMBER, NUMBER))
 TOLERANCE = 1e-4
 
 
+@memoized
 def parse(text):
     text = text.replace("π", "pi").replace("√", "sqrt").replace("[", "(").replace("]", ")")
     text = re.sub(r"\bxx\b", "(x*x)", text)

@@ -48,7 +48,7 @@ import tokenize
 import sympy as sp
 
 from circles import X, Y, parse, same_number, sides, strip_brackets
-from sequence_common import Mismatch, Setting, check_generated, fitted_description, generate_jobs
+from sequence_common import Mismatch, Setting, check_generated, fitted_description, generate_jobs, memoized
 
 PROPERTIES = "MPropertiesEllipseZPCGenerator"
 EQUATIONS = "MEquationsEllipseZPCGenerator"
@@ -111,6 +111,7 @@ class Ellipse:
         return float(self.h), float(self.k), float(sp.sqrt(self.xx)), float(sp.sqrt(self.yy))
 
 
+@memoized
 def reduce_ellipse(left, right):
     poly = sp.Poly(sp.expand(left - right), X, Y)
     if poly.total_degree() != 2:

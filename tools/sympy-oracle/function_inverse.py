@@ -31,7 +31,7 @@ import re
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs, memoized
 
 CLASS = "MFunctionInverseZPCGenerator"
 LETTERS = "xn"
@@ -53,6 +53,11 @@ SAMPLE_POINTS = tuple(sp.Rational(n, 100) for n in (-537, -371, -229, -113, -41,
 MIN_DEFINED = 6
 DIGITS = 40
 TOLERANCE = sp.Float("1e-25")
+# A miss no rounding at DIGITS digits comes near.
+FAR = sp.Float("1e-6")
+# How many defined sample points that look is worth before the
+# simplification: a wrong function nearly always misses at the first.
+FIRST_LOOKS = 3
 FAMILIES = ("linear", "power", "rational")
 
 
@@ -70,6 +75,7 @@ def value(text):
     return sp.sympify(parse_expr(text, local_dict=local, transformations=TRANSFORMS))
 
 
+@memoized
 def numeric(expression, symbol, point):
     """The real value at the point, or None where it has none."""
     try:
@@ -87,6 +93,8 @@ def numeric(expression, symbol, point):
 def undoes(f, g, symbol):
     """f(g(t)) = t on the domain: symbolically, else at the sample points."""
     composed = f.subs(symbol, g)
+    if misses_far(f, g, symbol):
+        return False
     try:
         if sp.simplify(composed - symbol) == 0:
             return True
@@ -106,6 +114,25 @@ def undoes(f, g, symbol):
     if defined < MIN_DEFINED:
         raise Mismatch("the composition of %s and %s is defined at %d sample points only" % (f, g, defined))
     return True
+
+
+def misses_far(f, g, symbol):
+    """f(g(t)) is far from t at a sample point where both are defined: so
+    far that no simplification brings f(g(t)) - t to 0, and the sample
+    points below would find the same miss. Found first, it spares the
+    simplification that cannot succeed."""
+    defined = 0
+    for point in SAMPLE_POINTS:
+        inner = numeric(g, symbol, point)
+        outer = None if inner is None else numeric(f, symbol, inner)
+        if outer is None:
+            continue
+        if abs(outer - point) > FAR * max(1, abs(point)):
+            return True
+        defined += 1
+        if defined == FIRST_LOOKS:
+            return False
+    return False
 
 
 def inverses(f, g, symbol):

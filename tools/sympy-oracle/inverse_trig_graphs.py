@@ -47,7 +47,7 @@ import sympy as sp
 from sympy.parsing.sympy_parser import convert_xor, implicit_multiplication, parse_expr, standard_transformations
 
 import inverse_trig
-from sequence_common import Mismatch, Setting, check_generated, generate_jobs, option_settings
+from sequence_common import Mismatch, Setting, check_generated, generate_jobs, memoized, option_settings
 
 PARENT = "MInverseTrigFunctionsGenerator"
 FUNCTIONS_TOPIC = "MGraphingInverseTrigFunctionsGenerator"
@@ -82,6 +82,7 @@ def text_of(typed):
     return text
 
 
+@memoized
 def parse(text):
     return parse_expr(text_of(text), local_dict=NAMES, transformations=TRANSFORMS)
 
@@ -198,10 +199,19 @@ RELATION = re.compile(r"\s(<=|>=|<>|<|>|=)\s")
 KS = [mp.mpf(k) for k in range(-6, 7)]
 
 
+# Each relation as a test of d = b - a, within EPS.
+RELATION_TESTS = {
+    "<": lambda d: d > EPS,
+    "<=": lambda d: d > -EPS,
+    ">": lambda d: d < -EPS,
+    ">=": lambda d: d < EPS,
+    "<>": lambda d: abs(d) > EPS,
+    "=": lambda d: abs(d) <= EPS,
+}
+
+
 def holds(a, relation, b):
-    d = b - a
-    return {"<": d > EPS, "<=": d > -EPS, ">": d < -EPS, ">=": d < EPS, "<>": abs(d) > EPS, "=": abs(d) <= EPS}[
-        relation]
+    return RELATION_TESTS[relation](b - a)
 
 
 class Chain:

@@ -29,7 +29,7 @@ import re
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs, memoized
 
 CLASS = "MPolarComplexNumbersGenerator"
 KIND_NAMES = ["AbsoluteValue", "Graph", "Convert", "Multiply", "Divide", "Power", "Root"]
@@ -71,6 +71,7 @@ def strip(typed):
     return text
 
 
+@memoized
 def read(text, degrees=None):
     """Typed text as SymPy: a degree sign the factor π/180."""
     names = {"PI": sp.pi, "i": sp.I, "root": lambda k, v: sp.root(v, k)}
@@ -78,6 +79,7 @@ def read(text, degrees=None):
     return parse_expr(text, local_dict=names, transformations=TRANSFORMS)
 
 
+@memoized
 def value(expression):
     return sp.N(expression, DIGITS)
 

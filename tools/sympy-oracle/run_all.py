@@ -172,6 +172,7 @@ def run_one(task):
     # the expansion of another check's polynomial fail on a truth value
     # (now and then, as the pool hands out the jobs).
     sympy.core.cache.clear_cache()
+    sequence_common.clear_memos()
     try:
         result = importlib.import_module(name).run_job(job)
     except Exception as error:  # noqa: BLE001 - a job that breaks is a failure of its check

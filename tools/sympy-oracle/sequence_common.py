@@ -7,6 +7,7 @@ carries the plumbing around it, so that a fix to a run's bookkeeping reaches
 all of them. run_all.py runs the checks.
 """
 
+import functools
 import json
 import subprocess
 import time
@@ -26,6 +27,36 @@ TRANSFORMS = standard_transformations + (implicit_multiplication_application, co
 
 class Mismatch(Exception):
     pass
+
+
+# The tables of the functions memoized below: emptied when a job starts, as
+# the SymPy cache is, and before each seed the seed chooser traces, so that
+# a seed's branches are those its own questions reach.
+_MEMO_TABLES = []
+
+
+def memoized(function):
+    """function, remembering its result for each tuple of (hashable)
+    arguments until the next clear_memos(): for the reading of a text, or
+    work on an expression, that the questions and choices of a job ask for
+    again and again. A call that raises is not remembered."""
+    table = {}
+    _MEMO_TABLES.append(table)
+
+    @functools.wraps(function)
+    def remembering(*arguments):
+        try:
+            return table[arguments]
+        except KeyError:
+            result = table[arguments] = function(*arguments)
+            return result
+
+    return remembering
+
+
+def clear_memos():
+    for table in _MEMO_TABLES:
+        table.clear()
 
 
 def answer_meaning(answer, labels, pieces, value_of):
@@ -131,6 +162,7 @@ def check_generated(job, check, errors, describe=str):
     messages = []
     for seed in job.seeds:
         if RECORDER:
+            clear_memos()
             RECORDER.start()
         result = check_lines(by_seed[seed], job.count, label, seed,
                              lambda line: check(json.loads(line), setting.context), errors, describe)

@@ -35,7 +35,7 @@ import re
 import sympy as sp
 from sympy.parsing.sympy_parser import parse_expr
 
-from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs
+from sequence_common import TRANSFORMS, Mismatch, Setting, check_generated, generate_jobs, memoized
 
 CLASS = "MSimpleTrigEquationsGeneratorZPC"
 NO_SOLUTION = "No solution."
@@ -46,6 +46,8 @@ TRIG = {"sin": sp.sin, "cos": sp.cos, "tan": sp.tan, "csc": sp.csc, "sec": sp.se
 MARKS = {name: sp.Function(name.upper() + "_") for name in FUNCTIONS}
 DIGITS = 60
 TINY = sp.Float("1e-40", DIGITS)
+# A difference this large at DIGITS digits is no rounding of a zero.
+PLAIN = sp.Float("1e-20", DIGITS)
 
 # code: (low, high, high inclusive) in degrees, bracket texts in degrees and radians.
 INTERVALS = {
@@ -57,6 +59,7 @@ INTERVALS = {
 }
 
 
+@memoized
 def read(text):
     """Typed mathematics as SymPy: trigonometric calls as marks (so that
     their argument stays as written), root(k, x) as x^(1/k)."""
@@ -187,14 +190,31 @@ def solutions_between(name, k, alpha, v, low, high, low_inclusive, high_inclusiv
         m_low = math.floor((x_ends[0] - numeric(x0)) / numeric(period)) - 1
         m_high = math.ceil((x_ends[1] - numeric(x0)) / numeric(period)) + 1
         for m in range(int(m_low), int(m_high) + 1):
-            theta = sp.simplify(((x0 + m * period) / scale - alpha) / k)
+            raw = ((x0 + m * period) / scale - alpha) / k
+            # A candidate plainly outside is neither an end nor inside:
+            # only those near or inside the interval are decided exactly.
+            if plainly_negative(raw - low) or plainly_negative(high - raw):
+                continue
+            theta = sp.simplify(raw)
             above = sp.simplify(theta - low)
             below = sp.simplify(high - theta)
             ok_low = above.is_zero and low_inclusive or bool(numeric(above) > 0) and not above.is_zero
             ok_high = below.is_zero and high_inclusive or bool(numeric(below) > 0) and not below.is_zero
-            if ok_low and ok_high and not any(sp.simplify(theta - t).is_zero for t in found):
+            if ok_low and ok_high and not any(not plainly_apart(theta, t) and sp.simplify(theta - t).is_zero
+                                              for t in found):
                 found.append(theta)
     return found
+
+
+def plainly_negative(value):
+    """value is below 0 by far more than the rounding at DIGITS digits."""
+    return bool(numeric(value) < -PLAIN)
+
+
+def plainly_apart(first, second):
+    """first and second differ by far more than the rounding at DIGITS
+    digits: no simplification makes their difference 0."""
+    return bool(abs(numeric(first - second)) > PLAIN)
 
 
 def solves(name, k, alpha, v, theta, context):

@@ -42,7 +42,7 @@ from math import atan2, degrees, hypot
 import mpmath
 import sympy as sp
 
-from sequence_common import Mismatch, Setting, check_generated, fitted_description, generate_jobs
+from sequence_common import Mismatch, Setting, check_generated, fitted_description, generate_jobs, memoized
 
 BASE = "MLawOfSinesAreaGeneratorZPC"
 VARIANT = "MHeronsFormulaGeneratorZPC"
@@ -69,10 +69,12 @@ def rational(text):
     return sp.Rational(text)
 
 
+@memoized
 def sin_deg(x):
     return sp.sin(sp.pi * x / 180)
 
 
+@memoized
 def num(expr):
     return mpmath.mpf(str(sp.N(expr, DIGITS + 10)))
 

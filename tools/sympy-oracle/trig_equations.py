@@ -98,6 +98,21 @@ def defined_at(side, angle):
     return not value.has(sp.zoo, sp.nan, sp.oo, -sp.oo) and value.is_real
 
 
+# An angle where no equation of the type is undefined, and how far from 0
+# a value there must be, at PLAIN_DIGITS digits, to be no rounding of a
+# zero.
+PLAIN_ANGLE = sp.Rational(37, 100)
+PLAIN_DIGITS = 30
+PLAIN = sp.Float("1e-15", PLAIN_DIGITS)
+
+
+def plainly_not_zero(value):
+    """value (in t, or a number) is plainly not 0 at PLAIN_ANGLE, so that
+    no simplification brings it to 0."""
+    at = sp.N(value.subs(T, PLAIN_ANGLE), PLAIN_DIGITS)
+    return bool(at.is_number and at.is_finite and at.is_real and abs(at) > PLAIN)
+
+
 def solve_one_turn(left, right):
     """The exact solutions in [0, 2 pi) of left = right in t (radians)."""
     mapping = {sp.sin(T): S, sp.cos(T): C, sp.tan(T): S / C, sp.cot(T): C / S, sp.sec(T): 1 / C, sp.csc(T): 1 / S}
@@ -105,7 +120,8 @@ def solve_one_turn(left, right):
     if difference.has(T):
         raise Mismatch("the equation is not in the functions of theta: %s" % (left - right))
     numerator = sp.numer(sp.together(sp.expand(difference)))
-    if sp.simplify(numerator.subs(S, sp.sin(T)).subs(C, sp.cos(T))) == 0:
+    in_theta = numerator.subs(S, sp.sin(T)).subs(C, sp.cos(T))
+    if not plainly_not_zero(in_theta) and sp.simplify(in_theta) == 0:
         raise Mismatch("the equation holds everywhere")
     pairs = sp.solve([numerator, S ** 2 + C ** 2 - 1], [S, C], dict=True)
     angles = []
@@ -120,7 +136,7 @@ def solve_one_turn(left, right):
             continue
         if sp.simplify(left.subs(T, angle) - right.subs(T, angle)) != 0:
             raise Mismatch("the angle %s of the system does not solve the equation" % angle)
-        if all(sp.simplify(angle - a) != 0 for a in angles):
+        if all(plainly_not_zero(angle - a) or sp.simplify(angle - a) != 0 for a in angles):
             angles.append(angle)
     return angles
 
