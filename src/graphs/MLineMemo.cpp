@@ -19,9 +19,8 @@ void appendValue(std::string& key, T value)
 
 // The left side's image, its length, the right side's image, then the
 // window and the x axis's unit; none when a side has no exact image.
-std::optional<std::string> lineKey(const MEquation& equation, const MGeometryGraph& plane)
+std::optional<std::string> lineKey(const MEquation& equation, const MGeometryGraph& plane, std::string& buffer)
 {
-    std::string buffer;
     treeimage::ImageWriter left(buffer, 0);
     if (!treeimage::writeTree(left, equation.left))
         return std::nullopt;
@@ -41,7 +40,7 @@ std::optional<std::string> lineKey(const MEquation& equation, const MGeometryGra
 std::optional<MLineAcross> MLineMemo::lineFor(const MEquation& equation, const MGeometryGraph& plane,
                                               const std::function<std::optional<MLineAcross>()>& solve)
 {
-    const std::optional<std::string> key = lineKey(equation, plane);
+    const std::optional<std::string> key = lineKey(equation, plane, m_scratch);
     if (!key)
         return solve();
     if (const auto found = m_lines.find(*key); found != m_lines.end())

@@ -53,4 +53,6 @@ public:
 
 private:
     std::unordered_map<std::string, std::optional<MLineAcross>> m_lines;
+    // Where the images are written; it keeps its room between keys.
+    std::string m_scratch;
 };
