@@ -207,6 +207,42 @@ TEST(SampledValues, AnglesAreReadInTheirOwnUnit)
     }
 }
 
+TEST(SampledValues, EqualityByValuesOnlyRulesOutPairsWhoseCopiesDiffer)
+{
+    // Trees not yet simplified: equality may answer from their values
+    // before it makes copies, and must answer as the copies do.
+    struct Row
+    {
+        const char* u;
+        const char* w;
+        bool radians;
+    };
+    const Row rows[] = {
+        {"x*(x + 1)", "x^2 + x", false},
+        {"(x + 1)^2 - 1", "x*(x + 2)", false},
+        {"sin(390)*x", "x/2", false},
+        {"x*cos(2x) + 1", "cos(2x)*x + 1", true},
+        {"x*(x + 1)", "x^2 + 2x", false},
+        {"sin(x)*(x + 1)", "cos(x)*(x + 1)", false},
+        {"(x + 1)^2", "-(x + 1)^2", false},
+    };
+    int equalPairs = 0;
+    for (const Row& row : rows) {
+        const MExpression u(row.u);
+        MExpression w(row.w);
+        if (row.radians)
+            w.setDisplayCodeTree(AngleRadians);
+        ASSERT_NE(u.simplifyState(), StateSimplified) << row.u;
+        const bool copiesEqual = simplified(u) == simplified(w);
+        equalPairs += copiesEqual ? 1 : 0;
+        EXPECT_EQ(u == w, copiesEqual) << row.u << " | " << row.w;
+        EXPECT_EQ(w == u, copiesEqual) << row.u << " | " << row.w;
+    }
+    // Both answers occur.
+    EXPECT_GT(equalPairs, 0);
+    EXPECT_LT(equalPairs, int(std::size(rows)));
+}
+
 TEST(SampledValues, IndexFindsEveryEntryTheValuesDoNotTellApart)
 {
     // Values spread over many sizes and scales, some complex, some not
