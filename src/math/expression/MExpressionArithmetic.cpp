@@ -100,6 +100,16 @@ bool expressionsEqual(const MExpression& a, const MExpression& b, bool copiesMad
     if (!copiesMade) {
         const bool aPending = a.simplifyState() != StateSimplified;
         const bool bPending = b.simplifyState() != StateSimplified;
+        // Operands whose values clearly differ have copies that differ:
+        // the values cost a walk, a copy a whole simplification.
+        const auto needsCopy = [](const MExpression& node, bool pending) {
+            return pending && node.kind() != ExpressionTerm;
+        };
+        if (needsCopy(a, aPending) || needsCopy(b, bPending)) {
+            const SampledValues aValues = sampledValues(a);
+            if (aValues.sampled && valuesApart(aValues, sampledValues(b)))
+                return false;
+        }
         if (aPending && bPending) {
             const auto copyOfA = MExpression::sharedComparisonCopy(a);
             return expressionsEqual(*copyOfA, *MExpression::sharedComparisonCopy(b), true);

@@ -342,12 +342,16 @@ public:
         case ExpressionSec:
         case ExpressionCsc:
         case ExpressionCot: {
-            if (node.childCount() != 1 || node.angleUnit() != AngleRadians || !sample(*node.child(0), out)
-                || out.complex)
+            const bool degrees = node.angleUnit() == AngleDegrees;
+            if (node.childCount() != 1 || !(degrees || node.angleUnit() == AngleRadians)
+                || !sample(*node.child(0), out) || out.complex)
                 return false;
+            (degrees ? m_degrees : m_radians) = true;
+            const double perUnit = degrees ? std::numbers::pi / 180.0 : 1.0;
             for (size_t k = 0; k < SampledValues::kPoints; ++k) {
                 double value = 0.0;
-                out.defined[k] = out.defined[k] && trigValue(node.kind(), Scaled::at(out, k).plain(), value);
+                out.defined[k] =
+                    out.defined[k] && trigValue(node.kind(), Scaled::at(out, k).plain() * perUnit, value);
                 out.at[k] = value;
                 out.scale[k] = 0;
             }
@@ -596,15 +600,29 @@ private:
         return kSamplePoints[k] * (1.0 + double(uint8_t(symbol) % 13u) / 16.0);
     }
 
+public:
+    bool readDegrees() const { return m_degrees; }
+    bool readRadians() const { return m_radians; }
+
+private:
     int m_nodes = 0;
+    bool m_degrees = false;
+    bool m_radians = false;
 };
+
+// Values read in degrees somewhere and in radians somewhere: trees that
+// compare equal may still differ in value.
+bool mixesAngleUnits(const SampledValues& a, const SampledValues& b)
+{
+    return (a.degrees || b.degrees) && (a.radians || b.radians);
+}
 
 // True only when both are defined at enough of the points and a and
 // sign·b differ at every one of them by far more than rounding could
 // make them.
 bool valuesApartWithSign(const SampledValues& a, const SampledValues& b, double sign)
 {
-    if (!a.sampled || !b.sampled)
+    if (!a.sampled || !b.sampled || mixesAngleUnits(a, b))
         return false;
     int shared = 0;
     for (size_t k = 0; k < SampledValues::kPoints; ++k) {
@@ -663,7 +681,9 @@ double keyWindow(double key)
 // defined, with a finite size, at each.
 bool sizeKeys(const SampledValues& values, std::array<double, SampledValues::kPoints>& keys)
 {
-    if (!values.sampled)
+    // Values read in degrees may meet any values read in radians: they are
+    // never keyed, nor looked up.
+    if (!values.sampled || values.degrees)
         return false;
     for (size_t k = 0; k < SampledValues::kPoints; ++k) {
         if (!values.defined[k])
@@ -732,7 +752,10 @@ std::optional<std::vector<int>> SampledValuesIndex::mayMeetAfter(int first, cons
 SampledValues freshSampledValues(const MExpression& node)
 {
     SampledValues values;
-    values.sampled = Sampler().sample(node, values);
+    Sampler sampler;
+    values.sampled = sampler.sample(node, values);
+    values.degrees = sampler.readDegrees();
+    values.radians = sampler.readRadians();
     return values;
 }
 

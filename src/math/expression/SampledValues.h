@@ -15,9 +15,11 @@ class MExpression;
 // values wherever both are defined, so a pair whose values clearly differ
 // needs no copies. Only trees whose value the simplifier keeps there are
 // sampled: real terms, under sums, products, quotients, powers, roots,
-// logarithms, absolute values and trigonometric functions in radians
-// (their comparison does not look at the angle unit, so a node in degrees
-// is not sampled). A root, power or logarithm whose
+// logarithms, absolute values and trigonometric functions in radians or
+// degrees, each read in its own unit. Their comparison does not look at
+// the unit, so sin x in degrees equals sin x in radians: values read in
+// both units, in one tree or across a pair, tell nothing apart (nor are
+// they looked up in an index). A root, power or logarithm whose
 // operand leads with a negative factor is not sampled either: the
 // simplifier takes such a factor out of a square root as i, which changes
 // the real value. A point where some part has no real value (a zero
@@ -46,6 +48,9 @@ struct SampledValues
     // A point's value is (at + i·imaginary)·2^scale: powers of constants and
     // letters reach far past the range of a double.
     std::array<int64_t, kPoints> scale{};
+    // Some trigonometric function was read in degrees, or in radians.
+    bool degrees = false;
+    bool radians = false;
 };
 
 // Inside a command, a tree's values are kept in the command's memo.

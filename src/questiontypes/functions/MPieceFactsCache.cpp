@@ -1,6 +1,6 @@
 #include "questiontypes/functions/MPieceFactsCache.h"
 
-#include "math/expression/TreeImage.h"
+#include "questiontypes/functions/MTreeImageMemo.h"
 
 MPieceFactsCache::MPieceFactsCache() = default;
 
@@ -17,15 +17,14 @@ MPieceFactsCache::~MPieceFactsCache() = default;
 
 MPieceFactsCache::Facts* MPieceFactsCache::factsOf(const MExpression& piece)
 {
-    treeimage::ImageWriter image(m_imageBuffer, 0);
-    if (!treeimage::writeTree(image, piece))
+    const std::optional<std::string_view> key = MTreeImageMemoKey::of(piece, 0, m_keyBuffer);
+    if (!key)
         return nullptr;
-    const std::string_view key = image.view();
-    if (const auto found = m_facts.find(std::string(key)); found != m_facts.end())
+    if (const auto found = m_facts.find(std::string(*key)); found != m_facts.end())
         return &found->second;
     if (m_facts.size() >= kMaxPieces)
         m_facts.clear();
-    return &m_facts.emplace(std::string(key), Facts()).first->second;
+    return &m_facts.emplace(std::string(*key), Facts()).first->second;
 }
 
 std::vector<double> MPieceFactsCache::asymptotesOf(const MExpression& piece,

@@ -10,13 +10,14 @@
 #include <vector>
 
 // What a piecewise set learns about each piece it draws, kept by the
-// piece's exact tree. The pieces come from a few kinds with small integer
-// constants, so a set meets the same pieces question after question and
-// wrong choice after wrong choice; finding a piece's asymptotes, its
-// simplified copy for comparisons and whether it shows on a stretch cost
-// far more than looking them up. Every fact is a function of the tree
-// alone (and of the stretch for a fit), and no fact draws a random number,
-// so keeping them changes nothing a set makes.
+// piece's exact tree image (the key of MTreeImageMemo). The pieces come
+// from a few kinds with small integer constants, so a set meets the same
+// pieces question after question and wrong choice after wrong choice;
+// finding a piece's asymptotes, its simplified copy for comparisons and
+// whether it shows on a stretch cost far more than looking them up. Every
+// fact is a function of the tree alone (and of the stretch for a fit), and
+// no fact draws a random number, so keeping them changes nothing a set
+// makes.
 //
 // Copying the cache gives an empty one, so that a set's copy for another
 // thread shares nothing.
@@ -70,5 +71,5 @@ private:
     std::shared_ptr<const MExpression> comparisonCopyOf(const MExpression& piece);
 
     std::unordered_map<std::string, Facts> m_facts;
-    std::string m_imageBuffer;
+    std::string m_keyBuffer;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 // Results of a computation that reads nothing but an expression tree (and
@@ -23,6 +24,10 @@ public:
     // The key of a tree and tag; none for a tree the image does not capture
     // exactly, which is then worked out every time.
     static std::optional<std::string> of(const MExpression& tree, uint8_t tag);
+    // The same key written into `buffer`, which a caller asking often keeps
+    // to spare an allocation a key; the view lives until the buffer's next
+    // use.
+    static std::optional<std::string_view> of(const MExpression& tree, uint8_t tag, std::string& buffer);
 };
 
 template <typename Value>

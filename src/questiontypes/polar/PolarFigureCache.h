@@ -1,11 +1,9 @@
 #pragma once
 
-#include "model/MPreferences.h"
+#include "model/MPreferenceKeptValues.h"
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class MPolarGraph;
@@ -19,8 +17,7 @@ class MPolarGraph;
 // build would draw.
 //
 // Graphs built under other preferences (line thickness, fonts) are
-// dropped. Copying the cache gives an empty one, so that a set's copy for
-// another thread shares nothing.
+// dropped, and a set's copy for another thread starts with none.
 class PolarFigureCache {
 public:
     using Key = std::vector<int>;
@@ -41,6 +38,5 @@ public:
     size_t graphCount() const { return m_graphs.size(); }
 
 private:
-    std::map<Key, std::unique_ptr<MPolarGraph>> m_graphs;
-    std::optional<MPreferences> m_builtUnder;
+    MPreferenceKeptValues<Key, std::unique_ptr<MPolarGraph>> m_graphs;
 };

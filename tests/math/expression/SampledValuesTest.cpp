@@ -37,6 +37,9 @@ TEST(SampledValues, SimplifiedCopiesKeepTheValues)
         // Values past the range of a double.
         "2i*7^777 + 3i*7^777 - 7^777*7^2",
         "W^300*W^300*y^(-900) - 1",
+        // Special angles in degrees, the unit these trees are in.
+        "sin(390)*x - x/2 + cos(x)",
+        "tan(45)*sin(2x) + sec(60)*cos(x/2)",
     };
     for (const char* text : rows) {
         const MExpression input(text);
@@ -153,6 +156,91 @@ TEST(SampledValues, LargeExponentsAreToldApartAndLostDigitsNeverAre)
         ASSERT_TRUE(uValues.sampled && wValues.sampled) << row.u << " | " << row.w;
         EXPECT_EQ(valuesApart(uValues, wValues), row.apart) << row.u << " | " << row.w;
     }
+}
+
+TEST(SampledValues, AnglesAreReadInTheirOwnUnit)
+{
+    struct Row
+    {
+        const char* u;
+        const char* w;
+        bool apart;
+    };
+    // Trees in degrees (the unit text is read in).
+    const Row rows[] = {
+        {"sin(x)", "cos(x)", true},
+        {"cos(x)", "cos(2x)", true},
+        {"sin(x + 180)", "sin(x)", true},
+        {"sin(x + 360)", "sin(x)", false},
+        {"sin(2x)", "2sin(x)cos(x)", false},
+        {"tan(x)", "sin(x)/cos(x)", false},
+        {"cos(x)^2", "1 - sin(x)^2", false},
+    };
+    for (const Row& row : rows) {
+        const SampledValues u = sampledValues(MExpression(row.u));
+        const SampledValues w = sampledValues(MExpression(row.w));
+        ASSERT_TRUE(u.sampled && w.sampled) << row.u << " | " << row.w;
+        EXPECT_EQ(valuesApart(u, w), row.apart) << row.u << " | " << row.w;
+    }
+
+    // The same tree in the two units compares equal, so their values, which
+    // differ, must neither tell them apart nor keep them apart in an index.
+    for (const char* text : {"sin(x)", "x*cos(2x) + 1"}) {
+        const MExpression degrees(text);
+        MExpression radians(text);
+        radians.setDisplayCodeTree(AngleRadians);
+        ASSERT_TRUE(degrees == radians) << text;
+        const SampledValues inDegrees = sampledValues(degrees);
+        const SampledValues inRadians = sampledValues(radians);
+        ASSERT_TRUE(inDegrees.sampled && inRadians.sampled) << text;
+        EXPECT_FALSE(valuesApart(inDegrees, inRadians)) << text;
+        EXPECT_FALSE(valuesApart(inRadians, inDegrees)) << text;
+        EXPECT_FALSE(valuesRuleOutOpposites(inDegrees, sampledValues(-radians))) << text;
+        for (const bool degreesFirst : {true, false}) {
+            SampledValuesIndex index;
+            index.add(0, degreesFirst ? inDegrees : inRadians);
+            index.add(1, degreesFirst ? inRadians : inDegrees);
+            const std::optional<std::vector<int>> partners = index.mayMeetAfter(0, degreesFirst ? inDegrees : inRadians);
+            EXPECT_TRUE(!partners || std::find(partners->begin(), partners->end(), 1) != partners->end())
+                << text << " " << degreesFirst;
+        }
+    }
+}
+
+TEST(SampledValues, EqualityByValuesOnlyRulesOutPairsWhoseCopiesDiffer)
+{
+    // Trees not yet simplified: equality may answer from their values
+    // before it makes copies, and must answer as the copies do.
+    struct Row
+    {
+        const char* u;
+        const char* w;
+        bool radians;
+    };
+    const Row rows[] = {
+        {"x*(x + 1)", "x^2 + x", false},
+        {"(x + 1)^2 - 1", "x*(x + 2)", false},
+        {"sin(390)*x", "x/2", false},
+        {"x*cos(2x) + 1", "cos(2x)*x + 1", true},
+        {"x*(x + 1)", "x^2 + 2x", false},
+        {"sin(x)*(x + 1)", "cos(x)*(x + 1)", false},
+        {"(x + 1)^2", "-(x + 1)^2", false},
+    };
+    int equalPairs = 0;
+    for (const Row& row : rows) {
+        const MExpression u(row.u);
+        MExpression w(row.w);
+        if (row.radians)
+            w.setDisplayCodeTree(AngleRadians);
+        ASSERT_NE(u.simplifyState(), StateSimplified) << row.u;
+        const bool copiesEqual = simplified(u) == simplified(w);
+        equalPairs += copiesEqual ? 1 : 0;
+        EXPECT_EQ(u == w, copiesEqual) << row.u << " | " << row.w;
+        EXPECT_EQ(w == u, copiesEqual) << row.u << " | " << row.w;
+    }
+    // Both answers occur.
+    EXPECT_GT(equalPairs, 0);
+    EXPECT_LT(equalPairs, int(std::size(rows)));
 }
 
 TEST(SampledValues, IndexFindsEveryEntryTheValuesDoNotTellApart)
