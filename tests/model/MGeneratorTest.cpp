@@ -385,6 +385,53 @@ TEST(MGeneratorTest, DeferredChoicesFillFreeSlots)
     }
 }
 
+TEST(MGeneratorTest, CandidatesMadeOnOfferAreMadeOnlyWhenChanceOffersThemAndFillAsMadeOnes)
+{
+    // Each mode fills the same slots, with the same draws, whether the
+    // candidates were made at once or are made when offered; those chance
+    // passes over, and those after the last free slot, are never made.
+    const char* values[] = {"2", "3", "3", "4", "5", "6", "7", "8"};
+    const int modes[] = {MDeferredChoicesGenerator::kInOrder, MDeferredChoicesGenerator::kShuffled,
+                         MDeferredChoicesGenerator::kByChance, MDeferredChoicesGenerator::kShuffledByChance};
+    for (const int mode : modes) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " seed " + std::to_string(seed));
+            AddIntegersTestGenerator made;
+            AddIntegersTestGenerator onOffer;
+            int makes = 0;
+            for (const char* value : values) {
+                made.addCandidate(expressionList(value));
+                onOffer.addCandidate([value, &makes] {
+                    ++makes;
+                    return expressionList(value);
+                });
+            }
+            const auto fill = [&](AddIntegersTestGenerator& set, MExpQuestion& q, int& index) {
+                seedSharedRandomEnginesForTesting(seed, seed + 7);
+                threadSrand(seed);
+                return drawsMadeBy([&] { set.fillDeferredChoices(index, &q, mode, 50); });
+            };
+            MExpQuestion madeQuestion;
+            MExpQuestion offeredQuestion;
+            madeQuestion.setChoice(0, expressionList("1"), true);
+            offeredQuestion.setChoice(0, expressionList("1"), true);
+            int madeIndex = 1;
+            int offeredIndex = 1;
+            EXPECT_EQ(fill(onOffer, offeredQuestion, offeredIndex), fill(made, madeQuestion, madeIndex));
+            ASSERT_EQ(offeredIndex, madeIndex);
+            for (int slot = 1; slot < madeIndex; ++slot)
+                EXPECT_EQ(offeredQuestion.choice(slot)->typedText(), madeQuestion.choice(slot)->typedText());
+            EXPECT_LE(makes, int(std::size(values)));
+            if (mode == MDeferredChoicesGenerator::kInOrder) {
+                // The free slots take 2, 3, 4 and 5: the repeated 3 is made
+                // and refused, and 6 on are never made.
+                ASSERT_EQ(MExpQuestion::kSlotCount, 5);
+                EXPECT_EQ(makes, 5);
+            }
+        }
+    }
+}
+
 TEST(MGeneratorTest, ExpressionCandidatesAreOneItemCopies)
 {
     AddIntegersTestGenerator set;
