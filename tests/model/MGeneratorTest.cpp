@@ -128,6 +128,32 @@ TEST(MGeneratorTest, WrongAnswersComeFromTheirSource)
     EXPECT_FALSE(q->hasEqualChoiceValues(-1));
 }
 
+TEST(MGeneratorTest, ARebuildMarkedARepeatIsRefusedAsTheQuestionWouldRefuseIt)
+{
+    // Marking the rebuilds whose answer the question already offered
+    // changes no question and no count of builds or tries.
+    for (const int maxOperand : {3, 6, 50}) {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE("max " + std::to_string(maxOperand) + " seed " + std::to_string(seed));
+            std::array<AddIntegersTestGenerator, 2> sets;
+            std::array<QByteArray, 2> questions;
+            for (int marking = 0; marking < 2; ++marking) {
+                AddIntegersTestGenerator& set = sets[size_t(marking)];
+                set.maxOperand = maxOperand;
+                set.marksRepeats = marking == 1;
+                set.setChoiceSource(MRestartGenerator::kFromRebuiltAnswers);
+                threadSrand(seed);
+                std::unique_ptr<MExpQuestion> q = set.generateQuestion();
+                ASSERT_TRUE(q);
+                questions[size_t(marking)] = serializedBytes(*q);
+            }
+            EXPECT_BYTES_EQ(questions[1], questions[0]);
+            EXPECT_EQ(sets[1].builds, sets[0].builds);
+            EXPECT_EQ(sets[1].wrongChoiceTries(), sets[0].wrongChoiceTries());
+        }
+    }
+}
+
 TEST(MGeneratorTest, BuildsAreBoundedAndAGiveUpIsNoQuestion)
 {
     {
