@@ -13,6 +13,7 @@
 #include "math/display/MEquation.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/TreeImage.h"
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,6 +69,84 @@ bool holdsUnexpandedPower(const MExpression& node)
     const MExpressionArray& children = node.childArray();
     return std::any_of(children.begin(), children.end(),
                        [](const MExpression* child) { return holdsUnexpandedPower(*child); });
+}
+
+// The exact value at x of a tree built of sums, products and whole powers
+// of terms with integer coefficients in the one variable; none for any
+// other tree or a value past 64 bits.
+std::optional<int64_t> exactIntegerValue(const MExpression& node, char variable, int64_t x)
+{
+    switch (node.kind()) {
+    case ExpressionTerm: {
+        MNumber coefficient = node.term().coefficient();
+        int integer = 0;
+        if (!coefficient.toInteger(integer))
+            return std::nullopt;
+        int64_t value = integer;
+        for (const MVariablePower& entry : node.term().variables().entries()) {
+            if (entry.subscript() || entry.symbol() != variable || entry.exponent() < 0)
+                return std::nullopt;
+            for (int32_t k = 0; k < entry.exponent(); ++k) {
+                if (__builtin_mul_overflow(value, x, &value))
+                    return std::nullopt;
+            }
+        }
+        return value;
+    }
+    case ExpressionSum:
+    case ExpressionProduct: {
+        const bool sum = node.kind() == ExpressionSum;
+        int64_t value = sum ? 0 : 1;
+        for (const MExpression* child : node.childArray()) {
+            const std::optional<int64_t> part = exactIntegerValue(*child, variable, x);
+            if (!part || (sum ? __builtin_add_overflow(value, *part, &value)
+                              : __builtin_mul_overflow(value, *part, &value)))
+                return std::nullopt;
+        }
+        return value;
+    }
+    case ExpressionPower: {
+        if (node.childCount() != 2 || node.child(1)->kind() != ExpressionTerm)
+            return std::nullopt;
+        const MTerm& exponentTerm = node.child(1)->term();
+        MNumber exponentNumber = exponentTerm.coefficient();
+        int exponent = 0;
+        if (exponentTerm.variableCount(0, 0) != 0 || !exponentNumber.toInteger(exponent) || exponent < 0)
+            return std::nullopt;
+        const std::optional<int64_t> base = exactIntegerValue(*node.child(0), variable, x);
+        // 0^0 has no value.
+        if (!base || (*base == 0 && exponent == 0))
+            return std::nullopt;
+        int64_t value = 1;
+        for (int k = 0; k < exponent && value != 0; ++k) {
+            if (__builtin_mul_overflow(value, *base, &value))
+                return std::nullopt;
+        }
+        return value;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether the difference of a solve is zero as the standard comparison
+// says. That comparison simplifies a copy of the whole difference, which
+// for a product of polynomials means expanding it; the simplification keeps
+// the value, so a polynomial with integer coefficients that is not zero at
+// some integer is not zero, and only the rest is compared in full.
+bool isZeroDifference(const MExpression& difference)
+{
+    if (difference.kind() != ExpressionTerm) {
+        const char variable = difference.soleVariable();
+        for (const int64_t x : {2, 3, -5}) {
+            const std::optional<int64_t> value = exactIntegerValue(difference, variable, x);
+            if (!value)
+                break;
+            if (*value != 0)
+                return false;
+        }
+    }
+    return difference == expressionZero;
 }
 
 // A working set that counts multiplicities exactly when `like` does.
@@ -408,13 +489,13 @@ bool solveQuadraticFormFactor(const MExpression& factor, MSolutionSet& out)
 }
 
 bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
-                 const MSolveRange* range, bool inDegrees, int depth);
+                 const MSolveRange* range, bool inDegrees, int depth, MFactorSolutionMemo* memo);
 
 // A factor base^n that the expansion left whole: its zeros are those of the
 // base, each n times, as the n copies the expansion would have made give
 // them. False when the base is not solved.
 bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& out,
-                         const MSolveRange* range, bool inDegrees, int depth)
+                         const MSolveRange* range, bool inDegrees, int depth, MFactorSolutionMemo* memo)
 {
     double exponent = 0.0;
     if (!factor.child(1)->evaluate(&exponent) || exponent > double(std::numeric_limits<int>::max()))
@@ -422,7 +503,7 @@ bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, M
     const MExpression base = factor.childCopy(0);
     MSolutionSet baseSet = workingSetLike(out);
     MSolutionSet baseFactorSet = workingSetLike(out);
-    if (holdsUnexpandedPower(base) || !solveFactor(equation, base, baseFactorSet, baseSet, range, inDegrees, depth))
+    if (holdsUnexpandedPower(base) || !solveFactor(equation, base, baseFactorSet, baseSet, range, inDegrees, depth, memo))
         return false;
     MSolutionSet repeated = workingSetLike(out);
     const int count = baseSet.count();
@@ -443,8 +524,33 @@ bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, M
     return true;
 }
 
+// A linear or quadratic factor's solutions into `factorSet`, recalled from
+// the memo when it holds the factor.
+bool solvePolynomialFactor(const MExpression& factor, int degree, MSolutionSet& factorSet, MFactorSolutionMemo* memo)
+{
+    const auto solve = [&] {
+        return degree == 1 ? factor.solveLinearFactor(factorSet) : factor.solveQuadraticFactor(factorSet);
+    };
+    std::optional<std::string> key;
+    if (memo)
+        key = MFactorSolutionMemo::keyOf(factor, factorSet.countsMultiplicity());
+    if (!key)
+        return solve();
+    if (const MSolutionSet* kept = memo->find(*key)) {
+        // The methods only add solutions: the set keeps its own message.
+        const CString message = factorSet.message();
+        factorSet = *kept;
+        factorSet.setMessage(message);
+        return true;
+    }
+    if (!solve())
+        return false;
+    memo->keep(std::move(*key), factorSet);
+    return true;
+}
+
 bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
-                 const MSolveRange* range, bool inDegrees, int depth)
+                 const MSolveRange* range, bool inDegrees, int depth, MFactorSolutionMemo* memo)
 {
     // A constant factor has no zeros.
     if (!holdsRealVariable(factor))
@@ -452,18 +558,14 @@ bool solveFactor(const MEquation& equation, const MExpression& factor, MSolution
     // Past the expansion's bound only a whole power of a factor is solved;
     // anything else holding such a power is not.
     if (isUnexpandedPower(factor))
-        return solveRepeatedFactor(equation, factor, out, range, inDegrees, depth);
+        return solveRepeatedFactor(equation, factor, out, range, inDegrees, depth, memo);
     if (holdsUnexpandedPower(factor))
         return false;
     const int degree = factor.degree(true, true);
     switch (degree) {
     case 1:
-        if (!factor.solveLinearFactor(factorSet))
-            return false;
-        out.unite(factorSet);
-        return true;
     case 2:
-        if (!factor.solveQuadraticFactor(factorSet))
+        if (!solvePolynomialFactor(factor, degree, factorSet, memo))
             return false;
         out.unite(factorSet);
         return true;
@@ -507,10 +609,35 @@ bool solveNested(const MExpression& target, const MExpression& value, MSolutionS
 
 } // namespace
 
+// ---- The factor memo ---------------------------------------------------------------------
+
+std::optional<std::string> MFactorSolutionMemo::keyOf(const MExpression& factor, bool countsMultiplicity)
+{
+    std::string buffer;
+    treeimage::ImageWriter writer(buffer, 0);
+    if (!treeimage::writeTree(writer, factor))
+        return std::nullopt;
+    std::string key(writer.view());
+    key.push_back(countsMultiplicity ? '1' : '0');
+    return key;
+}
+
+const MSolutionSet* MFactorSolutionMemo::find(const std::string& key) const
+{
+    const auto found = m_entries.find(key);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+void MFactorSolutionMemo::keep(std::string key, const MSolutionSet& solutions)
+{
+    if (m_entries.size() < kMaxEntries)
+        m_entries.emplace(std::move(key), solutions);
+}
+
 // ---- The solve -------------------------------------------------------------------------
 
 bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRange* range, bool removeUndefined,
-                   int depth)
+                   int depth, MFactorSolutionMemo* memo)
 {
     if (depth > MExpression::kMaxSolveDepth)
         return false;
@@ -539,11 +666,11 @@ bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRan
     MSolutionSet factorSet = workingSetLike(out);
     for (const MExpression& factor : std::as_const(factors)) {
         factorSet.clear();
-        if (!solveFactor(equation, factor, factorSet, out, range, inDegrees, depth))
+        if (!solveFactor(equation, factor, factorSet, out, range, inDegrees, depth, memo))
             return false;
     }
 
-    if (difference == expressionZero)
+    if (isZeroDifference(difference))
         out.setKind(MSolutionSet::AllReals);
 
     if (removeUndefined) {

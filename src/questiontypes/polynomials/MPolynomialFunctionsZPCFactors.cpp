@@ -577,7 +577,7 @@ bool MPolynomialFunctionsZPCGenerator::solveGivenFactor(const MExpression& f)
     if (!m_givenNeedsSolving)
         return true;
     MSolutionSet zeros;
-    MEquation(f, MExpression(0)).solve(zeros, nullptr, true);
+    solveZerosInto(f, zeros);
     MExpression first;
     if (!zeros.solutionAt(0, first))
         return false;
