@@ -441,7 +441,11 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
     MMathList subQuestions;
     MMathList answerLines;
     int c = 0;
+    // A problem rebuilt for a wrong answer gives only its answer: its
+    // prompt, which wrapping makes dear, is never shown.
     auto ask = [&](const CString& prompt) {
+        if (keepParameters)
+            return;
         if (labelled)
             subQuestions.appendToLine(c, subQuestionLabel(c));
         subQuestions.appendItemToLine(c, pm::text(prompt));
@@ -506,15 +510,17 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
         m_answer = answerLines;
     }
 
-    m_prompt = MMathList(pm::text(sentence));
-    if (n == 1) {
-        m_prompt.append(pm::text("  "));
-        if (const MMathList* line = subQuestions.lineAt(0))
-            m_prompt.appendCopies(*line);
-        m_prompt.wrapToWidth(kPromptWidth);
-    } else {
-        m_prompt.wrapToWidth(kPromptWidth);
-        m_prompt.appendLine(subQuestions);
+    if (!keepParameters) {
+        m_prompt = MMathList(pm::text(sentence));
+        if (n == 1) {
+            m_prompt.append(pm::text("  "));
+            if (const MMathList* line = subQuestions.lineAt(0))
+                m_prompt.appendCopies(*line);
+            m_prompt.wrapToWidth(kPromptWidth);
+        } else {
+            m_prompt.wrapToWidth(kPromptWidth);
+            m_prompt.appendLine(subQuestions);
+        }
     }
 
     // Free response leaves room to work; a blank graph given to sketch on
