@@ -630,8 +630,11 @@ const MSolutionSet* MFactorSolutionMemo::find(const std::string& key) const
 
 void MFactorSolutionMemo::keep(std::string key, const MSolutionSet& solutions)
 {
-    if (m_entries.size() < kMaxEntries)
-        m_entries.emplace(std::move(key), solutions);
+    // A long-lived caller moves on to other polynomials: past the bound the
+    // memo starts again rather than keep only the first ones met.
+    if (m_entries.size() >= kMaxEntries)
+        m_entries.clear();
+    m_entries.emplace(std::move(key), solutions);
 }
 
 // ---- The solve -------------------------------------------------------------------------

@@ -23,7 +23,7 @@ struct MSolveRange;
 class MFactorSolutionMemo
 {
 public:
-    // Factors kept at most; past it, new factors are solved and not kept.
+    // Factors kept at most; past it, the memo starts again.
     static constexpr size_t kMaxEntries = 256;
 
     MFactorSolutionMemo() = default;

@@ -473,6 +473,22 @@ TEST(SolveFactorMemo, KeptFactorsGiveWhatASolveWithoutTheMemoGives)
     EXPECT_EQ(copy.size(), 0u);
 }
 
+TEST(SolveFactorMemo, StaysWithinItsBoundAndStillAnswers)
+{
+    MFactorSolutionMemo memo;
+    const int count = int(MFactorSolutionMemo::kMaxEntries) + 20;
+    for (int k = 1; k <= count; ++k) {
+        const MEquation e(MExpression(("x^2 - " + std::to_string(k)).c_str()), MExpression(0));
+        MSolutionSet fresh;
+        MSolutionSet recalled;
+        ASSERT_TRUE(e.solve(fresh, nullptr, true));
+        ASSERT_TRUE(solveEquation(e, recalled, nullptr, true, 0, &memo));
+        ASSERT_TRUE(sameSolutions(fresh, recalled)) << k;
+        ASSERT_LE(memo.size(), MFactorSolutionMemo::kMaxEntries);
+    }
+    EXPECT_GT(memo.size(), 0u);
+}
+
 // ---- Trigonometric factors ---------------------------------------------------------------
 
 TEST(SolveTrig, GeneralSolutionsCarryAFreeParameter)
