@@ -71,84 +71,6 @@ bool holdsUnexpandedPower(const MExpression& node)
                        [](const MExpression* child) { return holdsUnexpandedPower(*child); });
 }
 
-// The exact value at x of a tree built of sums, products and whole powers
-// of terms with integer coefficients in the one variable; none for any
-// other tree or a value past 64 bits.
-std::optional<int64_t> exactIntegerValue(const MExpression& node, char variable, int64_t x)
-{
-    switch (node.kind()) {
-    case ExpressionTerm: {
-        MNumber coefficient = node.term().coefficient();
-        int integer = 0;
-        if (!coefficient.toInteger(integer))
-            return std::nullopt;
-        int64_t value = integer;
-        for (const MVariablePower& entry : node.term().variables().entries()) {
-            if (entry.subscript() || entry.symbol() != variable || entry.exponent() < 0)
-                return std::nullopt;
-            for (int32_t k = 0; k < entry.exponent(); ++k) {
-                if (__builtin_mul_overflow(value, x, &value))
-                    return std::nullopt;
-            }
-        }
-        return value;
-    }
-    case ExpressionSum:
-    case ExpressionProduct: {
-        const bool sum = node.kind() == ExpressionSum;
-        int64_t value = sum ? 0 : 1;
-        for (const MExpression* child : node.childArray()) {
-            const std::optional<int64_t> part = exactIntegerValue(*child, variable, x);
-            if (!part || (sum ? __builtin_add_overflow(value, *part, &value)
-                              : __builtin_mul_overflow(value, *part, &value)))
-                return std::nullopt;
-        }
-        return value;
-    }
-    case ExpressionPower: {
-        if (node.childCount() != 2 || node.child(1)->kind() != ExpressionTerm)
-            return std::nullopt;
-        const MTerm& exponentTerm = node.child(1)->term();
-        MNumber exponentNumber = exponentTerm.coefficient();
-        int exponent = 0;
-        if (exponentTerm.variableCount(0, 0) != 0 || !exponentNumber.toInteger(exponent) || exponent < 0)
-            return std::nullopt;
-        const std::optional<int64_t> base = exactIntegerValue(*node.child(0), variable, x);
-        // 0^0 has no value.
-        if (!base || (*base == 0 && exponent == 0))
-            return std::nullopt;
-        int64_t value = 1;
-        for (int k = 0; k < exponent && value != 0; ++k) {
-            if (__builtin_mul_overflow(value, *base, &value))
-                return std::nullopt;
-        }
-        return value;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-// Whether the difference of a solve is zero as the standard comparison
-// says. That comparison simplifies a copy of the whole difference, which
-// for a product of polynomials means expanding it; the simplification keeps
-// the value, so a polynomial with integer coefficients that is not zero at
-// some integer is not zero, and only the rest is compared in full.
-bool isZeroDifference(const MExpression& difference)
-{
-    if (difference.kind() != ExpressionTerm) {
-        const char variable = difference.soleVariable();
-        for (const int64_t x : {2, 3, -5}) {
-            const std::optional<int64_t> value = exactIntegerValue(difference, variable, x);
-            if (!value)
-                break;
-            if (*value != 0)
-                return false;
-        }
-    }
-    return difference == expressionZero;
-}
-
 // A working set that counts multiplicities exactly when `like` does.
 MSolutionSet workingSetLike(const MSolutionSet& like)
 {
@@ -673,7 +595,7 @@ bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRan
             return false;
     }
 
-    if (isZeroDifference(difference))
+    if (difference == expressionZero)
         out.setKind(MSolutionSet::AllReals);
 
     if (removeUndefined) {
