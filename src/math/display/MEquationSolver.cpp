@@ -455,7 +455,7 @@ bool solvePolynomialFactor(const MExpression& factor, int degree, MSolutionSet& 
     };
     std::optional<std::string> key;
     if (memo)
-        key = MFactorSolutionMemo::keyOf(factor, factorSet.countsMultiplicity());
+        key = treeimage::memoKey(factor, factorSet.countsMultiplicity() ? 1 : 0);
     if (!key)
         return solve();
     if (const MSolutionSet* kept = memo->find(*key)) {
@@ -532,17 +532,6 @@ bool solveNested(const MExpression& target, const MExpression& value, MSolutionS
 } // namespace
 
 // ---- The factor memo ---------------------------------------------------------------------
-
-std::optional<std::string> MFactorSolutionMemo::keyOf(const MExpression& factor, bool countsMultiplicity)
-{
-    std::string buffer;
-    treeimage::ImageWriter writer(buffer, 0);
-    if (!treeimage::writeTree(writer, factor))
-        return std::nullopt;
-    std::string key(writer.view());
-    key.push_back(countsMultiplicity ? '1' : '0');
-    return key;
-}
 
 const MSolutionSet* MFactorSolutionMemo::find(const std::string& key) const
 {

@@ -3,12 +3,10 @@
 #include "math/display/MSolutionSet.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
 class MEquation;
-class MExpression;
 struct MSolveRange;
 
 // The solutions of the linear and quadratic factors a caller's solves met,
@@ -35,9 +33,8 @@ public:
         return *this;
     }
 
-    // The key of a factor solved into a set that counts multiplicities or
-    // not; none for a tree its image does not capture exactly.
-    static std::optional<std::string> keyOf(const MExpression& factor, bool countsMultiplicity);
+    // Keys are treeimage::memoKey of the factor, tagged 1 for a set that
+    // counts multiplicities.
     const MSolutionSet* find(const std::string& key) const;
     void keep(std::string key, const MSolutionSet& solutions);
     void clear() { m_entries.clear(); }
