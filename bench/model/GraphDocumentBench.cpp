@@ -180,8 +180,10 @@ void BM_GraphAssignmentFirstSnapshot(benchmark::State& state)
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // After an undo the same edit again: a real change each time, and
+        // the spacing goes back and forth instead of running into a bound.
         if (afterUndo) {
-            editOneSet(document, 0, iteration++);
+            editOneSet(document, 0, iteration);
             window.saveUndoState();
             window.onUndo();
         } else {
@@ -199,8 +201,8 @@ void BM_GraphAssignmentFirstSnapshot(benchmark::State& state)
 BENCHMARK(BM_GraphAssignmentFirstSnapshot)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // What the window writes while idle after opening (range 1: 0) or undoing
-// (1): every step (range 2: 0), or the longest alone, the last after
-// opening (1).
+// (1): every step (range 2: 0), or after opening the longest alone, the
+// last (1).
 void BM_GraphAssignmentIdleWrites(benchmark::State& state)
 {
     ensureApplication();
@@ -232,7 +234,10 @@ void BM_GraphAssignmentIdleWrites(benchmark::State& state)
     }
     setCounters(state, document);
 }
-BENCHMARK(BM_GraphAssignmentIdleWrites)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphAssignmentIdleWrites)
+    ->ArgsProduct({{0, 1}, {0}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {1}, {0}})
+    ->Unit(benchmark::kMillisecond);
 
 // The compression of a save alone, at the level and in the one stream a
 // file holds.
