@@ -161,6 +161,84 @@ void BM_GraphAssignmentSaveAfterEdit(benchmark::State& state)
 }
 BENCHMARK(BM_GraphAssignmentSaveAfterEdit)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The first snapshot after opening the assignment's file (range 1: 0) or
+// undoing a step (1), following an edit of one set, when the window wrote
+// no set while idle (range 2: 0) or all of them (1). Unwarmed, every set
+// is new and written again.
+void BM_GraphAssignmentFirstSnapshot(benchmark::State& state)
+{
+    ensureApplication();
+    MDocument& source = sharedAssignment(int(state.range(0)));
+    const bool afterUndo = state.range(1) == 1;
+    const bool warmed = state.range(2) == 1;
+    QByteArray image;
+    source.saveToBytes(image);
+    MDocument document;
+    document.loadFromBytes(image);
+    MUndoRedoWindow window(nullptr, &document);
+    window.resetUndoHistory();
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // After an undo the same edit again: a real change each time, and
+        // the spacing goes back and forth instead of running into a bound.
+        if (afterUndo) {
+            editOneSet(document, 0, iteration);
+            window.saveUndoState();
+            window.onUndo();
+        } else {
+            document.loadFromBytes(image);
+            window.resetUndoHistory(document.takeReadBody());
+        }
+        while (warmed && window.warmNextStep()) {
+        }
+        editOneSet(document, 0, iteration++);
+        state.ResumeTiming();
+        window.saveUndoState();
+    }
+    setCounters(state, document, window.currentSnapshot());
+}
+BENCHMARK(BM_GraphAssignmentFirstSnapshot)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// What the window writes while idle after opening (range 1: 0) or undoing
+// (1): every step (range 2: 0), or after opening the longest alone, the
+// last (1).
+void BM_GraphAssignmentIdleWrites(benchmark::State& state)
+{
+    ensureApplication();
+    MDocument& source = sharedAssignment(int(state.range(0)));
+    const bool afterUndo = state.range(1) == 1;
+    const bool lastAlone = state.range(2) == 1;
+    QByteArray image;
+    source.saveToBytes(image);
+    MDocument document;
+    document.loadFromBytes(image);
+    MUndoRedoWindow window(nullptr, &document);
+    window.resetUndoHistory();
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (afterUndo) {
+            editOneSet(document, 0, iteration++);
+            window.saveUndoState();
+            window.onUndo();
+        } else {
+            document.loadFromBytes(image);
+            window.resetUndoHistory(document.takeReadBody());
+        }
+        for (int i = 0; lastAlone && i < document.setCount(); ++i)
+            window.warmNextStep();
+        state.ResumeTiming();
+        while (window.warmNextStep()) {
+        }
+    }
+    setCounters(state, document);
+}
+BENCHMARK(BM_GraphAssignmentIdleWrites)
+    ->ArgsProduct({{0, 1}, {0}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {1}, {0}})
+    ->Unit(benchmark::kMillisecond);
+
 // The compression of a save alone, at the level and in the one stream a
 // file holds.
 void BM_GraphAssignmentBodyCompression(benchmark::State& state)

@@ -4,6 +4,8 @@
 #include "model/MGenerator.h"
 #include "model/MLentSetForms.h"
 
+#include <algorithm>
+
 MSetRecordCache::Entry MSetRecordCache::keyOf(MGenerator& set)
 {
     Entry key;
@@ -24,6 +26,19 @@ bool MSetRecordCache::sameKey(const Entry& a, const Entry& b)
     return a.marks == b.marks && a.questionFields == b.questionFields && a.settings == b.settings;
 }
 
+bool MSetRecordCache::writeForm(MGenerator& set, Entry& entry)
+{
+    MLentSetForms alone;
+    alone.add(set);
+    CArchive ar(&entry.form, CArchive::Store);
+    CObList& list = alone.list();
+    static_cast<CObject*>(list.getAtValue(list.getHeadPosition()))->serialize(ar);
+    ar.close();
+    // A record that names objects or classes reads differently after the
+    // forms written before it: it is written where it stands instead.
+    return !ar.usedObjectMap();
+}
+
 void MSetRecordCache::addStoredForms(const SetList& sets, MLentSetForms& forms)
 {
     m_reused = m_written = m_lent = 0;
@@ -40,16 +55,7 @@ void MSetRecordCache::addStoredForms(const SetList& sets, MLentSetForms& forms)
             entry.formMark = before->formMark;
             ++m_reused;
         } else {
-            MLentSetForms alone;
-            alone.add(set);
-            CArchive ar(&entry.form, CArchive::Store);
-            CObList& list = alone.list();
-            static_cast<CObject*>(list.getAtValue(list.getHeadPosition()))->serialize(ar);
-            ar.close();
-            // A record that names objects or classes reads differently
-            // after the forms written before it: it is written where it
-            // stands instead.
-            if (ar.usedObjectMap()) {
+            if (!writeForm(set, entry)) {
                 forms.add(set);
                 ++m_lent;
                 continue;
@@ -61,6 +67,26 @@ void MSetRecordCache::addStoredForms(const SetList& sets, MLentSetForms& forms)
         kept.insert(&set, std::move(entry));
     }
     m_entries = std::move(kept);
+}
+
+bool MSetRecordCache::keepStoredForm(MGenerator& set, QByteArrayView body, const std::vector<MWrittenRun>& runs)
+{
+    Entry entry = keyOf(set);
+    const auto before = m_entries.constFind(&set);
+    if (before != m_entries.constEnd() && sameKey(*before, entry))
+        return true;
+    if (!writeForm(set, entry))
+        return false;
+    // Only bytes equal to the fresh form's may keep the mark they were
+    // written under: whatever the set was read from, its form is this.
+    const QByteArrayView form(entry.form);
+    const auto same = std::find_if(runs.begin(), runs.end(), [&](const MWrittenRun& run) {
+        return run.mark && run.length == form.size() && run.offset >= 0 && run.offset + run.length <= body.size()
+               && body.sliced(run.offset, run.length) == form;
+    });
+    entry.formMark = same != runs.end() ? same->mark : std::make_shared<const char>('\0');
+    m_entries.insert(&set, std::move(entry));
+    return true;
 }
 
 qsizetype MSetRecordCache::keptBytes() const

@@ -4,6 +4,7 @@
 #include "model/MWrittenRun.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 
 #include <memory>
@@ -36,6 +37,12 @@ public:
     // record would refer to the archive's map is written in place (lent)
     // and not kept. Writing a set can fail as writing the document can.
     void addStoredForms(const SetList& sets, MLentSetForms& forms);
+    // Writes and keeps the form of one set as addStoredForms would, unless
+    // the one kept is still its own, so that the next write copies it; a
+    // form whose bytes are those of one of `runs` (marked runs of `body`,
+    // such as the snapshot the set was just read from) keeps that run's
+    // mark. False for a form that must be written in place (not kept).
+    bool keepStoredForm(MGenerator& set, QByteArrayView body = {}, const std::vector<MWrittenRun>& runs = {});
     // Forgets every kept form: the next write writes every set.
     void clear() { m_entries.clear(); }
 
@@ -60,6 +67,8 @@ private:
     // Everything of `set` but the form itself.
     static Entry keyOf(MGenerator& set);
     static bool sameKey(const Entry& a, const Entry& b);
+    // The set's form into `entry`; false when it refers to the archive's map.
+    static bool writeForm(MGenerator& set, Entry& entry);
 
     QHash<const MGenerator*, Entry> m_entries;
     int m_reused = 0;

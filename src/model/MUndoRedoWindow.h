@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MDocument;
@@ -18,6 +20,9 @@ class MDocument;
 // before, so it compresses and keeps only what the action changed; the
 // document writes again only the sets the action changed, and the snapshot
 // takes the pieces of the others from the one before without reading them.
+// After a file is opened or a state restored every set is new, with nothing
+// of it written: the window writes the sets one by one while idle, so that
+// the first snapshot after it copies those that did not change.
 class MUndoRedoWindow : public QMainWindow
 {
     Q_OBJECT
@@ -49,6 +54,13 @@ public:
     // changed since the one before.
     int snapshotsTaken() const { return m_snapshotsTaken; }
 
+    // Whether sets are left to write while idle.
+    bool isWarming() const { return m_warming.has_value(); }
+    // One step of that: the next set written and kept, or, when the
+    // present snapshot has no marked runs to take, a snapshot of the
+    // present state for the next one to share. False when none is left.
+    bool warmNextStep();
+
 public Q_SLOTS:
     void onUndo();
     void onRedo();
@@ -56,10 +68,29 @@ public Q_SLOTS:
 
 private:
     MDocument& document() const;
+    std::unique_ptr<MUndoSnapshot> snapshotAfter(const MUndoSnapshot* previous) const;
+    // Reads `snapshot` into the document and gives back the body read.
+    QByteArray restore(const MUndoSnapshot& snapshot);
+    // After a restore, the restored body and its marked runs, whose marks
+    // sets written again to the same bytes keep.
+    void startWarming(QByteArray body, std::vector<MWrittenRun> runs);
+    void stopWarming();
+
+    struct Warming
+    {
+        QByteArray body;
+        std::vector<MWrittenRun> runs;
+        int nextSet = 0;
+    };
 
     std::vector<std::unique_ptr<MUndoSnapshot>> m_undoStack;
     std::vector<std::unique_ptr<MUndoSnapshot>> m_redoStack;
     std::unique_ptr<MUndoSnapshot> m_current;
     MDocument* m_document = nullptr;
     mutable int m_snapshotsTaken = 0;
+    std::optional<Warming> m_warming;
+    // Of the present state, written while idle: the next snapshot shares
+    // its pieces instead of those of the present one, which lacks runs.
+    std::unique_ptr<MUndoSnapshot> m_warmSnapshot;
+    QTimer m_warmTimer;
 };

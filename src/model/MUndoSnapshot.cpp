@@ -247,6 +247,20 @@ QByteArray MUndoSnapshot::body() const
     return body;
 }
 
+std::vector<MWrittenRun> MUndoSnapshot::writtenRuns() const
+{
+    std::vector<MWrittenRun> runs;
+    runs.reserve(m_runs.size());
+    qsizetype offset = 0;
+    size_t piece = 0;
+    for (const Run& run : m_runs) {
+        for (; piece < run.firstPiece; ++piece)
+            offset += m_pieces[piece].length;
+        runs.push_back({offset, run.length, run.mark});
+    }
+    return runs;
+}
+
 int MUndoSnapshot::piecesSharedWith(const MUndoSnapshot& other) const
 {
     QHash<const char*, int> theirs;

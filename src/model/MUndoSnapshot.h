@@ -53,6 +53,9 @@ public:
     int piecesSharedWith(const MUndoSnapshot& other) const;
     // Compressed bytes this snapshot holds, shared ones included.
     qsizetype storedBytes() const;
+    // The marked runs of the body this snapshot was taken from, where they
+    // lie in body().
+    std::vector<MWrittenRun> writtenRuns() const;
     // Marked runs that took the pieces of the snapshot before.
     int runsTaken() const { return m_runsTaken; }
 

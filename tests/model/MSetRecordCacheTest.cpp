@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 // A named namespace: the suite's sources compile in unity batches.
 namespace setrecords {
@@ -135,9 +136,7 @@ TEST_P(SetRecordCacheEdits, TheSnapshotAndTheSaveAfterTheEditAreAWriteFromNothin
     EXPECT_EQ(redone, fresh);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EditPaths, SetRecordCacheEdits,
-    ::testing::Values(
+const EditCase kEditCases[] = {
         EditCase{"SpaceAfterOfASet", 1, [](SetRecordCacheFixture& f) { f.set(2).adjustSpaceAfter(40); }},
         EditCase{"SpaceAfterOfAQuestion", 1,
                  [](SetRecordCacheFixture& f) { f.question(0, 2).adjustSpaceAfter(MQuestion::kSpaceStep); }},
@@ -215,8 +214,77 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SetRecordCacheFixture& f) {
                      f.document.setPageSizeCode(MDocument::kPageCodeLegal);
                      f.document.setNumColumns(1);
-                 }}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+                 }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EditPaths, SetRecordCacheEdits, ::testing::ValuesIn(kEditCases),
+                         [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// How the sets came to be new objects, and how much of them the window wrote
+// while idle before the edit.
+enum class FreshStart { OpenedAndWarmed, UndoneAndWarmed, UndoneHalfWarmed, UndoneEditedBeforeWarming };
+using FreshStartCase = std::tuple<FreshStart, EditCase>;
+
+// The same edits right after the file was opened or a state undone, when
+// every set is new and the window wrote some or all of them while idle:
+// the snapshot after the edit must still be a write from nothing, copying
+// what the idle writes kept only for sets the edit left alone.
+class SetRecordCacheEditsAfterFreshStart
+    : public SetRecordCacheFixture,
+      public ::testing::WithParamInterface<FreshStartCase>
+{
+};
+
+TEST_P(SetRecordCacheEditsAfterFreshStart, TheFirstSnapshotIsAWriteFromNothing)
+{
+    const auto& [start, edit] = GetParam();
+    ASSERT_GE(document.setCount(), 6) << "the graph type did not make its set";
+    if (start != FreshStart::OpenedAndWarmed) {
+        // A state whose every set was written, then a step to undo.
+        window.saveUndoState();
+        MHeading heading = document.heading();
+        heading.m_title = "Before the undo";
+        document.setHeading(heading);
+        document.markChanged(true);
+        window.saveUndoState();
+        window.onUndo();
+    }
+    ASSERT_TRUE(window.isWarming());
+    if (start == FreshStart::UndoneEditedBeforeWarming)
+        edit.edit(*this);
+    const int steps = start == FreshStart::UndoneHalfWarmed ? document.setCount() / 2 : kAnyNumberOfSets;
+    int unwarmed = document.setCount();
+    for (int step = 0; step < steps && window.warmNextStep(); ++step)
+        unwarmed = qMax(0, unwarmed - 1);
+    if (start != FreshStart::UndoneEditedBeforeWarming)
+        edit.edit(*this);
+    document.markChanged(true);
+    window.saveUndoState();
+
+    const MSetRecordCache& cache = document.setRecordCache();
+    EXPECT_LE(cache.writtenCount(), edit.setsWrittenAtMost + unwarmed);
+    EXPECT_GE(window.currentSnapshot()->runsTaken(), document.setCount() - edit.setsWrittenAtMost - unwarmed);
+    const QByteArray snapshot = window.currentSnapshot()->body();
+    const QByteArray fresh = freshBody();
+    EXPECT_EQ(snapshot, fresh);
+    // Back and forth: the edited state comes back whole.
+    window.onUndo();
+    window.onRedo();
+    EXPECT_EQ(freshBody(), fresh);
+}
+
+std::string freshStartCaseName(const ::testing::TestParamInfo<FreshStartCase>& info)
+{
+    static constexpr const char* kStarts[] = {"Opened", "Undone", "UndoneHalfWarmed", "UndoneEditedFirst"};
+    return std::string(kStarts[int(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EditPaths, SetRecordCacheEditsAfterFreshStart,
+                         ::testing::Combine(::testing::Values(FreshStart::OpenedAndWarmed, FreshStart::UndoneAndWarmed,
+                                                              FreshStart::UndoneHalfWarmed,
+                                                              FreshStart::UndoneEditedBeforeWarming),
+                                            ::testing::ValuesIn(kEditCases)),
+                         freshStartCaseName);
 
 // The mark of a question's content is replaced by every change of the
 // content and by nothing that only reads it.

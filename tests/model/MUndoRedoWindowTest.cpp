@@ -3,6 +3,9 @@
 #include "model/MUndoRedoWindow.h"
 #include "support/PreferencesTestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -278,4 +281,35 @@ TEST_F(UndoFixture, ReadOnlyNoticeComesWithOpeningOnly)
     ASSERT_TRUE(document.loadFromBytes(image));
     EXPECT_EQ(notices, 1);
     MDocument::setReadOnlyNotice(nullptr);
+}
+
+// The idle writes after opening and after an undo run from the event loop
+// on their own: the snapshot of the next edit then writes only the set the
+// edit changed.
+TEST_F(UndoFixture, IdleWritesAfterOpeningAndUndoRunFromTheEventLoop)
+{
+    constexpr int kSets = 4;
+    for (int s = 0; s < kSets; ++s)
+        document.appendSet(testSetOf(5, 99));
+    document.renumber();
+    QByteArray image;
+    ASSERT_TRUE(document.saveToBytes(image));
+    ASSERT_TRUE(document.loadFromBytes(image));
+    window.resetUndoHistory(document.takeReadBody());
+    const auto idleThenEdit = [&](const char* when) {
+        EXPECT_TRUE(window.isWarming()) << when;
+        QElapsedTimer waited;
+        waited.start();
+        while (window.isWarming() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isWarming()) << when;
+        document.setAt(1)->adjustSpaceAfter(20);
+        document.markChanged(true);
+        EXPECT_EQ(document.setRecordCache().writtenCount(), 1) << when;
+        EXPECT_EQ(document.setRecordCache().reusedCount(), kSets - 1) << when;
+        EXPECT_EQ(window.currentSnapshot()->runsTaken(), kSets - 1) << when;
+    };
+    idleThenEdit("after opening");
+    window.onUndo();
+    idleThenEdit("after an undo");
 }

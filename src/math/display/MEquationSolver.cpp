@@ -13,6 +13,7 @@
 #include "math/display/MEquation.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
+#include "math/expression/TreeImage.h"
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -408,13 +411,13 @@ bool solveQuadraticFormFactor(const MExpression& factor, MSolutionSet& out)
 }
 
 bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
-                 const MSolveRange* range, bool inDegrees, int depth);
+                 const MSolveRange* range, bool inDegrees, int depth, MFactorSolutionMemo* memo);
 
 // A factor base^n that the expansion left whole: its zeros are those of the
 // base, each n times, as the n copies the expansion would have made give
 // them. False when the base is not solved.
 bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& out,
-                         const MSolveRange* range, bool inDegrees, int depth)
+                         const MSolveRange* range, bool inDegrees, int depth, MFactorSolutionMemo* memo)
 {
     double exponent = 0.0;
     if (!factor.child(1)->evaluate(&exponent) || exponent > double(std::numeric_limits<int>::max()))
@@ -422,7 +425,7 @@ bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, M
     const MExpression base = factor.childCopy(0);
     MSolutionSet baseSet = workingSetLike(out);
     MSolutionSet baseFactorSet = workingSetLike(out);
-    if (holdsUnexpandedPower(base) || !solveFactor(equation, base, baseFactorSet, baseSet, range, inDegrees, depth))
+    if (holdsUnexpandedPower(base) || !solveFactor(equation, base, baseFactorSet, baseSet, range, inDegrees, depth, memo))
         return false;
     MSolutionSet repeated = workingSetLike(out);
     const int count = baseSet.count();
@@ -443,8 +446,33 @@ bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, M
     return true;
 }
 
+// A linear or quadratic factor's solutions into `factorSet`, recalled from
+// the memo when it holds the factor.
+bool solvePolynomialFactor(const MExpression& factor, int degree, MSolutionSet& factorSet, MFactorSolutionMemo* memo)
+{
+    const auto solve = [&] {
+        return degree == 1 ? factor.solveLinearFactor(factorSet) : factor.solveQuadraticFactor(factorSet);
+    };
+    std::optional<std::string> key;
+    if (memo)
+        key = treeimage::memoKey(factor, factorSet.countsMultiplicity() ? 1 : 0);
+    if (!key)
+        return solve();
+    if (const MSolutionSet* kept = memo->find(*key)) {
+        // The methods only add solutions: the set keeps its own message.
+        const CString message = factorSet.message();
+        factorSet = *kept;
+        factorSet.setMessage(message);
+        return true;
+    }
+    if (!solve())
+        return false;
+    memo->keep(std::move(*key), factorSet);
+    return true;
+}
+
 bool solveFactor(const MEquation& equation, const MExpression& factor, MSolutionSet& factorSet, MSolutionSet& out,
-                 const MSolveRange* range, bool inDegrees, int depth)
+                 const MSolveRange* range, bool inDegrees, int depth, MFactorSolutionMemo* memo)
 {
     // A constant factor has no zeros.
     if (!holdsRealVariable(factor))
@@ -452,18 +480,14 @@ bool solveFactor(const MEquation& equation, const MExpression& factor, MSolution
     // Past the expansion's bound only a whole power of a factor is solved;
     // anything else holding such a power is not.
     if (isUnexpandedPower(factor))
-        return solveRepeatedFactor(equation, factor, out, range, inDegrees, depth);
+        return solveRepeatedFactor(equation, factor, out, range, inDegrees, depth, memo);
     if (holdsUnexpandedPower(factor))
         return false;
     const int degree = factor.degree(true, true);
     switch (degree) {
     case 1:
-        if (!factor.solveLinearFactor(factorSet))
-            return false;
-        out.unite(factorSet);
-        return true;
     case 2:
-        if (!factor.solveQuadraticFactor(factorSet))
+        if (!solvePolynomialFactor(factor, degree, factorSet, memo))
             return false;
         out.unite(factorSet);
         return true;
@@ -507,10 +531,27 @@ bool solveNested(const MExpression& target, const MExpression& value, MSolutionS
 
 } // namespace
 
+// ---- The factor memo ---------------------------------------------------------------------
+
+const MSolutionSet* MFactorSolutionMemo::find(const std::string& key) const
+{
+    const auto found = m_entries.find(key);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+void MFactorSolutionMemo::keep(std::string key, const MSolutionSet& solutions)
+{
+    // A long-lived caller moves on to other polynomials: past the bound the
+    // memo starts again rather than keep only the first ones met.
+    if (m_entries.size() >= kMaxEntries)
+        m_entries.clear();
+    m_entries.emplace(std::move(key), solutions);
+}
+
 // ---- The solve -------------------------------------------------------------------------
 
 bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRange* range, bool removeUndefined,
-                   int depth)
+                   int depth, MFactorSolutionMemo* memo)
 {
     if (depth > MExpression::kMaxSolveDepth)
         return false;
@@ -539,7 +580,7 @@ bool solveEquation(const MEquation& equation, MSolutionSet& out, const MSolveRan
     MSolutionSet factorSet = workingSetLike(out);
     for (const MExpression& factor : std::as_const(factors)) {
         factorSet.clear();
-        if (!solveFactor(equation, factor, factorSet, out, range, inDegrees, depth))
+        if (!solveFactor(equation, factor, factorSet, out, range, inDegrees, depth, memo))
             return false;
     }
 

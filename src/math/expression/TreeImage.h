@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -126,6 +127,16 @@ private:
 // exactly (payload nodes, subscripts other than expressions), which are
 // then left half written.
 bool writeTree(ImageWriter& out, const MExpression& node);
+
+// A memo's key for a tree and a tag byte saying which variant of a
+// computation ran on it: the tree's image with the tag after it. Memos of
+// computations that read nothing but the tree use it, so that a result
+// recalled is the one the computation would make again. None for a tree
+// the image does not capture exactly, which is then worked out every time.
+// The view lies in `buffer`, which a caller asking often keeps to spare an
+// allocation a key, and lives until the buffer's next use.
+std::optional<std::string_view> memoKey(const MExpression& tree, uint8_t tag, std::string& buffer);
+std::optional<std::string> memoKey(const MExpression& tree, uint8_t tag);
 
 // The tree whose image is the whole of `image`, as writeTree wrote it: the
 // same fields (a subscript is an expression holder, the only kind that

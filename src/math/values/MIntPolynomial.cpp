@@ -798,6 +798,11 @@ int rationalCandidateCount(int32_t leading, int32_t constant)
 int rationalCandidateCountOf(MExpression expression)
 {
     expression.simplify(MExpression::CommandSimplify);
+    return rationalCandidateCountOfSimplified(std::move(expression));
+}
+
+int rationalCandidateCountOfSimplified(MExpression expression)
+{
     keepNumeratorOverConstant(expression);
     const int degree = expression.degree();
     if (degree < 0)

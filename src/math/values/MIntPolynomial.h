@@ -166,6 +166,9 @@ int rationalCandidateCount(int32_t leading, int32_t constant);
 // rationalCandidateCount of a polynomial expression's leading and lowest
 // non-zero coefficients.
 int rationalCandidateCountOf(MExpression expression);
+// The same of what the standard simplification made of an expression, for
+// a caller that has it already.
+int rationalCandidateCountOfSimplified(MExpression simplified);
 // Descartes' rule of signs: sign changes of the coefficients of p(x) and of
 // p(-x).
 int signChangesPositive(MExpression expression);

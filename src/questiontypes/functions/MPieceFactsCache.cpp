@@ -1,6 +1,6 @@
 #include "questiontypes/functions/MPieceFactsCache.h"
 
-#include "questiontypes/functions/MTreeImageMemo.h"
+#include "math/expression/TreeImage.h"
 
 MPieceFactsCache::MPieceFactsCache() = default;
 
@@ -17,7 +17,7 @@ MPieceFactsCache::~MPieceFactsCache() = default;
 
 MPieceFactsCache::Facts* MPieceFactsCache::factsOf(const MExpression& piece)
 {
-    const std::optional<std::string_view> key = MTreeImageMemoKey::of(piece, 0, m_keyBuffer);
+    const std::optional<std::string_view> key = treeimage::memoKey(piece, 0, m_keyBuffer);
     if (!key)
         return nullptr;
     if (const auto found = m_facts.find(std::string(*key)); found != m_facts.end())

@@ -10,7 +10,7 @@
 #include <vector>
 
 // What a piecewise set learns about each piece it draws, kept by the
-// piece's exact tree image (the key of MTreeImageMemo). The pieces come
+// piece's exact tree image (treeimage::memoKey). The pieces come
 // from a few kinds with small integer constants, so a set meets the same
 // pieces question after question and wrong choice after wrong choice;
 // finding a piece's asymptotes, its simplified copy for comparisons and

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "math/expression/MExpression.h"
+#include "math/expression/TreeImage.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 // Results of a computation that reads nothing but an expression tree (and
@@ -18,18 +18,6 @@
 //
 // Copying gives an empty memo, so that a set's copy for another thread
 // shares nothing.
-class MTreeImageMemoKey
-{
-public:
-    // The key of a tree and tag; none for a tree the image does not capture
-    // exactly, which is then worked out every time.
-    static std::optional<std::string> of(const MExpression& tree, uint8_t tag);
-    // The same key written into `buffer`, which a caller asking often keeps
-    // to spare an allocation a key; the view lives until the buffer's next
-    // use.
-    static std::optional<std::string_view> of(const MExpression& tree, uint8_t tag, std::string& buffer);
-};
-
 template <typename Value>
 class MTreeImageMemo
 {
@@ -50,7 +38,7 @@ public:
     template <typename Make>
     Value valueFor(const MExpression& tree, uint8_t tag, Make&& make)
     {
-        const std::optional<std::string> key = MTreeImageMemoKey::of(tree, tag);
+        const std::optional<std::string> key = treeimage::memoKey(tree, tag);
         if (!key)
             return make();
         if (const auto found = m_entries.find(*key); found != m_entries.end())

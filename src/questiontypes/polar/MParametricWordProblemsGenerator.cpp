@@ -131,13 +131,24 @@ std::optional<MPoint> pointAt(const MExpression& x, const MExpression& y, double
     return MPoint(px, py);
 }
 
-// The chord through the points at t ± m; where one is undefined the point
-// itself stands for it.
-MVector chordAt(const MExpression& x, const MExpression& y, const MPoint& p, double t, double m)
+// The point at t + m; where it is undefined the point p at t stands for it.
+MPoint pointAfter(const MExpression& x, const MExpression& y, const MPoint& p, double t, double m)
 {
-    const MPoint after = pointAt(x, y, t + m).value_or(p);
+    return pointAt(x, y, t + m).value_or(p);
+}
+
+// The chord from the point at t - m (p where undefined) to `after`, the
+// point pointAfter gives.
+MVector chordTo(const MExpression& x, const MExpression& y, const MPoint& p, const MPoint& after, double t, double m)
+{
     const MPoint before = pointAt(x, y, t - m).value_or(p);
     return MVector(after.x - before.x, after.y - before.y);
+}
+
+// The chord through the points at t ± m.
+MVector chordAt(const MExpression& x, const MExpression& y, const MPoint& p, double t, double m)
+{
+    return chordTo(x, y, p, pointAfter(x, y, p, t, m), t, m);
 }
 
 // The step between marks of a flight of that length.
@@ -305,8 +316,9 @@ void MParametricWordProblemsGenerator::drawProjectilePath(MGeometryGraph& graph,
             if (MPointElement* dot = graph.addPointAt(*p))
                 dot->style().setColor(kCurveColour, 255);
             const MMathList& value = timeLabel(roundToFraction(t, pm::kRounding));
-            const MVector d = pm::chordAt(x, y, *p, t, m);
-            const MPoint after = pm::pointAt(x, y, t + m).value_or(*p);
+            // The chord's far end is the step ahead as well.
+            const MPoint after = pm::pointAfter(x, y, *p, t, m);
+            const MVector d = pm::chordTo(x, y, *p, after, t, m);
             const MVector f(after.x - p->x, after.y - p->y);
             // The label sits on the outer side of the bend.
             const double z = d.x * f.y - d.y * f.x;
@@ -441,7 +453,11 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
     MMathList subQuestions;
     MMathList answerLines;
     int c = 0;
+    // A problem rebuilt for a wrong answer gives only its answer: its
+    // prompt, which wrapping makes dear, is never shown.
     auto ask = [&](const CString& prompt) {
+        if (keepParameters)
+            return;
         if (labelled)
             subQuestions.appendToLine(c, subQuestionLabel(c));
         subQuestions.appendItemToLine(c, pm::text(prompt));
@@ -506,15 +522,17 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
         m_answer = answerLines;
     }
 
-    m_prompt = MMathList(pm::text(sentence));
-    if (n == 1) {
-        m_prompt.append(pm::text("  "));
-        if (const MMathList* line = subQuestions.lineAt(0))
-            m_prompt.appendCopies(*line);
-        m_prompt.wrapToWidth(kPromptWidth);
-    } else {
-        m_prompt.wrapToWidth(kPromptWidth);
-        m_prompt.appendLine(subQuestions);
+    if (!keepParameters) {
+        m_prompt = MMathList(pm::text(sentence));
+        if (n == 1) {
+            m_prompt.append(pm::text("  "));
+            if (const MMathList* line = subQuestions.lineAt(0))
+                m_prompt.appendCopies(*line);
+            m_prompt.wrapToWidth(kPromptWidth);
+        } else {
+            m_prompt.wrapToWidth(kPromptWidth);
+            m_prompt.appendLine(subQuestions);
+        }
     }
 
     // Free response leaves room to work; a blank graph given to sketch on

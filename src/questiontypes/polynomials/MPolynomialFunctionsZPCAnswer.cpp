@@ -7,6 +7,7 @@
 #include "core/TextUtilities.h"
 #include "core/ValueMathLists.h"
 #include "math/display/MEquation.h"
+#include "math/display/MEquationSolver.h"
 #include "math/display/MMathList.h"
 #include "math/display/MVerticalList.h"
 #include "math/values/MExtent.h"
@@ -212,10 +213,15 @@ std::vector<double> MPolynomialFunctionsZPCGenerator::realZeroValues(const MExpr
     return values;
 }
 
+void MPolynomialFunctionsZPCGenerator::solveZerosInto(const MExpression& p, MSolutionSet& set) const
+{
+    solveEquation(MEquation(p, MExpression(0)), set, nullptr, true, 0, &m_factorSolutions);
+}
+
 MSolutionSet MPolynomialFunctionsZPCGenerator::solveForZeros(const MExpression& p, bool rationalOnly) const
 {
     MSolutionSet set = pfa::zeroSet();
-    MEquation(p, MExpression(0)).solve(set, nullptr, true);
+    solveZerosInto(p, set);
     if (rationalOnly)
         set.removeIrrational();
     return set;
@@ -231,7 +237,7 @@ MExpression MPolynomialFunctionsZPCGenerator::factorForAnswer(const MExpression&
         return factored;
     }
     MSolutionSet zeros = pfa::zeroSet();
-    MEquation(p, MExpression(0)).solve(zeros, nullptr, true);
+    solveZerosInto(p, zeros);
     MExpression f(1);
     int leading = 1;
     for (int i = 0; i < zeros.count(); ++i) {
@@ -513,7 +519,7 @@ MSolutionSet MPolynomialFunctionsZPCGenerator::wrongZeroSet()
         T = pfa::rnd(2, 4);
     if (o.m_provideOne) {
         if (o.m_givenKind == GivenFactor) {
-            MEquation(m_givenValue, MExpression(0)).solve(result, nullptr, true);
+            solveZerosInto(m_givenValue, result);
         } else {
             result.addSolution(m_givenValue, 1);
         }

@@ -577,7 +577,7 @@ bool MPolynomialFunctionsZPCGenerator::solveGivenFactor(const MExpression& f)
     if (!m_givenNeedsSolving)
         return true;
     MSolutionSet zeros;
-    MEquation(f, MExpression(0)).solve(zeros, nullptr, true);
+    solveZerosInto(f, zeros);
     MExpression first;
     if (!zeros.solutionAt(0, first))
         return false;
@@ -641,11 +641,14 @@ bool MPolynomialFunctionsZPCGenerator::buildPolynomial()
         m_skill = skill;
         keptNeedsSolving = m_givenNeedsSolving;
         m_factoredForm = zeros * factor * given;
-        m_expandedForm = m_factoredForm;
-        m_expandedForm.simplify(MExpression::CommandSimplify);
+        // The candidates are counted on the expansion before its terms are
+        // sorted.
+        MExpression simplified = m_factoredForm;
+        simplified.simplify(MExpression::CommandSimplify);
+        m_expandedForm = simplified;
         m_expandedForm.sortTermsByDegree();
         built = true;
-        const int candidates = rationalCandidateCountOf(m_factoredForm);
+        const int candidates = rationalCandidateCountOfSimplified(std::move(simplified));
         double largest = 0.0;
         m_expandedForm.largestNumber(largest);
         if (largest <= kLargestCoefficient && (!o.m_statePossibleRational || candidates <= kMostRationalCandidates))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/display/MEquationSolver.h"
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
@@ -114,6 +115,11 @@ public:
     // give for linear factors.
     MExpression factorForAnswer(const MExpression& p, bool* split = nullptr) const;
     MSolutionSet solveForZeros(const MExpression& p, bool rationalOnly) const;
+    // The zeros of p into `set`, as MEquation::solve finds them; the wrong
+    // answers solve many perturbed copies of one polynomial, most of whose
+    // factors the perturbation left alone, so the factors' solutions are
+    // kept for the set.
+    void solveZerosInto(const MExpression& p, MSolutionSet& set) const;
     static std::vector<double> realZeroValues(const MExpression& p);
     // The root bounds of the polynomial (negated first when its leading
     // coefficient is negative).
@@ -197,4 +203,5 @@ protected:
     MMathList m_possibleRational;
     int m_possibleRationalWidth = 0;
     std::array<uint64_t, kFactorRetrySlots> m_factorRetryCounts = {};
+    mutable MFactorSolutionMemo m_factorSolutions;
 };

@@ -4,6 +4,7 @@
 
 #include "core/CString.h"
 #include "math/display/MEquation.h"
+#include "math/display/MEquationSolver.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
 #include "math/values/MIntPolynomial.h"
@@ -387,6 +388,105 @@ TEST(SolveAllReals, IdentitiesGiveAllRealsLessUndefinedPoints)
     MSolutionSet kept;
     ASSERT_TRUE(MEquation("1/x = 1/x").solve(kept, nullptr, false));
     EXPECT_EQ(kept.kind(), MSolutionSet::AllReals);
+}
+
+TEST(SolveAllReals, OnlyPolynomialsZeroEverywhereAreIdentities)
+{
+    struct Row
+    {
+        const char* equation;
+        bool identity;
+    };
+    const Row rows[] = {
+        // Zero at the integers a difference is first tried at, and nowhere else.
+        {"(x - 2)(x - 3)(x + 5) = 0", false},
+        {"(x - 2)(x - 3)(x + 5)(x^2 + 1) = 0", false},
+        {"(2x + 3)(x^2 + 5x + 1) = 0", false},
+        {"(x + 1)^2 = x^2 + 2x + 1", true},
+        {"(x - 2)(x + 2)(x^2 + 4) = x^4 - 16", true},
+        {"(x - 2)(x - 3)(x + 5) = (x + 5)(x - 3)(x - 2)", true},
+        // Coefficients that are no integers.
+        {"(x - 1/2)(x + 3) = 0", false},
+        {"(x - pi)(x + 1) = 0", false},
+        {"(x - 0.5)(x + 3) = 0", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MSolutionSet solutions;
+        ASSERT_TRUE(MEquation(row.equation).solve(solutions, nullptr, true));
+        EXPECT_EQ(solutions.kind(), row.identity ? MSolutionSet::AllReals : MSolutionSet::FiniteList);
+        if (!row.identity) {
+            EXPECT_GT(solutions.count(), 0);
+        }
+    }
+}
+
+// ---- Kept factor solutions ---------------------------------------------------------------
+
+bool sameSolutions(const MSolutionSet& a, const MSolutionSet& b)
+{
+    if (a.kind() != b.kind() || a.count() != b.count() || a.countsMultiplicity() != b.countsMultiplicity())
+        return false;
+    for (int index = 0; index < a.count(); ++index) {
+        MExpression x;
+        MExpression y;
+        int m = 0;
+        int n = 0;
+        if (!a.solutionAndMultiplicityAt(index, x, m) || !b.solutionAndMultiplicityAt(index, y, n) || m != n
+            || !MExpression::isSameTree(x, y))
+            return false;
+    }
+    return true;
+}
+
+TEST(SolveFactorMemo, KeptFactorsGiveWhatASolveWithoutTheMemoGives)
+{
+    // Factors shared between equations, a double root whose count depends
+    // on the set, complex roots, and a repeated factor past the expansion.
+    const char* const equations[] = {
+        "(x^2 + 5x + 1)(2x + 3) = 0", "(x^2 + 5x + 1)(2x + 5) = 0", "(x^2 + 5x + 2)(2x + 3) = 0",
+        "(x - 1)^2 = 0",              "x^2 - 2x + 1 = 0",           "(x^2 + 4)(x - 7) = 0",
+        "(x^2 + 4)(x + 7) = 0",       "(x^2 - 3)^300 = 0",          "3x - 2 = 0",
+        "x^2 + 2root(2, 2)x + 2 = 0",
+    };
+    MFactorSolutionMemo memo;
+    size_t keptAfterFirstRound = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const bool counts : {true, false}) {
+            for (const char* equation : equations) {
+                SCOPED_TRACE(testing::Message() << equation << (counts ? " counted" : "") << " round " << round);
+                MSolutionSet fresh;
+                MSolutionSet recalled;
+                fresh.setCountMultiplicity(counts);
+                recalled.setCountMultiplicity(counts);
+                const MEquation e(equation);
+                ASSERT_EQ(e.solve(fresh, nullptr, true), solveEquation(e, recalled, nullptr, true, 0, &memo));
+                EXPECT_TRUE(sameSolutions(fresh, recalled));
+            }
+        }
+        if (round == 0)
+            keptAfterFirstRound = memo.size();
+    }
+    EXPECT_GT(keptAfterFirstRound, 0u);
+    EXPECT_EQ(memo.size(), keptAfterFirstRound);
+    const MFactorSolutionMemo copy(memo);
+    EXPECT_EQ(copy.size(), 0u);
+}
+
+TEST(SolveFactorMemo, StaysWithinItsBoundAndStillAnswers)
+{
+    MFactorSolutionMemo memo;
+    const int count = int(MFactorSolutionMemo::kMaxEntries) + 20;
+    for (int k = 1; k <= count; ++k) {
+        const MEquation e(MExpression(("x^2 - " + std::to_string(k)).c_str()), MExpression(0));
+        MSolutionSet fresh;
+        MSolutionSet recalled;
+        ASSERT_TRUE(e.solve(fresh, nullptr, true));
+        ASSERT_TRUE(solveEquation(e, recalled, nullptr, true, 0, &memo));
+        ASSERT_TRUE(sameSolutions(fresh, recalled)) << k;
+        ASSERT_LE(memo.size(), MFactorSolutionMemo::kMaxEntries);
+    }
+    EXPECT_GT(memo.size(), 0u);
 }
 
 // ---- Trigonometric factors ---------------------------------------------------------------

@@ -147,9 +147,15 @@ TEST(MExpressionIntPolynomialTest, RationalCandidatesOfAnExpression)
         {"-x^2+4", 6},       // ±{1, 2, 4}
         {"x^3", 1},          // no non-zero coefficient below the leading one
         {"x^2/2+3/2", 4},    // candidates of x^2 + 3: ±{1, 3}
+        {"(2x+3)(x-2)", 12}, // 2x^2 - x - 6 once expanded: ±{1, 2, 3, 6, 1/2, 3/2}
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(rationalCandidateCountOf(MExpression(row.text)), row.count) << row.text;
+        // A caller that simplified the expression already counts the same.
+        MExpression simplified(row.text);
+        simplified.simplify(MExpression::CommandSimplify);
+        EXPECT_EQ(rationalCandidateCountOfSimplified(simplified), row.count) << row.text;
+    }
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST(ExtremaAnalysisMemoTest, RootsOfLinearFunctionsAreReadOffTheirShapeAsTheExa
         if (family != Set::FamilyRootOfLinear)
             continue;
         ++roots;
-        EXPECT_EQ(MTreeImageMemoKey::of(Set::rootOfLinear(root), 0), MTreeImageMemoKey::of(f, 0));
+        EXPECT_EQ(treeimage::memoKey(Set::rootOfLinear(root), 0), treeimage::memoKey(f, 0));
     }
     EXPECT_GT(roots, 20);
 }
