@@ -13,7 +13,6 @@
 #include "math/display/MEquation.h"
 #include "math/display/MSolutionSet.h"
 #include "math/expression/MExpression.h"
-#include "math/expression/TreeImage.h"
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MVariableList.h"
 #include "math/values/MVariablePower.h"
@@ -24,7 +23,6 @@
 #include <complex>
 #include <limits>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -450,24 +448,24 @@ bool solveRepeatedFactor(const MEquation& equation, const MExpression& factor, M
 // the memo when it holds the factor.
 bool solvePolynomialFactor(const MExpression& factor, int degree, MSolutionSet& factorSet, MFactorSolutionMemo* memo)
 {
-    const auto solve = [&] {
-        return degree == 1 ? factor.solveLinearFactor(factorSet) : factor.solveQuadraticFactor(factorSet);
+    const auto solveInto = [&](MSolutionSet& set) {
+        return degree == 1 ? factor.solveLinearFactor(set) : factor.solveQuadraticFactor(set);
     };
-    std::optional<std::string> key;
-    if (memo)
-        key = treeimage::memoKey(factor, factorSet.countsMultiplicity() ? 1 : 0);
-    if (!key)
-        return solve();
-    if (const MSolutionSet* kept = memo->find(*key)) {
-        // The methods only add solutions: the set keeps its own message.
-        const CString message = factorSet.message();
-        factorSet = *kept;
-        factorSet.setMessage(message);
-        return true;
-    }
-    if (!solve())
+    if (!memo)
+        return solveInto(factorSet);
+    std::optional<MSolutionSet> solved =
+        memo->valueFor(factor, factorSet.countsMultiplicity() ? 1 : 0, [&]() -> std::optional<MSolutionSet> {
+            MSolutionSet fresh = factorSet;
+            if (!solveInto(fresh))
+                return std::nullopt;
+            return fresh;
+        });
+    if (!solved)
         return false;
-    memo->keep(std::move(*key), factorSet);
+    // The methods only add solutions: the set keeps its own message.
+    const CString message = factorSet.message();
+    factorSet = std::move(*solved);
+    factorSet.setMessage(message);
     return true;
 }
 
@@ -530,23 +528,6 @@ bool solveNested(const MExpression& target, const MExpression& value, MSolutionS
 }
 
 } // namespace
-
-// ---- The factor memo ---------------------------------------------------------------------
-
-const MSolutionSet* MFactorSolutionMemo::find(const std::string& key) const
-{
-    const auto found = m_entries.find(key);
-    return found == m_entries.end() ? nullptr : &found->second;
-}
-
-void MFactorSolutionMemo::keep(std::string key, const MSolutionSet& solutions)
-{
-    // A long-lived caller moves on to other polynomials: past the bound the
-    // memo starts again rather than keep only the first ones met.
-    if (m_entries.size() >= kMaxEntries)
-        m_entries.clear();
-    m_entries.emplace(std::move(key), solutions);
-}
 
 // ---- The solve -------------------------------------------------------------------------
 

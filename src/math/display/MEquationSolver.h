@@ -1,48 +1,21 @@
 #pragma once
 
 #include "math/display/MSolutionSet.h"
+#include "math/expression/MTreeImageMemo.h"
 
-#include <cstddef>
-#include <string>
-#include <unordered_map>
+#include <optional>
 
 class MEquation;
 struct MSolveRange;
 
 // The solutions of the linear and quadratic factors a caller's solves met,
-// kept by each factor's exact image (and whether multiplicities count).
-// Those two methods read nothing but the factor, so a solution set recalled
-// is the one the method would make again; a caller that solves many small
+// kept by each factor's exact image and whether the set counts
+// multiplicities (none for a factor that was not solved). Those two
+// methods read nothing but the factor, so a solution set recalled is the
+// one the method would make again; a caller that solves many small
 // variations of one polynomial meets most of its factors unchanged, and
 // each quadratic costs several exact simplifications.
-//
-// Copying gives an empty memo, so that a copy for another thread shares
-// nothing.
-class MFactorSolutionMemo
-{
-public:
-    // Factors kept at most; past it, the memo starts again.
-    static constexpr size_t kMaxEntries = 256;
-
-    MFactorSolutionMemo() = default;
-    MFactorSolutionMemo(const MFactorSolutionMemo&) { }
-    MFactorSolutionMemo& operator=(const MFactorSolutionMemo& other)
-    {
-        if (&other != this)
-            m_entries.clear();
-        return *this;
-    }
-
-    // Keys are treeimage::memoKey of the factor, tagged 1 for a set that
-    // counts multiplicities.
-    const MSolutionSet* find(const std::string& key) const;
-    void keep(std::string key, const MSolutionSet& solutions);
-    void clear() { m_entries.clear(); }
-    size_t size() const { return m_entries.size(); }
-
-private:
-    std::unordered_map<std::string, MSolutionSet> m_entries;
-};
+using MFactorSolutionMemo = MTreeImageMemo<std::optional<MSolutionSet>, 256>;
 
 // The solver behind MEquation::solve, with the nesting depth of the solve
 // made explicit: factor methods that rewrite their factor into a simpler

@@ -10,7 +10,7 @@
 #include "model/MPreferences.h"
 #include "questiontypes/MDeclaredOptionsGenerator.h"
 #include "questiontypes/functions/MExtremaIncreaseDecreaseOptions.h"
-#include "questiontypes/functions/MTreeImageMemo.h"
+#include "math/expression/MTreeImageMemo.h"
 
 #include <array>
 #include <cstdint>

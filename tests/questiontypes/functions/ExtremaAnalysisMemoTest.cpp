@@ -9,7 +9,7 @@
 #include "math/values/MMathObject.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/functions/MExtremaIncreaseDecreaseGenerator.h"
-#include "questiontypes/functions/MTreeImageMemo.h"
+#include "math/expression/MTreeImageMemo.h"
 
 #include <gtest/gtest.h>
 
