@@ -161,6 +161,24 @@ void BM_GraphAssignmentSaveAfterEdit(benchmark::State& state)
 }
 BENCHMARK(BM_GraphAssignmentSaveAfterEdit)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// Where the two rows below start each round: the assignment just opened
+// from `image`, or one set edited, its snapshot taken and undone, so that
+// every set is new and none written.
+void startWithNewSets(MDocument& document, MUndoRedoWindow& window, const QByteArray& image, bool afterUndo,
+                      int iteration)
+{
+    if (afterUndo) {
+        // The same edit again: a real change each time, and the spacing goes
+        // back and forth instead of running into a bound.
+        editOneSet(document, 0, iteration);
+        window.saveUndoState();
+        window.onUndo();
+    } else {
+        document.loadFromBytes(image);
+        window.resetUndoHistory(document.takeReadBody());
+    }
+}
+
 // The first snapshot after opening the assignment's file (range 1: 0) or
 // undoing a step (1), following an edit of one set, when the window wrote
 // no set while idle (range 2: 0) or all of them (1). Unwarmed, every set
@@ -180,16 +198,7 @@ void BM_GraphAssignmentFirstSnapshot(benchmark::State& state)
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // After an undo the same edit again: a real change each time, and
-        // the spacing goes back and forth instead of running into a bound.
-        if (afterUndo) {
-            editOneSet(document, 0, iteration);
-            window.saveUndoState();
-            window.onUndo();
-        } else {
-            document.loadFromBytes(image);
-            window.resetUndoHistory(document.takeReadBody());
-        }
+        startWithNewSets(document, window, image, afterUndo, iteration);
         while (warmed && window.warmNextStep()) {
         }
         editOneSet(document, 0, iteration++);
@@ -218,14 +227,7 @@ void BM_GraphAssignmentIdleWrites(benchmark::State& state)
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (afterUndo) {
-            editOneSet(document, 0, iteration++);
-            window.saveUndoState();
-            window.onUndo();
-        } else {
-            document.loadFromBytes(image);
-            window.resetUndoHistory(document.takeReadBody());
-        }
+        startWithNewSets(document, window, image, afterUndo, iteration++);
         for (int i = 0; lastAlone && i < document.setCount(); ++i)
             window.warmNextStep();
         state.ResumeTiming();
