@@ -5,15 +5,18 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class MEquation;
 class MInequality;
+class MLineMemo;
 class MMathList;
 class MMathObject;
 class MOrderedPair;
 class MPoint;
 class MPointElement;
+struct MLineAcross;
 struct MSolveRange;
 
 // The coordinate plane that question types, conic drawings and typed graph
@@ -183,8 +186,9 @@ public:
 
     // The straight line of an equation of degree at most 1 in x and y,
     // between the points where it meets the window; null when it misses
-    // the window or is not such a line.
-    MShape* addLineFromEquation(MEquation equation);
+    // the window or is not such a line. With a memo, a line met before on
+    // the same window is not solved again.
+    MShape* addLineFromEquation(MEquation equation, MLineMemo* memo = nullptr);
     // Plots typed mathematics by its kind: an expression or an equation
     // solved for y (or x) as a curve, another linear equation as a line, an
     // ordered pair as a dot, a figure given in graph units. The shape drawn
@@ -291,6 +295,9 @@ private:
     MShape* shadeBands(const ShadeBand& band, double start, double stop, int functionOfX, int color, int alpha);
     // The window is not empty and the plot has a size.
     bool canPlot() const;
+    // Where the line of an equation meets the window, and its phrase; none
+    // when it misses the window or is not such a line.
+    std::optional<MLineAcross> lineAcross(MEquation equation) const;
     // The display code that makes trigonometric functions read the
     // independent axis's angle unit.
     int angleCodeFor(int functionOfX) const;

@@ -206,11 +206,13 @@ CString MGeometryGraph::describeCurve(const MExpression& expression, int functio
 
     const double depLo = functionOfX ? m_yMin : m_xMin;
     const double depHi = functionOfX ? m_yMax : m_xMax;
+    // Some forty values of the one expression: its tree is read once.
+    const MExpression::PointEvaluator valueAt(copy, variable);
     std::vector<CurveSample> good;
     bool anyBad = false;
     for (; double(position) <= lastWhole && int(good.size()) < kMaxGoodSamples; position += g) {
         double value = 0.0;
-        if (!copy.evaluate(&value, variable, double(position)) || std::isnan(value)
+        if (!valueAt(double(position), value) || std::isnan(value)
             || value > kLargestDescribedValue || value < -kLargestDescribedValue) {
             anyBad = true;
             continue;
@@ -235,7 +237,7 @@ CString MGeometryGraph::describeCurve(const MExpression& expression, int functio
         for (size_t i = 0; i + 1 < good.size() && isLine; ++i) {
             const double middle = (good[i].position + good[i + 1].position) / 2;
             double value = 0.0;
-            isLine = copy.evaluate(&value, variable, middle) && std::isfinite(value) && onChord(middle, value);
+            isLine = valueAt(middle, value) && std::isfinite(value) && onChord(middle, value);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "geometry/MElementStyle.h"
 #include "geometry/MLineSegment.h"
 #include "geometry/MPointElement.h"
+#include "graphs/MLineMemo.h"
 #include "math/display/MEquation.h"
 #include "math/display/MInequality.h"
 #include "math/display/MOrderedNTuple.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,12 +41,12 @@ bool samePoint(const MPoint& a, const MPoint& b)
     return std::abs(a.x - b.x) <= kSamePointTolerance && std::abs(a.y - b.y) <= kSamePointTolerance;
 }
 
-// The value the equation gives the variable when it is isolated alone on
-// its side.
-bool isolatedValue(const MEquation& equation, char variable, MExpression& value)
+// The value the equation, its sides gathered, gives the variable when it is
+// isolated alone on its side.
+bool isolatedValue(const MExpression& gathered, char variable, MExpression& value)
 {
     MEquation isolated;
-    if (!equation.isolateVariable(variable, isolated, MExpression::CommandSimplify))
+    if (!MEquation::isolateInGathered(gathered, variable, isolated, MExpression::CommandSimplify))
         return false;
     if (!isolated.left.isSimpleVariable(false, false) || isolated.left.soleVariable() != variable)
         return false;
@@ -54,11 +56,26 @@ bool isolatedValue(const MEquation& equation, char variable, MExpression& value)
 
 } // namespace
 
-MShape* MGeometryGraph::addLineFromEquation(MEquation equation)
+MShape* MGeometryGraph::addLineFromEquation(MEquation equation, MLineMemo* memo)
 {
     markHasContent();
     if (!canPlot())
         return nullptr;
+    const auto solve = [&] { return lineAcross(equation); };
+    const std::optional<MLineAcross> across = memo ? memo->lineFor(equation, *this, solve) : solve();
+    if (!across)
+        return nullptr;
+    auto* line = new MLineSegment(drawingPointOf(across->from), drawingPointOf(across->to), CString());
+    line->setStyle(MElementStyle(0, kLineWidth, MElementStyle::DefaultPenStyle));
+    line->applyStyleToAll();
+    line->addArrows(kLineArrowScale, false);
+    addElement(line);
+    addToShowing(across->phrase, false);
+    return line;
+}
+
+std::optional<MLineAcross> MGeometryGraph::lineAcross(MEquation equation) const
+{
     // Variable letters are read in lower case.
     for (const char upper : {'X', 'Y'}) {
         if (equation.left.containsVariable(upper) || equation.right.containsVariable(upper))
@@ -68,11 +85,11 @@ MShape* MGeometryGraph::addLineFromEquation(MEquation equation)
     std::array<char, 4> letters{};
     equation.variables(count, letters, true, true);
     if (count < 1 || count > 2)
-        return nullptr;
+        return std::nullopt;
     for (const MExpression* side : {&equation.left, &equation.right}) {
         const int degree = side->degree(true, true);
         if (degree < 0 || degree > 1)
-            return nullptr;
+            return std::nullopt;
     }
 
     MPoint from;
@@ -82,17 +99,18 @@ MShape* MGeometryGraph::addLineFromEquation(MEquation equation)
         const char variable = letters[0];
         MExpression value;
         double k = 0.0;
-        if ((variable != 'x' && variable != 'y') || !isolatedValue(equation, variable, value) || !value.evaluate(&k))
-            return nullptr;
+        if ((variable != 'x' && variable != 'y')
+            || !isolatedValue(equation.gatheredSides(), variable, value) || !value.evaluate(&k))
+            return std::nullopt;
         if (variable == 'x') {
             if (!(m_xMin <= k && k <= m_xMax))
-                return nullptr;
+                return std::nullopt;
             from = MPoint(k, m_yMin);
             to = MPoint(k, m_yMax);
             phrase = "a vertical line at x = " + formatGraphNumber(k);
         } else {
             if (!(m_yMin <= k && k <= m_yMax))
-                return nullptr;
+                return std::nullopt;
             from = MPoint(m_xMin, k);
             to = MPoint(m_xMax, k);
             phrase = "a horizontal line at y = " + formatGraphNumber(k);
@@ -101,9 +119,13 @@ MShape* MGeometryGraph::addLineFromEquation(MEquation equation)
         MExpression f;
         MExpression g;
         const bool xAndY = (letters[0] == 'x' && letters[1] == 'y') || (letters[0] == 'y' && letters[1] == 'x');
-        if (!xAndY || !isolatedValue(equation, 'y', f)
-            || !isolatedValue(equation, 'x', g) || !f.containsVariable('x') || !g.containsVariable('y'))
-            return nullptr;
+        if (!xAndY)
+            return std::nullopt;
+        // Both letters are isolated from the one gathering of the sides.
+        const MExpression gathered = equation.gatheredSides();
+        if (!isolatedValue(gathered, 'y', f) || !isolatedValue(gathered, 'x', g) || !f.containsVariable('x')
+            || !g.containsVariable('y'))
+            return std::nullopt;
         std::array<MPoint, 4> candidates;
         const std::array<double, 2> xs{double(m_xMin), double(m_xMax)};
         const std::array<double, 2> ys{double(m_yMin), double(m_yMax)};
@@ -111,7 +133,7 @@ MShape* MGeometryGraph::addLineFromEquation(MEquation equation)
             double y = 0.0;
             double x = 0.0;
             if (!f.evaluate(&y, 'x', xs[i]) || !g.evaluate(&x, 'y', ys[i]))
-                return nullptr;
+                return std::nullopt;
             candidates[i] = MPoint(xs[i], y);
             candidates[2 + i] = MPoint(x, ys[i]);
         }
@@ -124,21 +146,14 @@ MShape* MGeometryGraph::addLineFromEquation(MEquation equation)
             ends.push_back(candidates[i]);
         }
         if (ends.size() != 2)
-            return nullptr;
+            return std::nullopt;
         if (ends[1].x < ends[0].x)
             std::swap(ends[0], ends[1]);
         from = ends[0];
         to = ends[1];
         phrase = describeCurve(f, 1, nullptr, nullptr);
     }
-
-    auto* line = new MLineSegment(drawingPointOf(from), drawingPointOf(to), CString());
-    line->setStyle(MElementStyle(0, kLineWidth, MElementStyle::DefaultPenStyle));
-    line->applyStyleToAll();
-    line->addArrows(kLineArrowScale, false);
-    addElement(line);
-    addToShowing(phrase, false);
-    return line;
+    return MLineAcross{from, to, phrase};
 }
 
 MPointElement* MGeometryGraph::addOrderedPairPoint(const MOrderedPair& pair, bool readAsYX)

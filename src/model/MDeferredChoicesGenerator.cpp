@@ -5,6 +5,7 @@
 #include "math/values/MMathObject.h"
 
 #include <numeric>
+#include <utility>
 
 MDeferredChoicesGenerator::MDeferredChoicesGenerator() = default;
 
@@ -12,7 +13,12 @@ MDeferredChoicesGenerator::~MDeferredChoicesGenerator() = default;
 
 void MDeferredChoicesGenerator::addCandidate(const MMathList& candidate)
 {
-    m_candidates.push_back(std::make_unique<MMathList>(candidate));
+    m_candidates.push_back(Candidate{std::make_unique<MMathList>(candidate), {}});
+}
+
+void MDeferredChoicesGenerator::addCandidate(std::function<MMathList()> make)
+{
+    m_candidates.push_back(Candidate{nullptr, std::move(make)});
 }
 
 void MDeferredChoicesGenerator::addExpressionCandidate(const MExpression& expression)
@@ -35,19 +41,21 @@ void MDeferredChoicesGenerator::fillDeferredChoices(int& index, MExpQuestion* qu
         std::vector<int> order(size_t(count), 0);
         std::iota(order.begin(), order.end(), 0);
         shuffleInts(order.data(), count);
-        std::vector<std::unique_ptr<MMathList>> shuffled;
+        std::vector<Candidate> shuffled;
         shuffled.reserve(size_t(count));
         for (int from : order)
             shuffled.push_back(std::move(m_candidates[size_t(from)]));
         m_candidates = std::move(shuffled);
     }
     const bool byChance = mode == kByChance || mode == kShuffledByChance;
-    for (const auto& candidate : m_candidates) {
+    for (Candidate& candidate : m_candidates) {
         if (index >= MExpQuestion::kSlotCount)
             break;
         if (byChance && !percentChance(percent))
             continue;
-        if (question->setChoice(index, *candidate, false))
+        if (!candidate.list)
+            candidate.list = std::make_unique<MMathList>(candidate.make());
+        if (question->setChoice(index, *candidate.list, false))
             ++index;
     }
 }

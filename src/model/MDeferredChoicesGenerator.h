@@ -3,6 +3,7 @@
 #include "math/display/MMathList.h"
 #include "model/MGenerator.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     ~MDeferredChoicesGenerator() override;
 
     void addCandidate(const MMathList& candidate);
+    // A candidate made only when a slot is offered it: one that chance
+    // passes over is never drawn. `make` must draw no random numbers, so
+    // that the draws are those of a candidate made at once.
+    void addCandidate(std::function<MMathList()> make);
     // Queues an exact wrong answer: a copy of the expression as a one-item line.
     void addExpressionCandidate(const MExpression& expression);
     void clearCandidates();
@@ -35,5 +40,11 @@ public:
     void fillDeferredChoices(int& index, MExpQuestion* question, int mode, int percent);
 
 private:
-    std::vector<std::unique_ptr<MMathList>> m_candidates;
+    // The candidate, or what makes it when it is first offered.
+    struct Candidate
+    {
+        std::unique_ptr<MMathList> list;
+        std::function<MMathList()> make;
+    };
+    std::vector<Candidate> m_candidates;
 };

@@ -33,6 +33,7 @@ bool MRestartGenerator::buildFresh(bool keepParameters)
         clearCandidates();
         m_params.fill(0);
         m_restartRequested = false;
+        m_rebuiltRepeat = false;
         m_answerSpace = kSetSpacing;
         m_question = std::make_unique<MExpQuestion>();
         buildQuestion(keepParameters);
@@ -102,6 +103,8 @@ bool MRestartGenerator::fillChoices()
                 m_question.reset();
                 return false;
             }
+            if (m_rebuiltRepeat)
+                continue;
             // The candidate is not needed again, refused or not.
             if (m_question->setChoice(index, std::move(candidate), false)) {
                 ++index;

@@ -78,4 +78,8 @@ protected:
     // The space after the question, in twips, when the builder sets one.
     int m_answerSpace = kSetSpacing;
     int m_wrongChoiceTries = 0;
+    // Set by a rebuild for a wrong answer whose answer would be one the
+    // question already holds or refused: the question would refuse it too,
+    // so it is refused without being made.
+    bool m_rebuiltRepeat = false;
 };

@@ -128,6 +128,32 @@ TEST(MGeneratorTest, WrongAnswersComeFromTheirSource)
     EXPECT_FALSE(q->hasEqualChoiceValues(-1));
 }
 
+TEST(MGeneratorTest, ARebuildMarkedARepeatIsRefusedAsTheQuestionWouldRefuseIt)
+{
+    // Marking the rebuilds whose answer the question already offered
+    // changes no question and no count of builds or tries.
+    for (const int maxOperand : {3, 6, 50}) {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE("max " + std::to_string(maxOperand) + " seed " + std::to_string(seed));
+            std::array<AddIntegersTestGenerator, 2> sets;
+            std::array<QByteArray, 2> questions;
+            for (int marking = 0; marking < 2; ++marking) {
+                AddIntegersTestGenerator& set = sets[size_t(marking)];
+                set.maxOperand = maxOperand;
+                set.marksRepeats = marking == 1;
+                set.setChoiceSource(MRestartGenerator::kFromRebuiltAnswers);
+                threadSrand(seed);
+                std::unique_ptr<MExpQuestion> q = set.generateQuestion();
+                ASSERT_TRUE(q);
+                questions[size_t(marking)] = serializedBytes(*q);
+            }
+            EXPECT_BYTES_EQ(questions[1], questions[0]);
+            EXPECT_EQ(sets[1].builds, sets[0].builds);
+            EXPECT_EQ(sets[1].wrongChoiceTries(), sets[0].wrongChoiceTries());
+        }
+    }
+}
+
 TEST(MGeneratorTest, BuildsAreBoundedAndAGiveUpIsNoQuestion)
 {
     {
@@ -381,6 +407,53 @@ TEST(MGeneratorTest, DeferredChoicesFillFreeSlots)
         for (int slot = 1; slot < 5; ++slot) {
             const char* expected = *static_cast<const char**>(reference.getNextValue(position));
             EXPECT_EQ(q.choice(slot)->typedText(), CString("[") + expected + "]") << slot;
+        }
+    }
+}
+
+TEST(MGeneratorTest, CandidatesMadeOnOfferAreMadeOnlyWhenChanceOffersThemAndFillAsMadeOnes)
+{
+    // Each mode fills the same slots, with the same draws, whether the
+    // candidates were made at once or are made when offered; those chance
+    // passes over, and those after the last free slot, are never made.
+    const char* values[] = {"2", "3", "3", "4", "5", "6", "7", "8"};
+    const int modes[] = {MDeferredChoicesGenerator::kInOrder, MDeferredChoicesGenerator::kShuffled,
+                         MDeferredChoicesGenerator::kByChance, MDeferredChoicesGenerator::kShuffledByChance};
+    for (const int mode : modes) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " seed " + std::to_string(seed));
+            AddIntegersTestGenerator made;
+            AddIntegersTestGenerator onOffer;
+            int makes = 0;
+            for (const char* value : values) {
+                made.addCandidate(expressionList(value));
+                onOffer.addCandidate([value, &makes] {
+                    ++makes;
+                    return expressionList(value);
+                });
+            }
+            const auto fill = [&](AddIntegersTestGenerator& set, MExpQuestion& q, int& index) {
+                seedSharedRandomEnginesForTesting(seed, seed + 7);
+                threadSrand(seed);
+                return drawsMadeBy([&] { set.fillDeferredChoices(index, &q, mode, 50); });
+            };
+            MExpQuestion madeQuestion;
+            MExpQuestion offeredQuestion;
+            madeQuestion.setChoice(0, expressionList("1"), true);
+            offeredQuestion.setChoice(0, expressionList("1"), true);
+            int madeIndex = 1;
+            int offeredIndex = 1;
+            EXPECT_EQ(fill(onOffer, offeredQuestion, offeredIndex), fill(made, madeQuestion, madeIndex));
+            ASSERT_EQ(offeredIndex, madeIndex);
+            for (int slot = 1; slot < madeIndex; ++slot)
+                EXPECT_EQ(offeredQuestion.choice(slot)->typedText(), madeQuestion.choice(slot)->typedText());
+            EXPECT_LE(makes, int(std::size(values)));
+            if (mode == MDeferredChoicesGenerator::kInOrder) {
+                // The free slots take 2, 3, 4 and 5: the repeated 3 is made
+                // and refused, and 6 on are never made.
+                ASSERT_EQ(MExpQuestion::kSlotCount, 5);
+                EXPECT_EQ(makes, 5);
+            }
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MMathObject.h"
 
+#include <algorithm>
+
 IMPLEMENT_RUNTIME_CLASS(AddIntegersTestGenerator, MGenerator, 1)
 
 AddIntegersTestGenerator::AddIntegersTestGenerator()
@@ -43,7 +45,7 @@ void AddIntegersTestGenerator::serialize(CArchive& ar)
     pushOptions();
 }
 
-void AddIntegersTestGenerator::buildQuestion(bool)
+void AddIntegersTestGenerator::buildQuestion(bool keepParameters)
 {
     ++builds;
     if (neverSucceeds || builds <= restartsBeforeSuccess) {
@@ -52,6 +54,15 @@ void AddIntegersTestGenerator::buildQuestion(bool)
     }
     const int a = randomIntInRange(1, maxOperand, false);
     const int b = randomIntInRange(1, maxOperand, false);
+    if (marksRepeats) {
+        if (!keepParameters)
+            offeredSums.clear();
+        if (std::find(offeredSums.begin(), offeredSums.end(), a + b) != offeredSums.end()) {
+            m_rebuiltRepeat = true;
+            return;
+        }
+        offeredSums.push_back(a + b);
+    }
     m_prompt.appendMarkup(CString::fromQString(QString("What is [%1 + %2]?").arg(a).arg(b)));
     m_answer = MMathList(MMathObject(MExpression(a + b)));
     m_params[0] = a;

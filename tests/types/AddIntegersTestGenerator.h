@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/MRestartGenerator.h"
 
 // A question type for the tests only: "What is a + b?" for two integers
@@ -34,9 +36,14 @@ public:
     // The answer becomes the decimal a + b + 0.5 and each build prepares the
     // wrong answer (2(a + b) + 1)/2, equal in value.
     bool equalValueCandidate = false;
+    // A rebuild whose sum the question already offered is marked a repeat,
+    // with no answer made.
+    bool marksRepeats = false;
 
     Panel panel;
     int builds = 0;
+    // The sums offered by the question being built.
+    std::vector<int> offeredSums;
 
     bool pushOptions() override;
     bool pullOptions() override;

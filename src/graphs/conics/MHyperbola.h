@@ -13,6 +13,7 @@
 class MBezierFigure;
 class MEquation;
 class MGeometryGraph;
+class MLineMemo;
 class MRectangle;
 class MShape;
 
@@ -106,7 +107,8 @@ public:
 
     // The two lines through the centre with slopes ±q/p, clipped to the
     // window and recoloured; a line that misses the window is left out.
-    void drawAsymptotes(MGeometryGraph& graph, int color) const;
+    // With a memo, lines solved for an earlier graph are not solved again.
+    void drawAsymptotes(MGeometryGraph& graph, int color, MLineMemo* lines = nullptr) const;
     // The rectangle through the vertices and co-vertices.
     MRectangle* drawCentralBox(MGeometryGraph& graph, int color) const;
     // Dots at the two vertices or the two foci; nothing when invalid.

@@ -254,7 +254,7 @@ std::unique_ptr<MGeometryGraph> MHyperbola::makeFittedGraph(double size) const
 
 // --- Asymptotes, box and marks ---------------------------------------------------------------
 
-void MHyperbola::drawAsymptotes(MGeometryGraph& graph, int color) const
+void MHyperbola::drawAsymptotes(MGeometryGraph& graph, int color, MLineMemo* lines) const
 {
     const MOrderedPair c = centre();
     const double p = valueOf(xSemiAxis());
@@ -263,7 +263,7 @@ void MHyperbola::drawAsymptotes(MGeometryGraph& graph, int color) const
     for (const double slope : {q / p, -q / p}) {
         const MExpression m{MNumber(slope)};
         const MEquation line(MExpression("y"), m * (MExpression("x") - c.x) + c.y);
-        if (MShape* drawn = graph.addLineFromEquation(line))
+        if (MShape* drawn = graph.addLineFromEquation(line, lines))
             drawn->setColorRecursively(color, std::nullopt, true);
     }
 }

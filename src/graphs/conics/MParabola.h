@@ -6,6 +6,7 @@
 #include <optional>
 
 class MGeometryElement;
+class MVertexFormMemo;
 
 // A parabola whose axis is parallel to a coordinate axis: y = a·(x − h)² + k
 // (vertical, a = −A / E) or x = a·(y − k)² + h (horizontal, a = −C / D).
@@ -36,8 +37,9 @@ public:
               bool simpleCoefficient);
     // The same with the number of attempts given; false (and an empty
     // parabola) when none fitted.
+    // With a memo, vertex forms met before are not built again.
     bool setRandom(int range, int verticalPercent, bool vertexAtOrigin, bool fromRoots, bool allowNoRoots,
-                   bool simpleCoefficient, int maxAttempts = kMaxRandomAttempts);
+                   bool simpleCoefficient, int maxAttempts = kMaxRandomAttempts, MVertexFormMemo* built = nullptr);
 
     // --- Set operations (false, all coefficients 0, when a = 0) ---------------------------
 
@@ -95,8 +97,9 @@ public:
     // --- Random changes and points (RandomParabolas.cpp) --------------------------------------
 
     // A similar but different parabola, for wrong answer choices; with
-    // allowSwitch the orientation may flip.
-    void perturb(bool allowSwitch);
+    // allowSwitch the orientation may flip. With a memo, vertex forms met
+    // before are not built again.
+    void perturb(bool allowSwitch, MVertexFormMemo* built = nullptr);
     // A point of the curve `offset` beside the axis (kRandomOffset: a random
     // non-zero offset in −3..3); with `exact` false the axis position may be
     // rounded to an integer first.

@@ -7,6 +7,9 @@
 #include "core/NumericUtilities.h"
 #include "core/RandomHelpers.h"
 #include "graphs/conics/ConicSupport.h"
+#include "graphs/conics/MVertexFormMemo.h"
+
+#include <utility>
 
 namespace {
 
@@ -45,6 +48,17 @@ MExpression parabolaCoefficientOfKind(int n)
     return percentChance(33) ? MExpression(1) / MExpression(m) : MExpression(m);
 }
 
+// The parabola's setFromVertex, through the memo when there is one; true
+// when it fits a graph of the range (0: there is none to fit).
+bool fromVertex(MParabola& parabola, MVertexFormMemo* built, const MOrderedPair& vertex, const MExpression& a,
+                bool vertical, int range = 0)
+{
+    if (built)
+        return built->setFromVertex(parabola, vertex, a, vertical, range);
+    parabola.setFromVertex(vertex, a, vertical);
+    return range == 0 || parabola.fitsInRange(range);
+}
+
 } // namespace
 
 MParabola::MParabola(int range, int verticalPercent, bool vertexAtOrigin, bool fromRoots, bool allowNoRoots,
@@ -54,7 +68,7 @@ MParabola::MParabola(int range, int verticalPercent, bool vertexAtOrigin, bool f
 }
 
 bool MParabola::setRandom(int range, int verticalPercent, bool vertexAtOrigin, bool fromRoots, bool allowNoRoots,
-                          bool simpleCoefficient, int maxAttempts)
+                          bool simpleCoefficient, int maxAttempts, MVertexFormMemo* built)
 {
     clearCoefficients();
     const int R = range >= 2 ? range : 0;
@@ -67,8 +81,9 @@ bool MParabola::setRandom(int range, int verticalPercent, bool vertexAtOrigin, b
         if (percentChance(50))
             c = conicSimplified(-c);
 
+        bool fits = false;
         if (vertexAtOrigin) {
-            setFromVertex(MOrderedPair(MExpression(0), MExpression(0)), c, vertical);
+            fits = fromVertex(*this, built, MOrderedPair(MExpression(0), MExpression(0)), c, vertical, R);
         } else if (fromRoots && allowNoRoots && percentChance(kParabolaNoRootsPercent)) {
             // The vertex on the side of the axis the parabola opens to.
             const int l = R > 0 ? R - 2 : 10;
@@ -77,33 +92,35 @@ bool MParabola::setRandom(int range, int verticalPercent, bool vertexAtOrigin, b
             const bool positive = valueOf(c) > 0.0;
             int& across = vertical ? t : u;
             across = positive ? randomIntInRange(1, l, false) : -randomIntInRange(1, l, false);
-            setFromVertex(MOrderedPair(MExpression(u), MExpression(t)), c, vertical);
+            fits = fromVertex(*this, built, MOrderedPair(MExpression(u), MExpression(t)), c, vertical, R);
         } else if (fromRoots) {
             const int l = R > 0 ? R - 1 : 10;
             const int r1 = randomIntInRange(-l, l, false);
             const int r2 = randomIntInRange(-l, l, false);
             setFromRoots(MExpression(r1), MExpression(r2), c, vertical);
+            fits = R == 0 || fitsInRange(R);
         } else {
             const int l = R > 0 ? R - 2 : 10;
             const int h = randomIntInRange(-l, l, false);
             const int k = randomIntInRange(-l, l, false);
-            setFromVertex(MOrderedPair(MExpression(h), MExpression(k)), c, vertical);
+            fits = fromVertex(*this, built, MOrderedPair(MExpression(h), MExpression(k)), c, vertical, R);
         }
-        if (R == 0 || fitsInRange(R))
+        if (fits)
             return true;
     }
     clearCoefficients();
     return false;
 }
 
-void MParabola::perturb(bool allowSwitch)
+void MParabola::perturb(bool allowSwitch, MVertexFormMemo* built)
 {
     if (!isValid())
         return;
-    MExpression a = leadingCoefficient();
-    const MOrderedPair v = vertex();
-    MExpression h = v.x;
-    MExpression k = v.y;
+    MVertexFormMemo::VertexForm form =
+        built ? built->vertexFormOf(*this) : MVertexFormMemo::VertexForm{vertex(), leadingCoefficient()};
+    MExpression a = std::move(form.a);
+    MExpression h = std::move(form.vertex.x);
+    MExpression k = std::move(form.vertex.y);
     bool vertical = opensVertically();
     bool changed = false;
     for (int pass = 0; pass < kParabolaMaxPerturbPasses; ++pass) {
@@ -140,7 +157,7 @@ void MParabola::perturb(bool allowSwitch)
         if (changed)
             break;
     }
-    setFromVertex(MOrderedPair(h, k), a, vertical);
+    fromVertex(*this, built, MOrderedPair(h, k), a, vertical);
 }
 
 MOrderedPair MParabola::pointAt(int offset, bool exact) const

@@ -72,6 +72,12 @@ public:
     // `out` becomes variable^n = value; false when the variable does not
     // occur in that form.
     int isolateVariable(char variable, MEquation& out, int command) const;
+    // Both sides over their denominators, gathered on one side and
+    // simplified: what isolateVariable reads the variable from. A caller
+    // isolating several variables of one equation gathers it once.
+    MExpression gatheredSides() const;
+    // As isolateVariable, from sides gathered already.
+    static int isolateInGathered(const MExpression& gathered, char variable, MEquation& out, int command);
 
 protected:
     // Both sides hashed, the smaller (signed) first: first * factor + second.

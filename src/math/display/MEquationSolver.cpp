@@ -621,6 +621,11 @@ int MEquation::checkSolutions(const MSolutionSet& candidates, MSolutionSet& reje
 
 int MEquation::isolateVariable(char variable, MEquation& out, int command) const
 {
+    return isolateInGathered(gatheredSides(), variable, out, command);
+}
+
+MExpression MEquation::gatheredSides() const
+{
     MExpression leftSide = left;
     MExpression rightSide = right;
     leftSide.simplify(MExpression::CommandSimplify);
@@ -633,7 +638,11 @@ int MEquation::isolateVariable(char variable, MEquation& out, int command) const
     rightSide.splitFraction(rightNumerator, rightDenominator);
     MExpression gathered = leftNumerator * rightDenominator - leftDenominator * rightNumerator;
     gathered.simplify(MExpression::CommandSimplify);
+    return gathered;
+}
 
+int MEquation::isolateInGathered(const MExpression& gathered, char variable, MEquation& out, int command)
+{
     MExpression withVariable;
     MExpression rest;
     if (!gathered.containsVariable(variable) || !gathered.splitByVariable(variable, withVariable, rest))

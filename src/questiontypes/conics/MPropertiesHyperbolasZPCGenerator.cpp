@@ -210,7 +210,7 @@ bool MPropertiesHyperbolasZPCGenerator::drawHyperbolaOnGraph(MGeometryGraph& gra
     if (o.sketches()) {
         if (guides) {
             h.drawCentralBox(graph, hyperbolaprops::kGrey);
-            h.drawAsymptotes(graph, hyperbolaprops::kGrey);
+            h.drawAsymptotes(graph, hyperbolaprops::kGrey, &m_asymptoteLines);
         }
         if (!h.drawOnGraph(graph))
             return false;
@@ -221,7 +221,7 @@ bool MPropertiesHyperbolasZPCGenerator::drawHyperbolaOnGraph(MGeometryGraph& gra
         if (o.identifyFoci)
             h.drawFocusMarks(graph, hyperbolaprops::kBlue);
         if (o.identifyAsymptotes && !guides)
-            h.drawAsymptotes(graph, hyperbolaprops::kGrey);
+            h.drawAsymptotes(graph, hyperbolaprops::kGrey, &m_asymptoteLines);
     }
     if (o.propertyCount() > 0)
         conicquestions::addPropertiesLabel(graph, propertiesText(h), size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphs/MLineMemo.h"
 #include "graphs/conics/MHyperbola.h"
 #include "math/display/MMathList.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
@@ -96,4 +97,7 @@ private:
     // nearby hyperbola already shown is refused before its graph is drawn.
     conicquestions::ShownShapes m_shownHyperbolas;
     conicquestions::PlaneCache m_planes{kWindow};
+    // The asymptotes solved for earlier graphs: a flipped neighbour, and
+    // the question's own hyperbola on its two planes, draw the same lines.
+    mutable MLineMemo m_asymptoteLines;
 };

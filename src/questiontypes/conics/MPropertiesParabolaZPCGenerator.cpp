@@ -159,7 +159,8 @@ bool MPropertiesParabolaZPCGenerator::drawRandomParabola(bool keepOrientation, b
     const int percent = keepOrientation ? (vertical ? 100 : 0) : kVerticalPercent[orientation];
     const bool wantsIntercepts = m_formDrawn == OptionValues::InterceptForm || o.identifyHardIntercepts != 0;
     return m_parabola.setRandom(o.sketches() ? parabolaprops::kSketchRange : 0, percent, o.vertexAtOrigin != 0,
-                                wantsIntercepts, m_formDrawn != OptionValues::InterceptForm, false);
+                                wantsIntercepts, m_formDrawn != OptionValues::InterceptForm, false,
+                                MParabola::kMaxRandomAttempts, &m_builtForms);
 }
 
 MMathList MPropertiesParabolaZPCGenerator::buildPrompt()
@@ -322,7 +323,7 @@ bool MPropertiesParabolaZPCGenerator::makeWrongChoice(MMathList& choice)
         MParabola candidate;
         for (int tries = 0; tries < parabolaprops::kMaxFitTries; ++tries) {
             candidate = m_parabola;
-            candidate.perturb(flips);
+            candidate.perturb(flips, &m_builtForms);
             if (candidate.isValid() && (!o.sketches() || candidate.fitsInRange(kWindow)))
                 break;
             candidate = MParabola();

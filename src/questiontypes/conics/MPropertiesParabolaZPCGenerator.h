@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/conics/MParabola.h"
+#include "graphs/conics/MVertexFormMemo.h"
 #include "math/display/MMathList.h"
 #include "questiontypes/conics/ConicQuestionSupport.h"
 #include "questiontypes/conics/MConicQuestionGenerator.h"
@@ -108,4 +109,7 @@ private:
     // easy options allow only a few dozen parabolas).
     std::set<std::array<int, 3>> m_builtParabolas;
     conicquestions::PlaneCache m_planes{kWindow};
+    // The vertex forms built for the draws and the wrong choices: a repeat
+    // drawn again, or a neighbour met again, is not built again.
+    MVertexFormMemo m_builtForms;
 };

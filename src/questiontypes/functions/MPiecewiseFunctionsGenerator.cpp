@@ -203,15 +203,18 @@ void MPiecewiseFunctionsGenerator::buildQuestion(bool keepParameters)
 
 std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::answerGraph()
 {
-    m_answerCurves = m_emptyPlanes.copyOf(CString("answer"), [] { return pw::plane(pw::kAnswerGraphTwips); });
-    m_function.drawOnGraph(*m_answerCurves, pw::kGraphColor, false, MPiecewiseFunction::CurvesOnly);
-    return withEndDots();
+    std::unique_ptr<MGeometryGraph> curves =
+        m_emptyPlanes.copyOf(CString("answer"), [] { return pw::plane(pw::kAnswerGraphTwips); });
+    m_function.drawOnGraph(*curves, pw::kGraphColor, false, MPiecewiseFunction::CurvesOnly);
+    m_answerCurves = std::move(curves);
+    return withEndDots(*m_answerCurves, m_function);
 }
 
-std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::withEndDots() const
+std::unique_ptr<MGeometryGraph> MPiecewiseFunctionsGenerator::withEndDots(const MGeometryGraph& curves,
+                                                                          const MPiecewiseFunction& function)
 {
-    auto graph = std::make_unique<MGeometryGraph>(*m_answerCurves);
-    m_function.drawOnGraph(*graph, pw::kGraphColor, false, MPiecewiseFunction::EndsOnly);
+    auto graph = std::make_unique<MGeometryGraph>(curves);
+    function.drawOnGraph(*graph, pw::kGraphColor, false, MPiecewiseFunction::EndsOnly);
     graph->alignWithText(pw::kAlignPixels);
     return graph;
 }
@@ -242,11 +245,14 @@ void MPiecewiseFunctionsGenerator::addEndCandidates()
         buildConditions();
         if (hasSmallJump())
             continue;
-        // Only the ends moved, so the answer's curves stand.
+        // Only the ends moved, so the answer's curves stand; the dots are
+        // drawn only if chance offers the candidate a slot.
         buildFunction();
-        MMathList candidate;
-        candidate.appendShape(withEndDots().release());
-        addCandidate(candidate);
+        addCandidate([curves = m_answerCurves, function = m_function] {
+            MMathList candidate;
+            candidate.appendShape(withEndDots(*curves, function).release());
+            return candidate;
+        });
     }
 }
 

@@ -103,8 +103,9 @@ protected:
     // The answer plane with the function drawn, its curves kept in
     // m_answerCurves for the end candidates.
     std::unique_ptr<MGeometryGraph> answerGraph();
-    // A copy of m_answerCurves with the function's end dots.
-    std::unique_ptr<MGeometryGraph> withEndDots() const;
+    // A copy of the curves with the function's end dots.
+    static std::unique_ptr<MGeometryGraph> withEndDots(const MGeometryGraph& curves,
+                                                       const MPiecewiseFunction& function);
     // The blank plane to work on and the function drawn for the key.
     void addBlankGraph();
     // The same pieces with other open and closed ends.
@@ -120,6 +121,7 @@ private:
     // neighbour.
     mutable MPieceFactsCache m_pieceFacts;
     // The curves of the question's function on the answer plane: candidates
-    // that move only the ends share them.
-    std::unique_ptr<MGeometryGraph> m_answerCurves;
+    // that move only the ends share them, and one drawn only when it is
+    // offered keeps them.
+    std::shared_ptr<const MGeometryGraph> m_answerCurves;
 };

@@ -612,6 +612,14 @@ void MPolarGraphingGenerator::buildQuestion(bool keepParameters)
         m_restartRequested = true;
         return;
     }
+    // A wrong answer's lines and graph follow from its curve alone: a curve
+    // the question already answered or offered would only be refused.
+    if (!keepParameters)
+        m_offeredCurves.clear();
+    if (!m_offeredCurves.insert(parameters).second) {
+        m_rebuiltRepeat = true;
+        return;
+    }
     const PolarCurve& c = m_curve;
     const bool radians = m_bRadians;
     const MMathList lines = answerLines(c, o, radians);

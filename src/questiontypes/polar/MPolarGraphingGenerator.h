@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class MPolarGraph;
 
@@ -147,4 +148,7 @@ protected:
     MPolarGridCache m_grids;
     PolarFigureCache m_figures;
     std::map<polarcurves::CurveParameters, PolarCurve> m_curves;
+    // The curves of the question being built: its own and its wrong
+    // answers' so far.
+    std::set<polarcurves::CurveParameters> m_offeredCurves;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
     int multipleChoice() const { return m_multipleChoice; }
     const MMathList& promptList() const { return m_prompt; }
     const MMathList& answerList() const { return m_answer; }
+    bool rebuiltRepeat() const { return m_rebuiltRepeat; }
 };
 
 std::string typed(const MMathList& list)
@@ -488,6 +490,42 @@ TEST(PolarGraphingGenerator, AGivenGraphIsDrawnOverTheTraceWithTheIntervalAbove)
         if (set.m_nCurveType != polarcurves::Lemniscate) {
             EXPECT_NE(description.find(last), std::string::npos) << description;
         }
+    }
+}
+
+TEST(PolarGraphingGenerator, ARebuiltAnswerOnACurveTheQuestionOfferedIsRefusedUnmade)
+{
+    // Whatever the presentation, a rebuild is refused exactly when its curve
+    // is the question's own or an earlier wrong answer's, and then draws
+    // nothing; a curve offered for the first time is made.
+    for (const int presentation : {Fields::kGivenEquation, Fields::kGivenGraph}) {
+        OpenSet set;
+        set.m_nPresentation = presentation;
+        set.m_bGraphEquation = presentation == Fields::kGivenEquation;
+        set.m_bFindEquation = presentation == Fields::kGivenGraph;
+        set.pushOptions();
+        int repeats = 0;
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            threadSrand(seed);
+            ASSERT_TRUE(set.buildFresh(false));
+            EXPECT_FALSE(set.rebuiltRepeat());
+            const auto curveOfSet = [&set] {
+                const PolarCurve& c = set.curve();
+                return std::array<int, 4>{c.type, c.variant, c.a, c.b};
+            };
+            std::vector<std::array<int, 4>> offered = {curveOfSet()};
+            for (int rebuild = 0; rebuild < 30; ++rebuild) {
+                ASSERT_TRUE(set.buildFresh(true));
+                const bool seen = std::find(offered.begin(), offered.end(), curveOfSet()) != offered.end();
+                SCOPED_TRACE("seed " + std::to_string(seed) + " rebuild " + std::to_string(rebuild));
+                EXPECT_EQ(set.rebuiltRepeat(), seen);
+                EXPECT_EQ(set.answerList().itemCount() == 0, seen);
+                if (!seen)
+                    offered.push_back(curveOfSet());
+                repeats += seen ? 1 : 0;
+            }
+        }
+        EXPECT_GT(repeats, 0);
     }
 }
 
