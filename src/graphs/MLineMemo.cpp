@@ -9,29 +9,19 @@
 
 namespace {
 
-template <typename T>
-void appendValue(std::string& key, T value)
+// The two sides' images, then the window and the x axis's unit; none when
+// a side has no exact image.
+std::optional<std::string> lineKey(const MEquation& equation, const MGeometryGraph& plane, std::string& scratch)
 {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    key.append(bytes, sizeof(T));
-}
-
-// The left side's image, its length, the right side's image, then the
-// window and the x axis's unit; none when a side has no exact image.
-std::optional<std::string> lineKey(const MEquation& equation, const MGeometryGraph& plane, std::string& buffer)
-{
-    treeimage::ImageWriter left(buffer, 0);
-    if (!treeimage::writeTree(left, equation.left))
+    std::string key;
+    if (!treeimage::appendMemoKey(key, equation.left, scratch)
+        || !treeimage::appendMemoKey(key, equation.right, scratch))
         return std::nullopt;
-    std::string key(left.view());
-    appendValue(key, uint64_t(key.size()));
-    treeimage::ImageWriter right(buffer, 0);
-    if (!treeimage::writeTree(right, equation.right))
-        return std::nullopt;
-    key.append(right.view());
-    for (const int32_t value : {plane.xMin(), plane.xMax(), plane.yMin(), plane.yMax(), int32_t(plane.xUnitKind())})
-        appendValue(key, value);
+    for (const int32_t value : {plane.xMin(), plane.xMax(), plane.yMin(), plane.yMax(), int32_t(plane.xUnitKind())}) {
+        char bytes[sizeof(value)];
+        std::memcpy(bytes, &value, sizeof(value));
+        key.append(bytes, sizeof(value));
+    }
     return key;
 }
 

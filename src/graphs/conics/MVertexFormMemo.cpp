@@ -2,27 +2,19 @@
 
 #include "math/expression/TreeImage.h"
 
-#include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 
 namespace {
 
-// Each value's image after its length; none when a value has no exact
+// The values' images one after another; none when a value has no exact
 // image.
 std::optional<std::string> imagesKey(std::initializer_list<const MExpression*> values, std::string& scratch)
 {
     std::string key;
     for (const MExpression* value : values) {
-        treeimage::ImageWriter writer(scratch, 0);
-        if (!treeimage::writeTree(writer, *value))
+        if (!treeimage::appendMemoKey(key, *value, scratch))
             return std::nullopt;
-        const uint64_t length = writer.view().size();
-        char bytes[sizeof(length)];
-        std::memcpy(bytes, &length, sizeof(length));
-        key.append(bytes, sizeof(length));
-        key.append(writer.view());
     }
     return key;
 }

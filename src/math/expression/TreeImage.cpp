@@ -407,4 +407,17 @@ std::optional<std::string> memoKey(const MExpression& tree, uint8_t tag)
     return std::nullopt;
 }
 
+bool appendMemoKey(std::string& key, const MExpression& tree, std::string& scratch)
+{
+    ImageWriter writer(scratch, 0);
+    if (!writeTree(writer, tree))
+        return false;
+    const uint64_t length = writer.view().size();
+    char bytes[sizeof(length)];
+    std::memcpy(bytes, &length, sizeof(length));
+    key.append(bytes, sizeof(length));
+    key.append(writer.view());
+    return true;
+}
+
 } // namespace treeimage

@@ -137,6 +137,11 @@ bool writeTree(ImageWriter& out, const MExpression& node);
 // allocation a key, and lives until the buffer's next use.
 std::optional<std::string_view> memoKey(const MExpression& tree, uint8_t tag, std::string& buffer);
 std::optional<std::string> memoKey(const MExpression& tree, uint8_t tag);
+// For a key of several trees: appends the tree's image to `key`, after
+// its length so that images one after another cannot run into each other,
+// written through `scratch`. False for a tree the image does not capture
+// exactly.
+bool appendMemoKey(std::string& key, const MExpression& tree, std::string& scratch);
 
 // The tree whose image is the whole of `image`, as writeTree wrote it: the
 // same fields (a subscript is an expression holder, the only kind that
