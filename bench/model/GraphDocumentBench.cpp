@@ -161,23 +161,37 @@ void BM_GraphAssignmentSaveAfterEdit(benchmark::State& state)
 }
 BENCHMARK(BM_GraphAssignmentSaveAfterEdit)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// Where the two rows below start each round: the assignment just opened
-// from `image`, or one set edited, its snapshot taken and undone, so that
-// every set is new and none written.
-void startWithNewSets(MDocument& document, MUndoRedoWindow& window, const QByteArray& image, bool afterUndo,
-                      int iteration)
+// The assignment opened from its saved bytes, in a window of its own, for
+// the two rows below, whose rounds each start with every set new.
+struct OpenedAssignment
 {
-    if (afterUndo) {
-        // The same edit again: a real change each time, and the spacing goes
-        // back and forth instead of running into a bound.
-        editOneSet(document, 0, iteration);
-        window.saveUndoState();
-        window.onUndo();
-    } else {
+    explicit OpenedAssignment(int which)
+    {
+        sharedAssignment(which).saveToBytes(image);
         document.loadFromBytes(image);
-        window.resetUndoHistory(document.takeReadBody());
+        window.resetUndoHistory();
     }
-}
+
+    // The assignment opened again, or one set edited, its snapshot taken
+    // and undone: every set is new and none written.
+    void startWithNewSets(bool afterUndo, int iteration)
+    {
+        if (afterUndo) {
+            // The same edit again: a real change each time, and the spacing
+            // goes back and forth instead of running into a bound.
+            editOneSet(document, 0, iteration);
+            window.saveUndoState();
+            window.onUndo();
+        } else {
+            document.loadFromBytes(image);
+            window.resetUndoHistory(document.takeReadBody());
+        }
+    }
+
+    QByteArray image;
+    MDocument document;
+    MUndoRedoWindow window{nullptr, &document};
+};
 
 // The first snapshot after opening the assignment's file (range 1: 0) or
 // undoing a step (1), following an edit of one set, when the window wrote
@@ -186,26 +200,20 @@ void startWithNewSets(MDocument& document, MUndoRedoWindow& window, const QByteA
 void BM_GraphAssignmentFirstSnapshot(benchmark::State& state)
 {
     ensureApplication();
-    MDocument& source = sharedAssignment(int(state.range(0)));
+    OpenedAssignment opened(int(state.range(0)));
     const bool afterUndo = state.range(1) == 1;
     const bool warmed = state.range(2) == 1;
-    QByteArray image;
-    source.saveToBytes(image);
-    MDocument document;
-    document.loadFromBytes(image);
-    MUndoRedoWindow window(nullptr, &document);
-    window.resetUndoHistory();
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        startWithNewSets(document, window, image, afterUndo, iteration);
-        while (warmed && window.warmNextStep()) {
+        opened.startWithNewSets(afterUndo, iteration);
+        while (warmed && opened.window.warmNextStep()) {
         }
-        editOneSet(document, 0, iteration++);
+        editOneSet(opened.document, 0, iteration++);
         state.ResumeTiming();
-        window.saveUndoState();
+        opened.window.saveUndoState();
     }
-    setCounters(state, document, window.currentSnapshot());
+    setCounters(state, opened.document, opened.window.currentSnapshot());
 }
 BENCHMARK(BM_GraphAssignmentFirstSnapshot)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -215,26 +223,20 @@ BENCHMARK(BM_GraphAssignmentFirstSnapshot)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}}
 void BM_GraphAssignmentIdleWrites(benchmark::State& state)
 {
     ensureApplication();
-    MDocument& source = sharedAssignment(int(state.range(0)));
+    OpenedAssignment opened(int(state.range(0)));
     const bool afterUndo = state.range(1) == 1;
     const bool lastAlone = state.range(2) == 1;
-    QByteArray image;
-    source.saveToBytes(image);
-    MDocument document;
-    document.loadFromBytes(image);
-    MUndoRedoWindow window(nullptr, &document);
-    window.resetUndoHistory();
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        startWithNewSets(document, window, image, afterUndo, iteration++);
-        for (int i = 0; lastAlone && i < document.setCount(); ++i)
-            window.warmNextStep();
+        opened.startWithNewSets(afterUndo, iteration++);
+        for (int i = 0; lastAlone && i < opened.document.setCount(); ++i)
+            opened.window.warmNextStep();
         state.ResumeTiming();
-        while (window.warmNextStep()) {
+        while (opened.window.warmNextStep()) {
         }
     }
-    setCounters(state, document);
+    setCounters(state, opened.document);
 }
 BENCHMARK(BM_GraphAssignmentIdleWrites)
     ->ArgsProduct({{0, 1}, {0}, {0, 1}})
