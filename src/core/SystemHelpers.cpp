@@ -74,12 +74,12 @@ quint16 crc16(const char* data, int length)
     return quint16(~crc);
 }
 
-void openHelpPage(int topic)
+void openHelpPage(int topic, QWidget* parent)
 {
     if (topic < 0 || topic >= int(kHelpFragments.size()))
         return;
     const QString address = QLatin1String(kHelpBaseAddress) + QLatin1String(kHelpFragments[size_t(topic)]);
-    urlOpener().openUrl(QUrl(address));
+    openWebPage(QUrl(address), parent);
 }
 
 QString osDescription()

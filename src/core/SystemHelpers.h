@@ -21,9 +21,10 @@ enum HelpTopic {
     HelpTopicGraph = 4,
 };
 
-// Opens the online help at the topic in the desktop's browser (through the
-// current UrlOpener); any other topic does nothing.
-void openHelpPage(int topic);
+// Opens the online help at the topic in the desktop's browser (through
+// openWebPage, which tells the user over the parent when it cannot); any
+// other topic does nothing.
+void openHelpPage(int topic, QWidget* parent);
 
 // "<product name> (<kernel version>)", e.g. for log banners and reports.
 QString osDescription();

@@ -221,7 +221,7 @@ void MAddGraphToChoiceDlg::on_below_clicked(bool checked)
 
 void MAddGraphToChoiceDlg::on_buttonBox_helpRequested()
 {
-    openHelpPage(HelpTopicChoiceGraph);
+    openHelpPage(HelpTopicChoiceGraph, this);
 }
 
 void MAddGraphToChoiceDlg::formWidgetChanged(OvWidget* changed, int flag)

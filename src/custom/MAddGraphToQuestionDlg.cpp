@@ -409,7 +409,7 @@ void MAddGraphToQuestionDlg::on_below_toggled(bool checked)
 
 void MAddGraphToQuestionDlg::on_buttonBox_helpRequested()
 {
-    openHelpPage(HelpTopicQuestionGraph);
+    openHelpPage(HelpTopicQuestionGraph, this);
 }
 
 void MAddGraphToQuestionDlg::formWidgetChanged(OvWidget* changed, int flag)

@@ -508,5 +508,5 @@ void MCustomQuestionOptions::on_example_clicked()
 
 void MCustomQuestionOptions::on_help_clicked()
 {
-    openHelpPage(HelpTopicCustomQuestion);
+    openHelpPage(HelpTopicCustomQuestion, this);
 }

@@ -623,7 +623,7 @@ void MGraphDialog::keyPressEvent(QKeyEvent* event)
 
 void MGraphDialog::on_actionHelp_triggered()
 {
-    openHelpPage(HelpTopicGraph);
+    openHelpPage(HelpTopicGraph, this);
 }
 
 // --- Examples --------------------------------------------------------------------------------

@@ -89,5 +89,5 @@ void MNotificationsDlg::imageLabel_clicked()
     // The address comes from the feed: only an https one on the maker's
     // hosts goes to the browser.
     if (isMakerWebUrl(m_clickUrl))
-        urlOpener().openUrl(m_clickUrl);
+        openWebPage(m_clickUrl, this);
 }

@@ -230,12 +230,12 @@ void MVeyraSignInDlg::reapplyStyleSheets()
 
 void MVeyraSignInDlg::on_signUpLabel_linkActivated(const QString&)
 {
-    urlOpener().openUrl(signUpUrl());
+    openWebPage(signUpUrl(), this);
 }
 
 void MVeyraSignInDlg::on_aboutLabel_linkActivated(const QString&)
 {
-    urlOpener().openUrl(aboutUrl());
+    openWebPage(aboutUrl(), this);
 }
 
 bool MVeyraSignInDlg::eventFilter(QObject* watched, QEvent* event)

@@ -15,13 +15,14 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-void openUpdateDetailsPage()
+void openUpdateDetailsPage(QWidget* parent)
 {
     QUrl page = serviceEndpoints().urlFor(programInfo().m_updatePages[0]);
-    // A page of the maker's is never opened unencrypted.
-    page.setScheme(QStringLiteral("https"));
-    if (!page.isEmpty() && page.isValid())
-        urlOpener().openUrl(page);
+    // A page of the maker's is never opened unencrypted. Without a web host
+    // there is no page, and "https:" alone is no address to offer.
+    if (!page.isEmpty())
+        page.setScheme(QStringLiteral("https"));
+    openWebPage(page, parent);
 }
 
 MWinUpdateAvailableDlg::MWinUpdateAvailableDlg(QWidget* parent) : MFixedSizeDialog(parent)
@@ -79,5 +80,5 @@ void MWinUpdateAvailableDlg::setVersion(const QString& version)
 
 void MWinUpdateAvailableDlg::on_details_linkActivated(const QString& /*link*/)
 {
-    openUpdateDetailsPage();
+    openUpdateDetailsPage(this);
 }

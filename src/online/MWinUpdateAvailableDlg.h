@@ -31,5 +31,6 @@ private:
     QDialogButtonBox* buttonBox = nullptr;
 };
 
-// Opens the edition's page about its updates in the browser.
-void openUpdateDetailsPage();
+// Opens the edition's page about its updates in the browser, telling the
+// user over the parent when it cannot (openWebPage).
+void openUpdateDetailsPage(QWidget* parent);

@@ -200,7 +200,7 @@ void MWinUpdateWizardPageUpdateAvailable::showEvent(QShowEvent* event)
 
 void MWinUpdateWizardPageUpdateAvailable::on_details_linkActivated(const QString& /*link*/)
 {
-    openUpdateDetailsPage();
+    openUpdateDetailsPage(this);
 }
 
 // Up to date
@@ -403,12 +403,12 @@ void MWinUpdateWizardPageCannotConnect::showEvent(QShowEvent* event)
 
 void MWinUpdateWizardPageCannotConnect::on_knowNothing_linkActivated(const QString& /*link*/)
 {
-    openUpdateDetailsPage();
+    openUpdateDetailsPage(this);
 }
 
 void MWinUpdateWizardPageCannotConnect::on_updateAvailable_linkActivated(const QString& /*link*/)
 {
-    openUpdateDetailsPage();
+    openUpdateDetailsPage(this);
 }
 
 // Success

@@ -244,5 +244,5 @@ void MainWindow::on_actionPunchHoles_triggered()
 
 void MainWindow::on_actionHelp_triggered()
 {
-    openHelpPage(HelpTopicHome);
+    openHelpPage(HelpTopicHome, this);
 }

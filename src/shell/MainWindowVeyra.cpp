@@ -52,7 +52,5 @@ void MainWindow::enableOnlineServiceSite()
 
 void MainWindow::on_actionAboutOrvantaWorks_triggered()
 {
-    const QUrl site = onlineServiceSite();
-    if (!site.isEmpty())
-        urlOpener().openUrl(site);
+    openWebPage(onlineServiceSite(), this);
 }

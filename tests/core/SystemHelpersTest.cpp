@@ -64,7 +64,7 @@ TEST(SystemHelpersTest, OpenHelpPageOpensTheTopicFragment)
     ScopedUrlOpener scope(recorder);
     for (int topic = 0; topic < int(fragments.size()); ++topic) {
         recorder.opened.clear();
-        openHelpPage(topic);
+        openHelpPage(topic, nullptr);
         ASSERT_EQ(recorder.opened.size(), 1) << "topic " << topic;
         const QUrl& url = recorder.opened.first();
         EXPECT_EQ(url.scheme(), QLatin1String("https"));
@@ -78,7 +78,7 @@ TEST(SystemHelpersTest, OpenHelpPageIgnoresUnknownTopics)
     RecordingUrlOpener recorder;
     ScopedUrlOpener scope(recorder);
     for (int topic : {5, -1, 1000})
-        openHelpPage(topic);
+        openHelpPage(topic, nullptr);
     EXPECT_TRUE(recorder.opened.isEmpty());
 }
 

@@ -4,8 +4,9 @@
 # closes on Escape; Help ▸ Check for updates opens the update wizard, which
 # cannot reach the maker's host here (none is configured) and says so on its
 # last page; Help ▸ Send feedback opens the feedback form, which takes a typed
-# message and closes on Escape. Each window is shot. Closing without changes
-# ends the program.
+# message and closes on Escape; F1 on a desktop without a web browser says
+# that the help page could not be opened and shows its address. Each window
+# is shot. Closing without changes ends the program.
 # Arguments: the program, and a folder for the screenshots.
 set -euo pipefail
 app=$1
@@ -16,7 +17,8 @@ source "$here/a11y.sh"
 
 e2e_begin_with_shots "$shots"
 e2e_a11y_begin
-e2e_start_app "$app"
+# No program on its path and no browser named: the desktop has no browser.
+e2e_start_app env -u BROWSER -u DEFAULT_BROWSER PATH=/nonexistent "$app"
 
 title="Assignment - Zerirev Precalculus"
 e2e_wait_for 30 "the main window" xdotool search --onlyvisible --name "^${title}\$"
@@ -88,6 +90,22 @@ xdotool type --delay 30 "The graphs print well."
 shot_window "$feedback" feedback
 xdotool key Escape
 wait_gone "Send Feedback"
+
+# F1: the help page cannot be shown, so a message under the program's name
+# holds its address on a line of its own; the log says why. Return closes it.
+help_page="https://help.orvanta-software.com/zerirev-precalculus/#/home"
+xdotool windowactivate --sync "$wid" key F1
+wait_window "Zerirev Precalculus"
+message=$(window_named "Zerirev Precalculus")
+# A name of several lines is dumped over as many lines.
+e2e_wait_for 20 "the help address in the message" \
+    bash -c "/usr/bin/python3 \"\$e2e_a11y_dump\" | grep -qxF '$help_page'"
+shot_window "$message" help-not-opened
+for line in "Unable to detect a web browser to launch '$help_page'" "Could not open the web page '$help_page'"; do
+    grep -qF "$line" "$e2e_log" || e2e_fail "the log lacks: $line"
+done
+xdotool windowactivate --sync "$message" key Return
+wait_gone "Zerirev Precalculus"
 
 xdotool windowactivate --sync "$wid" key --clearmodifiers ctrl+q
 e2e_wait_app_exit 20

@@ -19,6 +19,9 @@ public:
     {
         QString title;
         QString text;
+        Qt::TextInteractionFlags textInteraction;
+        // The class of the widget the box was opened over; empty for none.
+        QString parentClass;
     };
 
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok,
@@ -40,7 +43,9 @@ private:
         if (!modal || !modal->isVisible())
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            m_boxes.append({box->windowTitle(), box->text()});
+            const QWidget* parent = box->parentWidget();
+            m_boxes.append({box->windowTitle(), box->text(), box->textInteractionFlags(),
+                            parent ? QString::fromLatin1(parent->metaObject()->className()) : QString()});
             QAbstractButton* button = box->button(m_answer);
             if (!button)
                 button = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
