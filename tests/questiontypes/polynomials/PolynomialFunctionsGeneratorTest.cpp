@@ -4,12 +4,15 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/values/MIntPolynomial.h"
+#include "model/MDocument.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/polynomials/MPolynomialFunctionsVariants.h"
 #include "questiontypes/polynomials/MPolynomialFunctionsZPCGenerator.h"
 #include "support/ArchiveTestSupport.h"
 #include "support/GeneratorTestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -414,6 +417,28 @@ TEST(PolynomialFunctionsSpacingTest, ANewSetTakesItsOptionsSpacingAndPushingThem
     set.setAnswerFormat(MQuestion::kMultipleChoice);
     EXPECT_EQ(set.spaceTrailing(), PolySet::kMultipleChoiceSpace);
     EXPECT_EQ(set.questionAt(0)->spaceAfter(), PolySet::kMultipleChoiceSpace);
+}
+
+TEST(PolynomialFunctionsSpacingTest, AnOpenedFileKeepsTheSpacingGivenItThroughSaveAndOpen)
+{
+    // A file the program wrote: one set of the defaults with two questions
+    // and 1200 twips after each.
+    MDocument document;
+    ASSERT_TRUE(document.loadFromFile(QStringLiteral(ZPC_TEST_DATA_DIR "/polynomial-functions-set.ov-zpc")));
+    ASSERT_EQ(document.setCount(), 1);
+    EXPECT_EQ(document.setAt(0)->spaceTrailing(), 1200);
+    constexpr int kGiven = 1440;
+    document.setAt(0)->setSpaceAfter(kGiven);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("set.ov-zpc"));
+    ASSERT_TRUE(document.saveToFile(path));
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromFile(path));
+    const MGenerator* set = reopened.setAt(0);
+    EXPECT_EQ(set->spaceTrailing(), kGiven);
+    for (int i = 0; i < set->questionCount(); ++i)
+        EXPECT_EQ(set->questionAt(i)->spaceAfter(), kGiven) << i;
 }
 
 // --- Degrees and factors ---------------------------------------------------------------------
