@@ -27,14 +27,16 @@ namespace setsettingsofeverytypetest {
 constexpr int kQuestions = 2;
 constexpr int kFillAttempts = 100;
 constexpr uint32_t kSeed = 5203;
-// No type works out a spacing of an odd number of twips.
+// What the sets would not work out themselves: an odd number of twips
+// (their rules give round ones) and texts of no type.
 constexpr int kSpacing = 1441;
 const char* const kDirections = "Directions kept from an earlier set";
 const char* const kCustomDirections = "Custom directions the teacher typed";
 const char* const kDescription = "A Description Kept From An Earlier Set";
 
 // The set's own part of the record on its own, for the test to give it
-// texts that its type's questions would not, as an older file may hold.
+// texts that its type's questions would not, as a file written in another
+// language or by another version holds.
 class SetRecord final : public MGenerator
 {
 public:
