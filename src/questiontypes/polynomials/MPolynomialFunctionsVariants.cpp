@@ -31,11 +31,12 @@ Fields base(const Skills& skills, int difficulty, const char* minDegree, const c
 
 // The builders read the options from the panel, so the preset is pushed
 // there too: a set that builds before its panel was ever shown asks the
-// variant's tasks as well.
+// variant's tasks as well. A new variant has the spacing of its tasks.
 void install(MPolynomialFunctionsZPCGenerator& set, const Fields& f)
 {
     static_cast<Fields&>(set) = f;
     set.pushOptions();
+    set.takeSpacing();
 }
 
 void presetConjugateRoots(MPolynomialFunctionsZPCGenerator& set)

@@ -109,6 +109,7 @@ MPolynomialFunctionsZPCGenerator::MPolynomialFunctionsZPCGenerator()
     setStandardDirections(CString("DIRECTIONS NOT SET"));
     setDescription(CString("DESCRIPTION NOT SET"));
     pushOptions();
+    takeSpacing();
 }
 
 MPolynomialFunctionsZPCGenerator::~MPolynomialFunctionsZPCGenerator() = default;
@@ -148,7 +149,6 @@ bool MPolynomialFunctionsZPCGenerator::pushOptions()
     if (!pushStandardOptions())
         return false;
     static_cast<Fields&>(*m_options) = static_cast<const Fields&>(*this);
-    takeSpacing();
     return true;
 }
 
@@ -178,8 +178,8 @@ int MPolynomialFunctionsZPCGenerator::spacingFor(const Fields& o, bool multipleC
 
 void MPolynomialFunctionsZPCGenerator::takeSpacing()
 {
-    // A run gives each question the set's spacing: the set's own options
-    // decide it.
+    // A run gives each question the set's spacing: the options the set
+    // takes decide it.
     setSpaceAfter(spacingFor(*this, m_multipleChoice != 0));
 }
 

@@ -70,9 +70,15 @@ public:
     // record with no skill, no task or degree bounds the skills cannot reach
     // is repaired as the panel would (keepWorkable).
     void serialize(CArchive& ar) override;
+    // Only copies the options into the live ones: loading ends here, and a
+    // set read back keeps the spacing it was saved with.
     bool pushOptions() override;
     bool pullOptions() override;
     bool setAnswerFormat(int format) override;
+    // The spacing of the set's options given to the set and its questions:
+    // a new set and a preset take it, and so do pulled options and an
+    // answer format.
+    void takeSpacing();
 
     // The texts the live options give.
     CString directionsText() const;
@@ -135,7 +141,6 @@ public:
     int longestFactorRetry() const;
 
 protected:
-    void takeSpacing();
     void buildQuestion(bool keepParameters) override;
     // The possible rational zeros of the expanded form and their width,
     // which the answer and half the wrong answers show.

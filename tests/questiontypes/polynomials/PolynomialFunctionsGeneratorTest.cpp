@@ -4,11 +4,15 @@
 #include "math/display/MMathList.h"
 #include "math/display/MSolutionSet.h"
 #include "math/values/MIntPolynomial.h"
+#include "model/MDocument.h"
 #include "model/MExpQuestion.h"
 #include "platform/ThreadRandom.h"
 #include "questiontypes/polynomials/MPolynomialFunctionsVariants.h"
 #include "questiontypes/polynomials/MPolynomialFunctionsZPCGenerator.h"
 #include "support/ArchiveTestSupport.h"
+#include "support/GeneratorTestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -373,6 +377,68 @@ TEST(PolynomialFunctionsSpacingTest, FreeResponseCountsTheLongerTasksTwice)
     std::unique_ptr<MExpQuestion> q = set.generateQuestion();
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->spaceAfter(), 2700);
+}
+
+TEST(PolynomialFunctionsSpacingTest, ANewSetTakesItsOptionsSpacingAndPushingThemKeepsTheSetsOwn)
+{
+    struct Case
+    {
+        const char* className;
+        int spacing;
+    };
+    const Case cases[] = {
+        {"MPolynomialFunctionsZPCGenerator", 1200},      {"MConjugateRootTheoremZPCGenerator", 700},
+        {"MDescartesRuleOfSignsZPCGenerator", 1200},     {"MFundamentalTheoremAlgebraZPCGenerator", 3700},
+        {"MPolynomialEquationsZPCGenerator", 1200},      {"MRationalRootTheoremZPCGenerator", 2200},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MGenerator> made = createRegisteredSet(c.className);
+        ASSERT_NE(made, nullptr) << c.className;
+        EXPECT_EQ(made->spaceTrailing(), c.spacing) << c.className;
+    }
+
+    // Opening the panel, regenerating one question and loading all push the
+    // options; the spacing the teacher gave stays.
+    PolySet set;
+    threadSrand(4402);
+    for (int attempt = 0; attempt < 20 && set.questionCount() < 3; ++attempt) {
+        std::unique_ptr<MExpQuestion> question = set.makeQuestion();
+        set.addQuestion(question);
+    }
+    ASSERT_EQ(set.questionCount(), 3);
+    constexpr int kGiven = 1440;
+    set.setSpaceAfter(kGiven);
+    set.pushOptions();
+    EXPECT_NE(set.regenerateQuestion(set.questionAt(1)), nullptr);
+    EXPECT_EQ(set.spaceTrailing(), kGiven);
+    for (int i = 0; i < set.questionCount(); ++i)
+        EXPECT_EQ(set.questionAt(i)->spaceAfter(), kGiven) << i;
+    // An answer format taken gives its spacing.
+    set.setAnswerFormat(MQuestion::kMultipleChoice);
+    EXPECT_EQ(set.spaceTrailing(), PolySet::kMultipleChoiceSpace);
+    EXPECT_EQ(set.questionAt(0)->spaceAfter(), PolySet::kMultipleChoiceSpace);
+}
+
+TEST(PolynomialFunctionsSpacingTest, AnOpenedFileKeepsTheSpacingGivenItThroughSaveAndOpen)
+{
+    // A file the program wrote: one set of the defaults with two questions
+    // and 1200 twips after each.
+    MDocument document;
+    ASSERT_TRUE(document.loadFromFile(QStringLiteral(ZPC_TEST_DATA_DIR "/polynomial-functions-set.ov-zpc")));
+    ASSERT_EQ(document.setCount(), 1);
+    EXPECT_EQ(document.setAt(0)->spaceTrailing(), 1200);
+    constexpr int kGiven = 1440;
+    document.setAt(0)->setSpaceAfter(kGiven);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("set.ov-zpc"));
+    ASSERT_TRUE(document.saveToFile(path));
+    MDocument reopened;
+    ASSERT_TRUE(reopened.loadFromFile(path));
+    const MGenerator* set = reopened.setAt(0);
+    EXPECT_EQ(set->spaceTrailing(), kGiven);
+    for (int i = 0; i < set->questionCount(); ++i)
+        EXPECT_EQ(set->questionAt(i)->spaceAfter(), kGiven) << i;
 }
 
 // --- Degrees and factors ---------------------------------------------------------------------
