@@ -17,7 +17,10 @@ y = h + v sin(a) t - g t^2 / 2, worked exactly. What is checked:
 - the sub-questions are the ones the options ask, in order, labelled
   "i) " ... only when two or more are asked;
 - the parametric equations equal x and y above, each angle read as printed
-  (in degrees only with its degree sign); the time in the air is the
+  (in degrees only with its degree sign); at 30, 45 and 60 degrees they are
+  exact (no cos or sin left), at any other angle the pair holds a cos and
+  a sin of the launch angle with its degree sign (a wrong choice's of one
+  whole angle, not 30, 45 or 60, with its sign); the time in the air is the
   positive root of y = 0, the distance x at that time, the time of the
   maximum height v sin(a)/g and the maximum height y there, each rounded
   half away from zero to hundredths, with its unit;
@@ -88,6 +91,9 @@ POINT = re.compile(r"x = (-?\d+(?:\.\d+)?), y = (-?\d+(?:\.\d+)?)")
 DOT = re.compile(r"a point at \((-?[\d.e+-]+), (-?[\d.e+-]+)\)")
 WINDOW = re.compile(r"both axes from 0 to (\d+)")
 RUN = re.compile(r"t{2,}")
+TRIG = re.compile(r"\b(?:cos|sin)\(([^()]*)\)")
+DEGREES = re.compile(r"^(\d+)DEGREES$")
+EXACT_ANGLES = (30, 45, 60)
 
 
 def typed_value(text):
@@ -98,6 +104,28 @@ def typed_value(text):
     text = text.replace("root(", "ROOT(").replace("DEGREES", " DEG ")
     local = {"t": T, "ROOT": lambda n, a: a ** (sp.Integer(1) / n), "DEG": sp.pi / 180}
     return sp.sympify(parse_expr(text, local_dict=local, transformations=TRANSFORMS))
+
+
+def printed_angles(text, what):
+    """The angles of the cos and sin of a printed equation, each required
+    to be a whole number of degrees with its degree sign."""
+    angles = []
+    for argument in TRIG.findall(text):
+        m = DEGREES.match(argument)
+        if not m:
+            raise Mismatch("%s: cos or sin of %r, not of an angle with its degree sign" % (what, argument))
+        angles.append(int(m.group(1)))
+    return angles
+
+
+def check_printed_angles(angles, what, launch=None):
+    """At 30, 45 and 60 degrees the equations are exact; at any other angle
+    the pair holds a cos and a sin of one angle (the launch angle, when it
+    is known)."""
+    if angles and (len(angles) != 2 or len(set(angles)) != 1 or angles[0] in EXACT_ANGLES):
+        raise Mismatch("%s: cos and sin of %r" % (what, angles))
+    if launch is not None and angles != ([] if launch in EXACT_ANGLES else [launch, launch]):
+        raise Mismatch("%s: cos and sin of %r at the launch angle %d" % (what, angles, launch))
 
 
 def same(a, b):
@@ -195,6 +223,10 @@ def meaning(problem, lines, asked, labelled, what):
             m = EQUATIONS.match(line)
             if not m:
                 raise Mismatch("%s: equations %r" % (what, line))
+            # The answer is of the problem's angle; a wrong choice is of
+            # another problem's.
+            check_printed_angles(printed_angles(m.group("x"), what) + printed_angles(m.group("y"), what), what,
+                                 problem.a if what == "answer" else None)
             out.append((typed_value(m.group("x")), typed_value(m.group("y"))))
         else:
             m = NUMBER.match(line)

@@ -428,11 +428,15 @@ void MParametricWordProblemsGenerator::buildQuestion(bool keepParameters)
     const double h0 = m_height;
     const MExpression theta{double(m_angle)};
     pm::motionEquations(u, g, h0, theta, m_xOfT, m_yOfT);
-    // The printed equations carry the angle's degree sign; the plain pair
-    // above is the one evaluated, since a degree sign reads as a symbol.
-    MExpression shownX;
-    MExpression shownY;
-    pm::motionEquations(u, g, h0, MExpression::withDegreeSigns(theta), shownX, shownY);
+    // The plain pair is the one evaluated and, where simplifying gave the
+    // cosine and sine their exact values, the one printed. A cos or sin left
+    // standing prints its angle with the degree sign (cos 78 reads as
+    // radians); the sign reads as a symbol, so that pair is only shown. Both
+    // functions have exact values at the same angles.
+    MExpression shownX = m_xOfT;
+    MExpression shownY = m_yOfT;
+    if (m_xOfT.containsTrig() || m_yOfT.containsTrig())
+        pm::motionEquations(u, g, h0, MExpression::withDegreeSigns(theta), shownX, shownY);
     const MExpression xVar("x");
     const MExpression run = xVar / (MExpression(u) * MExpression::cos(theta));
     m_path = xVar * MExpression::tan(theta) - (MExpression(0.5) * MExpression(g)) * (run * run) + MExpression(h0);

@@ -2,8 +2,10 @@
 #include "core/MException.h"
 #include "geometry/MLabel.h"
 #include "geometry/MShape.h"
+#include "math/display/MEquation.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
+#include "math/values/MMathObject.h"
 #include "model/MExpQuestion.h"
 #include "model/OvForm.h"
 #include "platform/ThreadRandom.h"
@@ -221,9 +223,17 @@ TEST(ParametricWordProblemsGeneratorTest, NumbersSolveTheMotion)
     EXPECT_TRUE(sawRaised);
 }
 
-// Read as written, cos(78) is the cosine of 78 radians: every angle of the
-// printed equations carries its degree sign, easy and harder angles alike.
-TEST(ParametricWordProblemsGeneratorTest, TheEquationsPrintTheAngleWithItsDegreeSign)
+// The typed text of `name` = value.
+std::string equationText(const char* name, const MExpression& value)
+{
+    return MMathObject(MEquation(MExpression(name), value)).typedText().toQString().toStdString();
+}
+
+// At 30°, 45° and 60° simplifying gives the cosine and sine their exact
+// values, and the printed equations are the simplified pair that the numbers
+// come from. At any other angle cos and sin stay, each angle with its degree
+// sign: read as written, cos(78) is the cosine of 78 radians.
+TEST(ParametricWordProblemsGeneratorTest, TheEquationsAreExactAtTheEasyAnglesAndCarryDegreeSignsElsewhere)
 {
     constexpr int kEasyAngles = 0;
     constexpr int kHarderAngles = 1;
@@ -233,15 +243,35 @@ TEST(ParametricWordProblemsGeneratorTest, TheEquationsPrintTheAngleWithItsDegree
         live.launchAngleMode = mode;
         setAsked(live, {true, false, false, false, false, false});
         threadSrand(87919);
+        std::set<int> easySeen;
         for (int i = 0; i < 20; ++i) {
             set.startQuestion();
             set.buildQuestion(false);
             ASSERT_FALSE(set.restartAsked());
             const std::string answer = text(set.builtAnswer());
             const std::string angle = std::to_string(set.launchAngle());
-            EXPECT_NE(answer.find("cos(" + angle + "DEGREES)"), std::string::npos) << answer;
-            EXPECT_NE(answer.find("sin(" + angle + "DEGREES)"), std::string::npos) << answer;
-            EXPECT_EQ(answer.find("(" + angle + ")"), std::string::npos) << answer;
+            if (mode == kEasyAngles) {
+                easySeen.insert(set.launchAngle());
+                EXPECT_EQ(answer, equationText("x", set.xOfT()) + ",  " + equationText("y", set.yOfT()));
+                // The exact values are the cosine's and sine's.
+                const double rad = set.launchAngle() * M_PI / 180.0;
+                double x = 0.0;
+                double y = 0.0;
+                ASSERT_TRUE(set.xOfT().evaluateAtValue(1.0, x, 't'));
+                ASSERT_TRUE(set.yOfT().evaluateAtValue(1.0, y, 't'));
+                EXPECT_NEAR(x, set.speed() * std::cos(rad), 1e-9);
+                EXPECT_NEAR(y, set.initialHeight() + set.speed() * std::sin(rad) - set.gravity() / 2, 1e-9);
+                EXPECT_EQ(answer.find("cos("), std::string::npos) << answer;
+                EXPECT_EQ(answer.find("sin("), std::string::npos) << answer;
+                EXPECT_EQ(answer.find("DEGREES"), std::string::npos) << answer;
+            } else {
+                EXPECT_NE(answer.find("cos(" + angle + "DEGREES)"), std::string::npos) << answer;
+                EXPECT_NE(answer.find("sin(" + angle + "DEGREES)"), std::string::npos) << answer;
+                EXPECT_EQ(answer.find("(" + angle + ")"), std::string::npos) << answer;
+            }
+        }
+        if (mode == kEasyAngles) {
+            EXPECT_EQ(easySeen, (std::set<int>{30, 45, 60}));
         }
     }
 }
