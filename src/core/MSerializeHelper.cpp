@@ -442,6 +442,11 @@ bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArch
     return readable;
 }
 
+bool loadRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar)
+{
+    return load(list, ar) && checkRecordKeys(list, keys, ar);
+}
+
 bool store(const CObList& list, CArchive& ar)
 {
     if (!ar.isStoring())

@@ -89,6 +89,13 @@ bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArch
 // data read so far are destroyed then.
 bool load(CObList& list, CArchive& ar);
 
+// How every keyed record reads its list: load, then checkRecordKeys against
+// the keys the record reads. False when the list cannot be read as the
+// record, which either step has noted on the archive; the list keeps what
+// was read, so that a record's reader may go on to the bytes after it and
+// leave the refusal to whoever loads the whole file.
+bool loadRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar);
+
 } // namespace MSerializeHelper
 
 // Reads one datum. Null for a datum of an unknown type (which is skipped) or

@@ -24,13 +24,13 @@
 #include "core/MResumableDeflate.h"
 #include "core/MSerializeHelper.h"
 #include "core/MVersion.h"
+#include "core/ScopedKeyedList.h"
 #include "core/SystemHelpers.h"
 #include "model/DocumentSets.h"
 #include "model/MLentSetForms.h"
 #include "model/MMFCDocument.h"
 #include "model/MPreferences.h"
 #include "model/MSetRecordCache.h"
-#include "model/ScopedKeyedList.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -64,6 +64,26 @@ constexpr const char* kDocumentKeyNumColumns = "NumColumns";
 // The page size as Qt numbers it, so that sizes other than Letter, Legal and
 // A4 survive; older readers go by "PageSize2" and "PageSize".
 constexpr const char* kDocumentKeyPageSizeId = "PageSizeId";
+
+// Bodies of older versions lack some of these ("PageSize2", "NumColumns",
+// "PageSizeId"), snapshots lack "SaveTime", and a body without
+// "GenericList" reads as an assignment without sets: each that is absent
+// leaves its field as it was, and none is required. One of them damaged
+// would reset its setting, or empty the assignment, without a word.
+constexpr MSerializeHelper::RecordKey kDocumentKeys[] = {
+    {kDocumentKeyGenericList, MSerializableData::TypeObject, false},
+    {kDocumentKeyProductName, MSerializableData::TypeString, false},
+    {kDocumentKeyProductVersion, MSerializableData::TypeString, false},
+    {kDocumentKeySaveTime, MSerializableData::TypeString, false},
+    {kDocumentKeyStartNum, MSerializableData::TypeInt, false},
+    {kDocumentKeyPageSize2, MSerializableData::TypeInt, false},
+    {kDocumentKeyPageSize, MSerializableData::TypeInt, false},
+    {kDocumentKeyOrientation, MSerializableData::TypeInt, false},
+    {kDocumentKeyDesiredMargins, MSerializableData::TypeRect, false},
+    {kDocumentKeyAnswersRevealed, MSerializableData::TypeInt, false},
+    {kDocumentKeyNumColumns, MSerializableData::TypeInt, false},
+    {kDocumentKeyPageSizeId, MSerializableData::TypeInt, false},
+};
 
 constexpr char kSaveTimeFormat[] = "MM/dd/yy hh:mm:ss";
 
@@ -389,7 +409,7 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
         // A record of the heading, of a set or of the list itself that could
         // not be read would leave an assignment without it, which a later
         // save would write over the file: the file is refused instead.
-        if (!MSerializeHelper::load(keyed.list, ar) || ar.unreadableRecords() > 0)
+        if (!MSerializeHelper::loadRecord(keyed.list, kDocumentKeys, ar) || ar.unreadableRecords() > 0)
             return reportUnreadableRecord(showMessages);
         if (std::unique_ptr<CObject> list = MSerializeHelper::getObject(keyed.list, kDocumentKeyGenericList, true))
             loaded = adoptStoredSetList(std::move(list));

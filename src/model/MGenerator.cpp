@@ -6,11 +6,11 @@
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
 #include "core/RandomHelpers.h"
+#include "core/ScopedKeyedList.h"
 #include "model/MGenerateProgress.h"
 #include "model/MPreferences.h"
 #include "model/MQueryOptions.h"
 #include "model/MRegenerateThreadController.h"
-#include "model/ScopedKeyedList.h"
 #include "model/TitleCase.h"
 #include "platform/ThreadRandom.h"
 
@@ -657,9 +657,7 @@ void MGenerator::serialize(CArchive& ar)
         loadOlderSchema(ar, schema);
     } else {
         ScopedKeyedList keyed;
-        // A list of an unknown version is noted by the load itself.
-        if (MSerializeHelper::load(keyed.list, ar))
-            MSerializeHelper::checkRecordKeys(keyed.list, kRecordKeys, ar);
+        MSerializeHelper::loadRecord(keyed.list, kRecordKeys, ar);
         int value = 0;
         if (MSerializeHelper::getInt(keyed.list, kKeyStartNum, value))
             m_startNum = value;

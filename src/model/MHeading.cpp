@@ -3,12 +3,12 @@
 #include "core/CArchive.h"
 #include "core/MSerializeHelper.h"
 #include "core/NumericUtilities.h"
+#include "core/ScopedKeyedList.h"
 #include "core/TextUtilities.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "model/MDocument.h"
 #include "model/MMFCDocument.h"
-#include "model/ScopedKeyedList.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -148,8 +148,7 @@ void MHeading::serialize(CArchive& ar)
     if (ar.readInt() > kSchema)
         throwFutureVersion();
     ScopedKeyedList keyed;
-    if (MSerializeHelper::load(keyed.list, ar))
-        MSerializeHelper::checkRecordKeys(keyed.list, kHeadingKeys, ar);
+    MSerializeHelper::loadRecord(keyed.list, kHeadingKeys, ar);
     MSerializeHelper::getString(keyed.list, kHeadingKeySubtitle, m_subtitle);
     MSerializeHelper::getString(keyed.list, kHeadingKeyTitle, m_title);
     MSerializeHelper::getString(keyed.list, kHeadingKeyNameLabel, m_nameLabel);

@@ -4,9 +4,9 @@
 #include "core/MException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
+#include "core/ScopedKeyedList.h"
 #include "model/DocumentSets.h"
 #include "model/MPreferences.h"
-#include "model/ScopedKeyedList.h"
 
 #include <QtEndian>
 
@@ -36,6 +36,37 @@ constexpr const char* kLegacyKeyPageSize = "PageSize";
 constexpr const char* kLegacyKeyPhysicalPageSize = "PhysicalPageSize";
 constexpr const char* kLegacyKeyDesiredMargins = "DesiredMargins";
 constexpr const char* kLegacyKeyMinMargins = "MinMargins";
+
+using Data = MSerializableData;
+
+// Any of them may be absent (its field keeps its default). No version writes
+// this layout any more, so it gains no fields: a key one byte from one of
+// these, or one of them of another type, is damage, which nothing else in a
+// file without a checksum would tell.
+constexpr MSerializeHelper::RecordKey kLegacyKeys[] = {
+    {kLegacyKeyGenericList, Data::TypeObject, false},
+    {kLegacyKeyProductName, Data::TypeString, false},
+    {kLegacyKeyProductVersion, Data::TypeString, false},
+    {kLegacyKeyStartNum, Data::TypeInt, false},
+    {kLegacyKeyDocVersion, Data::TypeInt, false},
+    {kLegacyKeyIncludeNameLine, Data::TypeInt, false},
+    {kLegacyKeyIncludeDateLine, Data::TypeInt, false},
+    {kLegacyKeyIncludePeriodLine, Data::TypeInt, false},
+    {kLegacyKeyIncludeVersion, Data::TypeInt, false},
+    {kLegacyKeyIncludeAdditionalField, Data::TypeInt, false},
+    {kLegacyKeyPaperSizeCode, Data::TypeInt, false},
+    {kLegacyKeyOrientation, Data::TypeInt, false},
+    {kLegacyKeySubtitle, Data::TypeString, false},
+    {kLegacyKeyTitle, Data::TypeString, false},
+    {kLegacyKeyNameLabel, Data::TypeString, false},
+    {kLegacyKeyDateLabel, Data::TypeString, false},
+    {kLegacyKeyPeriodLabel, Data::TypeString, false},
+    {kLegacyKeyAdditionalLabel, Data::TypeString, false},
+    {kLegacyKeyPageSize, Data::TypeSize, false},
+    {kLegacyKeyPhysicalPageSize, Data::TypeSize, false},
+    {kLegacyKeyDesiredMargins, Data::TypeRect, false},
+    {kLegacyKeyMinMargins, Data::TypeRect, false},
+};
 
 constexpr int32_t kLegacyKeyedSerialVersion = 1;
 constexpr int32_t kPlainSchema = 1;
@@ -154,9 +185,9 @@ bool MMFCDocument::loadKeyed(CArchive& ar, const char* source)
     ScopedKeyedList keyed;
     std::vector<std::unique_ptr<MGenerator>> loaded;
     try {
-        // A list or datum that cannot be read is noted on the archive; the
-        // document refuses the file for it.
-        if (!MSerializeHelper::load(keyed.list, ar))
+        // A list, datum or key that cannot be read is noted on the archive;
+        // the document refuses the file for it.
+        if (!MSerializeHelper::loadRecord(keyed.list, kLegacyKeys, ar))
             return false;
         log.addFormatted(MLogFile::Debug, "Loading from %s - Phase 2", source);
         if (std::unique_ptr<CObject> list = MSerializeHelper::getObject(keyed.list, kLegacyKeyGenericList, true))

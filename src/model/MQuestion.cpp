@@ -4,8 +4,8 @@
 #include "core/MException.h"
 #include "core/MSerializeHelper.h"
 #include "core/RandomHelpers.h"
+#include "core/ScopedKeyedList.h"
 #include "model/MPreferences.h"
-#include "model/ScopedKeyedList.h"
 #include "online/MVeyraQuestionExport.h"
 
 namespace {
@@ -16,6 +16,17 @@ constexpr const char* kKeyAllowNoneOfThese = "allowChoiceIsNoneOfThese";
 constexpr const char* kKeyModificationStatus = "modificationStatus";
 constexpr const char* kKeyPreferenceUnits = "preferenceUnits";
 constexpr const char* kKeyPreferenceVariable = "preferenceVariablePreference";
+
+// A record may lack any of them (its field keeps its default then, as
+// records of older versions do); one of them damaged is refused.
+constexpr MSerializeHelper::RecordKey kKeyedFields[] = {
+    {kKeyNoneOfThese, MSerializableData::TypeInt, false},
+    {kKeyLastModified, MSerializableData::TypeDateTime, false},
+    {kKeyAllowNoneOfThese, MSerializableData::TypeInt, false},
+    {kKeyModificationStatus, MSerializableData::TypeInt, false},
+    {kKeyPreferenceUnits, MSerializableData::TypeInt, false},
+    {kKeyPreferenceVariable, MSerializableData::TypeInt, false},
+};
 
 bool isChoiceCount(int n)
 {
@@ -322,7 +333,7 @@ void MQuestion::serialize(CArchive& ar)
 void MQuestion::loadKeyedFields(CArchive& ar)
 {
     ScopedKeyedList keyed;
-    MSerializeHelper::load(keyed.list, ar);
+    MSerializeHelper::loadRecord(keyed.list, kKeyedFields, ar);
     int value = 0;
     if (MSerializeHelper::getInt(keyed.list, kKeyNoneOfThese, value))
         m_choiceIsNoneOfThese = value;

@@ -5,9 +5,9 @@
 #include "core/MException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
+#include "core/ScopedKeyedList.h"
 #include "core/Sha256.h"
 #include "model/MReadOnlyGeneratorDlg.h"
-#include "model/ScopedKeyedList.h"
 
 #include <QApplication>
 #include <QThread>
@@ -264,8 +264,7 @@ void MReadOnlyGenerator::serialize(CArchive& ar)
     if (schema < kSchema)
         MArchiveUnknownSchema().raise();
     ScopedKeyedList keyed;
-    if (MSerializeHelper::load(keyed.list, ar))
-        MSerializeHelper::checkRecordKeys(keyed.list, kRecordKeys, ar);
+    MSerializeHelper::loadRecord(keyed.list, kRecordKeys, ar);
     Origin loaded;
     int problemType = 0;
     if (MSerializeHelper::getInt(keyed.list, kKeyProblemType, problemType))

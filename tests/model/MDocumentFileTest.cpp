@@ -800,6 +800,116 @@ TEST(MDocumentFileTest, HeadingKeysOneByteOffFailTheFile)
     }
 }
 
+// The document's own keys may be absent (bodies of older versions lack
+// some, snapshots lack "SaveTime"), but one damaged in a byte would open the
+// assignment with that setting at its default, or without its sets for
+// "GenericList", and a save would write that over the file: the file is
+// refused as a corrupted one, and undo refuses such a body leaving the
+// open assignment as it was.
+TEST(MDocumentFileTest, DocumentKeysOneByteOffFailTheFile)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    const QByteArray body = sample->writeBody();
+    const auto expectRefused = [](const QByteArray& damaged) {
+        expectRefusedAsCorrupted(damaged);
+        std::unique_ptr<MDocument> open = openDocument();
+        EXPECT_FALSE(open->readBody(damaged, false));
+        expectUntouched(*open);
+    };
+    for (const char* key : {"GenericList", "ProductName", "ProductVersion", "SaveTime", "StartNum", "PageSize2",
+                            "PageSize", "Orientation", "DesiredMargins", "AnswersRevealed", "NumColumns",
+                            "PageSizeId"}) {
+        SCOPED_TRACE(key);
+        const std::vector<qsizetype> offsets = keyOffsets(body, key);
+        ASSERT_EQ(offsets.size(), 1u);
+        expectRefused(withKeyLetterChanged(body, offsets.front()));
+    }
+
+    // One of its keys stored as another type whose value takes the same
+    // bytes: a LONG where the INT belongs.
+    const qsizetype orientation = keyOffsets(body, "Orientation").front();
+    QByteArray retyped = body;
+    retyped.replace(orientation - 4, 4, RecordBytes().int32(MSerializableData::TypeLong).bytes());
+    expectRefused(retyped);
+
+    // A key of its own, as a newer version may add, is passed over.
+    const QByteArray newer =
+        withDatumBefore(body, keyOffsets(body, "StartNum").front(), RecordBytes().keyedInt("ColumnGap", 360).bytes());
+    MDocument read;
+    CapturedMessages messages;
+    ASSERT_TRUE(read.loadFromBytes(documentFileAround(compressBytes(newer))));
+    EXPECT_TRUE(messages.titles.empty());
+    expectSameDocument(read, *sample);
+}
+
+// Files the program wrote, each with one letter of one of the document's
+// keys changed and the checksum made right ("GenericList" in an assignment
+// of many types and in one of custom questions, then five settings), and
+// the undamaged file of those settings.
+TEST(MDocumentFileTest, FilesWithADamagedDocumentKeyAreRefused)
+{
+    const QDir data(QStringLiteral(ZPC_TEST_DATA_DIR "/damaged-keys"));
+    MDocument base;
+    ASSERT_TRUE(base.loadFromFile(data.filePath(QStringLiteral("settings-base.ov-zpc"))));
+    EXPECT_EQ(base.setCount(), 10);
+    EXPECT_EQ(base.startNumber(), 40);
+    EXPECT_EQ(base.orientation(), MDocument::kLandscape);
+    EXPECT_EQ(base.margins(), IntRect(1440, 1440, 1440, 1440));
+    EXPECT_EQ(base.numColumns(), 1);
+    EXPECT_EQ(base.pageSizeCode(), MDocument::kPageCodeLetter);
+    EXPECT_EQ(base.answersRevealed(), 0);
+
+    const QStringList damaged = data.entryList({QStringLiteral("*-key-damaged*.ov-zpc")}, QDir::Files);
+    EXPECT_EQ(damaged.size(), 7);
+    for (const QString& name : damaged) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<MDocument> document = openDocument();
+        CapturedMessages messages;
+        EXPECT_FALSE(document->loadFromFile(data.filePath(name)));
+        EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
+        ASSERT_EQ(messages.titles.size(), 1u);
+        EXPECT_EQ(messages.titles[0], kCorrupted);
+        EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted")));
+        expectUntouched(*document);
+    }
+}
+
+// The older keyed layout has no checksum, and any of its keys may be
+// absent: a key one byte from one of its keys, or one of them stored as
+// another type, is what tells a damaged file, which is refused. Its keys
+// gain no newer neighbours (no version writes the layout any more), but one
+// of another name is passed over as in the current layout.
+TEST(MDocumentFileTest, OlderKeyedLayoutKeysOneByteOffFailTheFile)
+{
+    const auto legacyKeyed = [](const RecordBytes& datum) {
+        RecordBytes bytes;
+        bytes.int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1);
+        return bytes.keyedListHeader(2).keyedString("Title", "Old Quiz").raw(datum.bytes()).bytes();
+    };
+    for (const RecordBytes& datum : {RecordBytes().keyedInt("StartNum", 4), RecordBytes().keyedInt("ColumnGap", 4)}) {
+        MDocument read;
+        ASSERT_TRUE(read.loadFromBytes(legacyKeyed(datum)));
+        EXPECT_EQ(read.heading().m_title, CString("Old Quiz"));
+    }
+
+    const RecordBytes damaged[] = {
+        RecordBytes().keyedInt("StartNux", 4),
+        RecordBytes().keyedInt("Orientatiom", 2),
+        RecordBytes().keyedString("Subtitlf", "Unit 3"),
+        RecordBytes().keyedInt("IncludeDateLinf", 0),
+        RecordBytes().keyedString("StartNum", "4"),
+        RecordBytes().keyedInt("PageSize", 12240),
+    };
+    for (const RecordBytes& datum : damaged) {
+        std::unique_ptr<MDocument> document = openDocument();
+        CapturedMessages messages;
+        EXPECT_FALSE(document->loadFromBytes(legacyKeyed(datum)));
+        ASSERT_EQ(messages.titles.size(), 1u);
+        EXPECT_EQ(messages.titles[0], kCorrupted);
+        expectUntouched(*document);
+    }
+}
+
 // The format version of the current layout may be any up to this one's: a
 // header that says 1 or 2 holds a current file, read as one.
 TEST(MDocumentFileTest, OlderFormatVersionsInTheHeaderReadAsCurrentFiles)

@@ -322,6 +322,48 @@ TEST(MQuestionRecordTest, WorkShapeFlagIsReadOnlyWithAWorkShape)
 
 // --- Refused records --------------------------------------------------------------------------
 
+// A question's keyed fields may each be absent (the field keeps its
+// default), but one of their keys damaged in a byte, or stored as another
+// type, would reset that field without a word: the archive notes the record
+// as unreadable, so that the file it came in is refused, and the record is
+// still read to its end. A key of another name, as a newer version may add,
+// is passed over.
+TEST(MQuestionRecordTest, KeyedFieldsDamagedInAByteAreNotedAsUnreadable)
+{
+    const auto list = [](int count) { return RecordBytes().keyedListHeader(count); };
+    const struct {
+        const char* name;
+        RecordBytes keyed;
+        int unreadable;
+    } cases[] = {
+        {"as written", list(2).keyedInt("choiceIsNoneOfThese", 2).keyedInt("modificationStatus", 1), 0},
+        {"none of them", list(0), 0},
+        {"with a newer key", list(2).keyedInt("modificationStatus", 1).keyedInt("choiceIsAllOfThese", -1), 0},
+        {"none-of-these position", list(1).keyedInt("choiceIsNoneOfThesf", 2), 1},
+        {"time of the edit", list(1).keyedDateTime("lastModifiedDateTimf", 1600000000), 1},
+        {"none of these allowed", list(1).keyedInt("allowChoiceIsNoneOfThesf", 0), 1},
+        {"status", list(1).keyedInt("modificationStatur", 1), 1},
+        {"units", list(1).keyedInt("preferenceUnitz", 2), 1},
+        {"variable preference", list(1).keyedInt("preferenceVariablePreferencf", 1), 1},
+        {"status stored as text", list(1).keyedString("modificationStatus", "1"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseFields base;
+        base.schema = 3;
+        QByteArray bytes = baseRecord(base).bytes();
+        bytes.replace(0, 4, intBytes(4));
+        bytes += c.keyed.bytes();
+        bytes += concreteRecord(4, 2).bytes();
+        MExpQuestion question;
+        CArchive ar(&bytes, CArchive::Load);
+        question.serialize(ar);
+        EXPECT_EQ(ar.unreadableRecords(), c.unreadable);
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        EXPECT_EQ(question.correctIndex(), 2);
+    }
+}
+
 TEST(MQuestionRecordTest, RefusesNewerSchemas)
 {
     BaseFields newerBase;

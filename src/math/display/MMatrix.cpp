@@ -5,6 +5,7 @@
 #include "core/MException.h"
 #include "core/MSerializableData.h"
 #include "core/MSerializeHelper.h"
+#include "core/ScopedKeyedList.h"
 #include "math/expression/MExpressionParse.h"
 
 #include <algorithm>
@@ -17,20 +18,9 @@ namespace {
 
 constexpr const char* kAugmentedKey = "printAsAugmentedMatrix";
 
-// A keyed list that destroys its data when it goes.
-class OwnedKeyedList
-{
-public:
-    OwnedKeyedList() = default;
-    ~OwnedKeyedList()
-    {
-        while (!list.isEmpty())
-            delete static_cast<MSerializableData*>(list.removeHead());
-    }
-    OwnedKeyedList(const OwnedKeyedList&) = delete;
-    OwnedKeyedList& operator=(const OwnedKeyedList&) = delete;
-
-    CObList list;
+// A record may lack it (the flag stays clear); the key damaged is refused.
+constexpr MSerializeHelper::RecordKey kRecordKeys[] = {
+    {kAugmentedKey, MSerializableData::TypeInt, false},
 };
 
 bool isValidSize(int rows, int columns)
@@ -484,7 +474,7 @@ void MMatrix::serialize(CArchive& ar)
         ar.writeInt(m_isDeterminant);
         for (const MExpression& e : m_entries)
             ar << e;
-        OwnedKeyedList keyed;
+        ScopedKeyedList keyed;
         MSerializeHelper::addInt(keyed.list, kAugmentedKey, m_printAsAugmentedMatrix);
         MSerializeHelper::store(keyed.list, ar);
         return;
@@ -514,8 +504,8 @@ void MMatrix::serialize(CArchive& ar)
             ar >> e;
     }
     if (schema >= kSchema) {
-        OwnedKeyedList keyed;
-        MSerializeHelper::load(keyed.list, ar);
+        ScopedKeyedList keyed;
+        MSerializeHelper::loadRecord(keyed.list, kRecordKeys, ar);
         int augmented = 0;
         MSerializeHelper::getInt(keyed.list, kAugmentedKey, augmented);
         loaded.m_printAsAugmentedMatrix = augmented != 0 ? 1 : 0;

@@ -6,6 +6,8 @@
 #include "DisplayTestSupport.h"
 #include "core/CArchive.h"
 #include "core/MException.h"
+#include "core/MSerializeHelper.h"
+#include "core/ScopedKeyedList.h"
 #include "math/values/MDrawContext.h"
 #include "math/values/MFonts.h"
 #include "support/ArchiveTestSupport.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -546,6 +549,49 @@ TEST(MMatrixArchive, SchemaOneLoadsWithoutTheAugmentedFlag)
     loadInto(m, bytes);
     EXPECT_EQ(typed(m), "det([[3, 4]])");
     EXPECT_EQ(m.printAsAugmentedMatrix(), 0);
+}
+
+// The flag's key may be absent (the flag stays clear), but damaged in a byte,
+// or stored as another type, it would print an augmented matrix as a plain
+// one without a word: the archive notes the record as unreadable, for the
+// reader of the whole file to refuse it. A key of another name, as a newer
+// version may add, is passed over.
+TEST(MMatrixArchive, AugmentedFlagKeyDamagedInAByteIsNoted)
+{
+    using Fill = std::function<void(CObList&)>;
+    const struct {
+        const char* name;
+        Fill fill;
+        int unreadable;
+        int augmented;
+    } rows[] = {
+        {"as written", [](CObList& l) { MSerializeHelper::addInt(l, "printAsAugmentedMatrix", 1); }, 0, 1},
+        {"without the key", [](CObList&) {}, 0, 0},
+        {"beside a newer key",
+         [](CObList& l) {
+             MSerializeHelper::addInt(l, "printAsAugmentedMatrix", 1);
+             MSerializeHelper::addInt(l, "dividerStyle", 2);
+         },
+         0, 1},
+        {"one byte off", [](CObList& l) { MSerializeHelper::addInt(l, "printAsAugmentedMatrtx", 1); }, 1, 0},
+        {"stored as text", [](CObList& l) { MSerializeHelper::addString(l, "printAsAugmentedMatrix", "1"); }, 1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes = handRecord(2, 1, 2, 0, {MExpression(3), MExpression(4)});
+        bytes += storeToBytes([&](CArchive& ar) {
+            ScopedKeyedList keyed;
+            row.fill(keyed.list);
+            MSerializeHelper::store(keyed.list, ar);
+        });
+        MMatrix m;
+        CArchive ar(&bytes, CArchive::Load);
+        m.serialize(ar);
+        EXPECT_EQ(ar.unreadableRecords(), row.unreadable);
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        EXPECT_EQ(typed(m), "[[3, 4]]");
+        EXPECT_EQ(m.printAsAugmentedMatrix(), row.augmented);
+    }
 }
 
 TEST(MMatrixArchive, NewerSchemaAndAbsurdSizesAreRefusedLeavingTheMatrix)
