@@ -1,4 +1,5 @@
 #include "core/RandomHelpers.h"
+#include "platform/FileSizeSignal.h"
 #include "shell/MGlobalObject.h"
 #include "shell/MainWindowFactory.h"
 #include "shell/OrvantaApplication.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal();
     int result = 0;
     {
         OrvantaApplication app(argc, argv);

@@ -52,6 +52,7 @@ QNetworkReply* MNetworkRequestHelper::get()
     if (!user.isEmpty() && !password.isEmpty()) {
         request.setRawHeader("Authorization", basicAuthorization(user, password));
     }
+    ReplyLimiter::prepare(request, limits);
     QNetworkReply* reply = manager->get(request);
     ReplyLimiter::attach(reply, limits);
     return reply;

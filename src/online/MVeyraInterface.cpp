@@ -188,6 +188,7 @@ QNetworkRequest MVeyraInterface::buildRequest(Endpoint endpoint) const
     // Every request carries the token, the user's credentials or a digest:
     // a redirect must not take any of them to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    ReplyLimiter::prepare(request, replyLimits(endpoint));
     request.setRawHeader("Orvanta-Client",
                          QStringLiteral("%1 Desktop/%2.%3").arg(globalObject.platformText).arg(1).arg(1).toLatin1());
     if (endpoint != SignIn) {
@@ -594,25 +595,27 @@ QNetworkReply* MVeyraInterface::send(Endpoint endpoint, const QNetworkRequest& r
     return limited(endpoint, verb == "GET" ? manager->get(request) : manager->post(request, body));
 }
 
-QNetworkReply* MVeyraInterface::limited(Endpoint endpoint, QNetworkReply* reply)
+ReplyLimits MVeyraInterface::replyLimits(Endpoint endpoint)
 {
     switch (endpoint) {
     case SignIn:
     case RefreshToken:
-        ReplyLimiter::attach(reply, callReplyLimits(kMaxTokenReplyBytes));
-        break;
+        return callReplyLimits(kMaxTokenReplyBytes);
     case UploadImages:
     case PostAssignment:
-        ReplyLimiter::attach(reply, uploadReplyLimits(kMaxCallReplyBytes));
-        break;
+        return uploadReplyLimits(kMaxCallReplyBytes);
     case GetCourses:
-        ReplyLimiter::attach(reply, callReplyLimits(kMaxCourseListReplyBytes));
-        break;
+        return callReplyLimits(kMaxCourseListReplyBytes);
     case QueryImages:
     case AddCourse:
-        ReplyLimiter::attach(reply, callReplyLimits(kMaxCallReplyBytes));
         break;
     }
+    return callReplyLimits(kMaxCallReplyBytes);
+}
+
+QNetworkReply* MVeyraInterface::limited(Endpoint endpoint, QNetworkReply* reply)
+{
+    ReplyLimiter::attach(reply, replyLimits(endpoint));
     return reply;
 }
 

@@ -19,6 +19,7 @@
 class MVeyraImage;
 class QNetworkAccessManager;
 class QNetworkReply;
+struct ReplyLimits;
 
 // The signed-in user's details as the service sent them at sign-in. Nothing
 // reads them; they are kept until sign-out and wiped then.
@@ -196,7 +197,9 @@ private:
     QNetworkAccessManager* networkManager();
     QNetworkReply* send(Endpoint endpoint, const QNetworkRequest& request, const QByteArray& verb,
                         const QByteArray& body);
-    // Holds the reply of the endpoint's call to its time and size limits.
+    // The time and size limits of the endpoint's call, which its request is
+    // readied for and its reply held to.
+    static ReplyLimits replyLimits(Endpoint endpoint);
     static QNetworkReply* limited(Endpoint endpoint, QNetworkReply* reply);
     QNetworkReply* takeSender();
     // Moves an old token out of the settings file into the secret store.

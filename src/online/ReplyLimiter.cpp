@@ -12,6 +12,8 @@ namespace {
 // Network error codes up to 99 are failures of the connection itself, 101 to
 // 199 those of the proxy; from 201 on the server answered.
 constexpr int kLastProxyError = 199;
+// HTTP status codes from here on are failures of the request.
+constexpr int kFirstHttpFailure = 400;
 
 ReplyLimits replyLimitsOf(int totalMs, qint64 maxBytes)
 {
@@ -50,6 +52,15 @@ ReplyLimits downloadReplyLimits(qint64 maxBytes)
     return limits;
 }
 
+void ReplyLimiter::prepare(QNetworkRequest& request, const ReplyLimits& limits)
+{
+    if (limits.maxBytes < 0)
+        return;
+    const qint64 own = request.decompressedSafetyCheckThreshold();
+    if (own < 0 || own > limits.maxBytes)
+        request.setDecompressedSafetyCheckThreshold(limits.maxBytes);
+}
+
 void ReplyLimiter::attach(QNetworkReply* reply, const ReplyLimits& limits)
 {
     if (reply != nullptr)
@@ -70,12 +81,12 @@ ReplyLimiter::ReplyLimiter(QNetworkReply* reply, const ReplyLimits& limits)
         // passes it is seen to and aborted, never left waiting for a reader.
         reply->setReadBufferSize(limits.streamed ? kStreamWindowBytes : limits.maxBytes + kStreamWindowBytes);
         connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyLimiter::checkAnnouncedSize);
-        // Progress comes at most every tenth of a second; the bytes waiting
-        // to be read are known at every arrival. A streamed reply is read as
-        // it comes, so only its progress counts it.
+        // Progress comes at most every tenth of a second, and none comes
+        // after a lump that arrives at once, as an inflated body does: the
+        // bytes are counted at every arrival too. Connected before the
+        // caller can connect, so they are counted before the caller reads.
         connect(reply, &QNetworkReply::downloadProgress, this, &ReplyLimiter::checkReceived);
-        if (!limits.streamed)
-            connect(reply, &QNetworkReply::readyRead, this, &ReplyLimiter::checkBuffered);
+        connect(reply, &QNetworkReply::readyRead, this, &ReplyLimiter::checkArrived);
     }
     const auto startTimer = [this](QTimer& timer, int milliseconds, Stop why) {
         if (milliseconds <= 0)
@@ -91,6 +102,7 @@ ReplyLimiter::ReplyLimiter(QNetworkReply* reply, const ReplyLimits& limits)
     connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyLimiter::connected);
     connect(reply, &QNetworkReply::uploadProgress, this, &ReplyLimiter::moved);
     connect(reply, &QNetworkReply::downloadProgress, this, &ReplyLimiter::moved);
+    connect(reply, &QNetworkReply::errorOccurred, this, &ReplyLimiter::failed);
     connect(reply, &QNetworkReply::finished, this, [this] {
         m_connectTimer.stop();
         m_idleTimer.stop();
@@ -117,9 +129,13 @@ void ReplyLimiter::checkAnnouncedSize()
         stop(TooLarge);
 }
 
-void ReplyLimiter::checkBuffered()
+void ReplyLimiter::checkArrived()
 {
-    if (m_reply->bytesAvailable() > m_limits.maxBytes)
+    // A streamed reply is read to its end at every arrival, so what waits
+    // now has come since the last one; any other reply waits whole.
+    const qint64 waiting = m_reply->bytesAvailable();
+    m_arrived = m_limits.streamed ? m_arrived + waiting : waiting;
+    if (m_arrived > m_limits.maxBytes)
         stop(TooLarge);
 }
 
@@ -127,6 +143,36 @@ void ReplyLimiter::checkReceived(qint64 received, qint64 total)
 {
     if (received > m_limits.maxBytes || total > m_limits.maxBytes)
         stop(TooLarge);
+}
+
+void ReplyLimiter::failed(QNetworkReply::NetworkError code)
+{
+    // Our own abort, a reply already stopped, or a failure Qt ends itself.
+    if (m_stop != NotStopped || !refusedInflating(code))
+        return;
+    // Qt refuses a body that inflates far beyond its compressed size once
+    // it passes the request's threshold, which prepare set at the limit
+    // where Qt's own was higher: the refusal is taken as the reply passing
+    // its limit. (A damaged body, refused with the same error, is taken so
+    // too.)
+    if (m_reply->request().decompressedSafetyCheckThreshold() == m_limits.maxBytes)
+        m_stop = TooLarge;
+    // The refused reply stays open for as long as the server keeps the
+    // connection; once control is back, it is ended.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_reply->isFinished())
+            m_reply->abort();
+    });
+}
+
+// Qt's inflater gave up on the body, past the threshold or damaged (Qt
+// gives both the same error): an unknown content error on a compressed
+// answer that is no HTTP failure.
+bool ReplyLimiter::refusedInflating(QNetworkReply::NetworkError code) const
+{
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return code == QNetworkReply::UnknownContentError && status < kFirstHttpFailure
+        && m_reply->hasRawHeader("Content-Encoding");
 }
 
 void ReplyLimiter::stop(Stop why)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-class QNetworkReply;
+class QNetworkRequest;
 
 // How long one reply may take and how much of it may arrive. A zero time or
 // a negative size means no such limit.
@@ -19,7 +20,8 @@ struct ReplyLimits
     // Body bytes: announced or received, whichever is known first.
     qint64 maxBytes = -1;
     // The caller reads the body as it arrives (to a file) instead of after
-    // the end, so the reply holds only a small window of it at a time.
+    // the end, so the reply holds only a small window of it at a time: it
+    // reads all that has arrived at every readyRead.
     bool streamed = false;
 };
 
@@ -34,6 +36,9 @@ ReplyLimits downloadReplyLimits(qint64 maxBytes);
 // Holds one reply to its limits: the first limit it passes aborts the reply,
 // which then finishes with OperationCanceledError as any aborted reply does;
 // failureText tells why. A child of the reply, so it goes with it.
+//
+// Body bytes are counted as they arrive, after Qt has inflated a compressed
+// body: the limit holds for what the caller gets.
 class ReplyLimiter : public QObject
 {
     Q_OBJECT
@@ -46,6 +51,10 @@ public:
     };
     Q_ENUM(Stop)
 
+    // Readies a request for its limits before it is sent: the threshold at
+    // which Qt's inflater starts to refuse a body that inflates far beyond
+    // its compressed size becomes the size limit, where Qt's own is higher.
+    static void prepare(QNetworkRequest& request, const ReplyLimits& limits);
     // Watches the reply from now on; a null reply is left alone.
     static void attach(QNetworkReply* reply, const ReplyLimits& limits);
     // Why the reply was stopped; NotStopped for a reply without a limiter.
@@ -70,13 +79,17 @@ private:
     void connected();
     void moved();
     void checkAnnouncedSize();
-    void checkBuffered();
+    void checkArrived();
     void checkReceived(qint64 received, qint64 total);
+    void failed(QNetworkReply::NetworkError code);
+    bool refusedInflating(QNetworkReply::NetworkError code) const;
     void stop(Stop why);
 
     QNetworkReply* m_reply; // the parent
     ReplyLimits m_limits;
     Stop m_stop = NotStopped;
+    // Body bytes that have arrived, as far as counted.
+    qint64 m_arrived = 0;
     QTimer m_connectTimer;
     QTimer m_idleTimer;
     QTimer m_totalTimer;

@@ -1,12 +1,30 @@
 #include "view/PrinterFileOutput.h"
 
 #include "core/FileReplacement.h"
+#include "view/PdfCompleteness.h"
 #include "view/PdfFileOutput.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+namespace {
+
+// The printer's engine stops at the first write the system refuses and says
+// nothing of it. One more byte written at the end of what it left meets the
+// same refusal (a file-size limit, a full disk) and gives the system's
+// reason; empty when that byte goes through.
+QString refusalAtEnd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return {};
+    constexpr char kProbe = '\n';
+    return file.write(&kProbe, 1) == 1 ? QString() : file.errorString();
+}
+
+} // namespace
 
 PrinterFileOutput::PrinterFileOutput(QPrinter& printer) : m_printer(printer), m_target(printer.outputFileName())
 {
@@ -49,5 +67,10 @@ bool PrinterFileOutput::commit(QString* errorText)
     const QByteArray printed = aside.readAll();
     if (aside.error() != QFileDevice::NoError)
         return reportFileNotWritten(m_target, aside.errorString(), errorText);
+    aside.close();
+    if (!isCompletePdf(printed)) {
+        if (const QString refusal = refusalAtEnd(m_aside); !refusal.isEmpty())
+            return reportFileNotWritten(m_target, refusal, errorText);
+    }
     return commitPdfFile(m_target, printed, errorText);
 }

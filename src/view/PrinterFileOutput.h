@@ -36,7 +36,9 @@ public:
     // Puts the printed file in place. True at once for a printer that
     // prints on paper. False, with the reason in errorText, when the
     // printer's file is missing or not whole or the old file could not be
-    // replaced; the old file is then left as it was. The failure is logged.
+    // replaced; the old file is then left as it was. A file cut short by a
+    // write the system refused gives the system's reason. The failure is
+    // logged.
     bool commit(QString* errorText = nullptr);
 
 private:

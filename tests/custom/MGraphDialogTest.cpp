@@ -724,8 +724,8 @@ TEST_F(GraphDialogFixture, ThePrinterReplacesAFileOnlyWithAWholePage)
         EXPECT_FALSE(window->printGraphs(true).has_value());
     }
     ASSERT_EQ(answerer.boxes().size(), 1);
-    EXPECT_TRUE(answerer.boxes()[0].text.startsWith(QStringLiteral("Could not write to file %1\n\n").arg(path)))
-        << answerer.boxes()[0].text.toStdString();
+    const QString expected = QStringLiteral("Could not write to file %1\n\n%2").arg(path, FileSizeLimit::refusalText());
+    EXPECT_EQ(answerer.boxes()[0].text.toStdString(), expected.toStdString());
     EXPECT_TRUE(fileBytes(path) == old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("graph.pdf")});
 }

@@ -1121,7 +1121,7 @@ TEST(MDocumentFileTest, SaveOnAFullDiskKeepsTheOldFile)
             saved = document->saveToFile(path, &error);
         }
         EXPECT_FALSE(saved);
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error.toStdString(), FileSizeLimit::refusalText().toStdString());
         const QByteArray after = fileContents(path);
         EXPECT_TRUE(after == before) << after.size() << " bytes against " << before.size();
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("quiz.ov-zpc")});

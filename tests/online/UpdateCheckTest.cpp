@@ -186,6 +186,34 @@ TEST_F(UpdateCheckTest, FailedExchangesEndInErrorAndLeaveTheDateAlone)
     EXPECT_EQ(m_server.requests().size(), qsizetype(cases.size()));
 }
 
+// A list that comes compressed and inflates past the list's limit ends the
+// check at once in an error, also when the server holds the connection
+// open: long before the call's time limit, a minute here.
+TEST_F(UpdateCheckTest, AListThatInflatesPastItsLimitEndsTheCheckAtOnce)
+{
+    const QByteArray list = "3.8\n/web/zpc.msi\n";
+    QByteArray loose;
+    for (int line = 0; loose.size() < (1 << 20); ++line)
+        loose += QByteArray::number(line * 7919 % 100003) + '\n';
+    const struct
+    {
+        const char* name;
+        ScriptedReply answer;
+    } cases[] = {
+        {"one that Qt's inflater refuses",
+         ScriptedReply::gzipped("text/plain", list + QByteArray(12 << 20, '\n'), true)},
+        {"one packed loosely", ScriptedReply::gzipped("text/plain", list + loose, true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MWinUpdateCheckTask task(nullptr);
+        const CheckRun run = check(task, c.answer);
+        EXPECT_EQ(run.finishedOutcomes, std::vector<int>{MWinUpdateCheckTask::Error});
+        EXPECT_EQ(run.updateAvailableSignals, 0);
+        EXPECT_FALSE(storedLastCheck().isValid());
+    }
+}
+
 TEST_F(UpdateCheckTest, AStoredNeverHttpsChoiceStillFetchesOverHttps)
 {
     livePreferencesForTesting().useHttps = MPreferences::kUseHttpsNo;

@@ -276,7 +276,9 @@ TEST_F(UpdateWizardTest, DownloadsSaveWhatCameUnderASafeNameOrNothing)
 // The installer goes to its file as it arrives: a download larger than the
 // read window is saved whole, and one that stops half-way is already on disk
 // in part, then given up at its idle limit with nothing left behind; one
-// announced past the cap stops at once.
+// announced past the cap stops at once, and so does one that comes
+// compressed and that Qt refuses to inflate, while the server holds the
+// connection.
 TEST_F(UpdateWizardTest, TheInstallerStreamsToItsFileAndAStalledOrHugeOneLeavesNothing)
 {
     const fakehttps::ScopedTimeLimits limits;
@@ -338,6 +340,23 @@ TEST_F(UpdateWizardTest, TheInstallerStreamsToItsFileAndAStalledOrHugeOneLeavesN
         EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::CannotConnectPage);
         EXPECT_EQ(m_temporary.entries(), before);
         EXPECT_TRUE(m_log.lines().contains(QStringLiteral("(I) The update could not be downloaded: Reply larger than 1.0 GB")))
+            << m_log.lines().join(u'\n').toStdString();
+    }
+    {
+        SCOPED_TRACE("refused while inflating");
+        const std::unique_ptr<MWinUpdateCheckTask> task = foundUpdate("/dl/zpc-4.1.msi");
+        m_downloads.script("GET", "/dl/zpc-4.1.msi",
+                           ScriptedReply::gzipped("application/octet-stream", QByteArray(64 << 20, '\0'), true));
+        const QStringList before = m_temporary.entries();
+        MWinUpdateWizard wizard(nullptr, task.get());
+        wizard.show();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(fakehttps::waitUntil([&] { return wizard.currentId() != MWinUpdateWizard::DownloadPage; }, 2000));
+        EXPECT_LT(clock.elapsed(), fakehttps::shortTimeLimits().downloadIdleMs);
+        EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::CannotConnectPage);
+        EXPECT_EQ(m_temporary.entries(), before);
+        EXPECT_TRUE(m_log.lines().contains(QStringLiteral("(I) The update could not be downloaded: Unknown content error")))
             << m_log.lines().join(u'\n').toStdString();
     }
 }

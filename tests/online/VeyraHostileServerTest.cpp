@@ -195,6 +195,9 @@ struct FloodCase
     qint64 announced;
     int chunkSize;
     const char* expected;
+    // The body comes gzip-compressed, for Qt to inflate, on a connection the
+    // server then holds open (the announced length is left out).
+    bool gzipped = false;
 };
 
 class VeyraFloodTest : public VeyraHostileServerTest, public ::testing::WithParamInterface<FloodCase>
@@ -209,9 +212,13 @@ TEST_P(VeyraFloodTest, AReplyOverTheCallsLimitFailsWhileItArrives)
     const FloodCase& c = GetParam();
     const ClientCall call = clientCalls().at(c.call);
     ASSERT_TRUE(c.bodyBytes > c.limit || c.announced > c.limit) << "the case must pass its limit";
-    ScriptedReply flood = ScriptedReply::json(200, QByteArray(c.bodyBytes, ' '));
-    flood.announcedLength = c.announced;
-    flood.keepOpen = c.announced > c.bodyBytes;
+    const QByteArray body(c.bodyBytes, ' ');
+    ScriptedReply flood = c.gzipped ? ScriptedReply::gzipped("application/json", body, true)
+                                    : ScriptedReply::json(200, body);
+    if (!c.gzipped) {
+        flood.announcedLength = c.announced;
+        flood.keepOpen = c.announced > c.bodyBytes;
+    }
     flood.chunkSize = c.chunkSize;
     qint64 elapsed = 0;
     EXPECT_EQ(run(call, flood, 2000, &elapsed), QStringList{QString::fromLatin1(c.expected)});
@@ -228,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                   -1, 4096, "Reply larger than 64.0 KB"},
         FloodCase{"SignInAnnounced", 0, MVeyraInterface::kMaxTokenReplyBytes, 10, qint64(1) << 30, 0,
                   "Reply larger than 64.0 KB"},
+        FloodCase{"SignInInflated", 0, MVeyraInterface::kMaxTokenReplyBytes, 12 << 20, -1, 0,
+                  "Reply larger than 64.0 KB", true},
+        FloodCase{"QueryImagesInflated", 1, MVeyraInterface::kMaxCallReplyBytes, 12 << 20, -1, 0,
+                  "Reply larger than 1.0 MB", true},
         FloodCase{"QueryImagesChunked", 1, MVeyraInterface::kMaxCallReplyBytes,
                   MVeyraInterface::kMaxCallReplyBytes + 65536, -1, 65536, "Reply larger than 1.0 MB"},
         FloodCase{"PostAnnounced", 3, MVeyraInterface::kMaxCallReplyBytes, 10, qint64(1) << 30, 0,

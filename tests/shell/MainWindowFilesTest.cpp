@@ -203,8 +203,10 @@ TEST_F(MainWindowFilesTest, FailedSaveKeepsTheOldFileAndTheModifiedMark)
     EXPECT_GT(answerer.boxes()[0].text.size(), QStringLiteral("Could not write to file %1\n\n").arg(target).size());
 }
 
-// A disk that fills up while the assignment is written: the save says why
-// it failed, the old file stays as it was and the assignment stays modified.
+// A disk that fills up while the assignment is written (here a file-size
+// limit, whose signal the program's start-up ignores): the program goes on,
+// the save gives the system's reason, the old file stays as it was and the
+// assignment stays modified.
 TEST_F(MainWindowFilesTest, SaveOnAFullDiskKeepsTheOldFileAndTheModifiedMark)
 {
     const QString target = savedAssignment(path("full.ov-zpc"), {2}, "Old");
@@ -224,9 +226,9 @@ TEST_F(MainWindowFilesTest, SaveOnAFullDiskKeepsTheOldFileAndTheModifiedMark)
     EXPECT_TRUE(document().isModified());
     EXPECT_TRUE(window->isWindowModified());
     ASSERT_EQ(answerer.boxes().size(), 1);
-    const QString opening = QStringLiteral("Could not write to file %1\n\n").arg(target);
-    EXPECT_TRUE(answerer.boxes()[0].text.startsWith(opening)) << answerer.boxes()[0].text.toStdString();
-    EXPECT_GT(answerer.boxes()[0].text.size(), opening.size());
+    const QString expected =
+        QStringLiteral("Could not write to file %1\n\n%2").arg(target, FileSizeLimit::refusalText());
+    EXPECT_EQ(answerer.boxes()[0].text.toStdString(), expected.toStdString());
 }
 
 TEST_F(MainWindowFilesTest, SuggestedNameIsTheFileOrTheTitleWithoutUnsafeCharacters)

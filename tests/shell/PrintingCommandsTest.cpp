@@ -358,8 +358,8 @@ TEST_F(PrintingCommandsTest, PrintToPdfWritesTheTitledPrintoutWithQuestionsAndAn
 
 // Print to PDF, and Print with the print dialog's "print to file", over an
 // older PDF on a disk with room for half of the new one: each says that the
-// file could not be written, as a failed save does, and the older PDF stays
-// byte for byte with nothing beside it.
+// file could not be written, with the system's reason, as a failed save
+// does, and the older PDF stays byte for byte with nothing beside it.
 TEST_F(PrintingCommandsTest, PrintingToAFileOnAFullDiskKeepsTheOldFileAndSaysSo)
 {
     const QString pdf = path(QStringLiteral("out.pdf"));
@@ -391,9 +391,9 @@ TEST_F(PrintingCommandsTest, PrintingToAFileOnAFullDiskKeepsTheOldFileAndSaysSo)
         }
         ASSERT_EQ(answerer.boxes().size(), 1);
         EXPECT_EQ(answerer.boxes()[0].title, globalObject.programInfo.m_trFullName);
-        const QString opening = QStringLiteral("Could not write to file %1\n\n").arg(pdf);
-        EXPECT_TRUE(answerer.boxes()[0].text.startsWith(opening)) << answerer.boxes()[0].text.toStdString();
-        EXPECT_GT(answerer.boxes()[0].text.size(), opening.size()) << "the reason is given";
+        const QString expected =
+            QStringLiteral("Could not write to file %1\n\n%2").arg(pdf, FileSizeLimit::refusalText());
+        EXPECT_EQ(answerer.boxes()[0].text.toStdString(), expected.toStdString());
         EXPECT_TRUE(fileBytes(pdf) == old) << fileBytes(pdf).size() << " bytes";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
         EXPECT_FALSE(doc().isModified());

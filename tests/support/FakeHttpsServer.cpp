@@ -1,5 +1,6 @@
 #include "support/FakeHttpsServer.h"
 
+#include "core/Compression.h"
 #include "shell/MGlobalObject.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +308,17 @@ ScriptedReply ScriptedReply::held()
 {
     ScriptedReply reply;
     reply.hold = true;
+    return reply;
+}
+
+ScriptedReply ScriptedReply::gzipped(const QByteArray& contentType, const QByteArray& inflated, bool heldOpen)
+{
+    ScriptedReply reply = withType(200, contentType, gzipBytes(inflated));
+    reply.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
+    if (heldOpen) {
+        reply.announcedLength = reply.body.size() + 1;
+        reply.keepOpen = true;
+    }
     return reply;
 }
 

@@ -96,6 +96,11 @@ struct ScriptedReply
     static ScriptedReply redirect(int status, const QUrl& location);
     // A request that is never answered (until releaseHeld).
     static ScriptedReply held();
+    // A 200 answer of that type whose body is the gzip of `inflated`, sent
+    // with "Content-Encoding: gzip" for the client to inflate. With
+    // `heldOpen` the server announces one byte more than it sends and keeps
+    // the connection: a body that never ends.
+    static ScriptedReply gzipped(const QByteArray& contentType, const QByteArray& inflated, bool heldOpen = false);
 };
 
 // One part of a multipart/form-data body.

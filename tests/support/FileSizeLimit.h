@@ -1,20 +1,25 @@
 #pragma once
 
-#include <csignal>
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/resource.h>
 
 // Makes every write of this process past `bytes` into any file fail, as a
 // full disk makes it fail, until the limit goes: the kernel cuts a write at
-// the limit and refuses the next one with EFBIG. The signal the kernel
-// would send for it is ignored meanwhile, so that the write returns its
-// error. Needs no privileges: a process may always lower its own limit and
-// raise it again up to the hard limit.
+// the limit and refuses the next one with EFBIG. Needs no privileges: a
+// process may always lower its own limit and raise it again up to the hard
+// limit.
+//
+// The signal the kernel sends with the refusal is left as the suite's
+// start-up left it, which is the program's start-up: were it not ignored
+// there, the suite would end with it here, as the program would.
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         m_active = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
         if (m_active) {
             rlimit lowered = m_previous;
@@ -26,15 +31,16 @@ public:
     {
         if (m_active)
             setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
     bool isActive() const { return m_active; }
 
+    // The system's reason for a write refused at the limit.
+    static QString refusalText() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
+
 private:
     rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
     bool m_active = false;
 };

@@ -1,3 +1,5 @@
+#include "platform/FileSizeSignal.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -17,9 +19,12 @@ class DeferredDeletions : public ::testing::EmptyTestEventListener
 } // namespace
 
 // Every suite runs inside an application object: translations, fonts and
-// painting need one. Widgets and painting work headless on "offscreen".
+// painting need one. Widgets and painting work headless on "offscreen". A
+// suite starts as the program does, so that a write past a file-size limit
+// fails there as it fails in the program.
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

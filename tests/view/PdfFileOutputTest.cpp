@@ -158,8 +158,9 @@ protected:
         target = folder.filePath(QStringLiteral("Quiz.pdf"));
     }
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
-    // Writes with room for `room` bytes in a file: the write fails and says
-    // why, and the old file stays byte for byte with nothing beside it.
+    // Writes with room for `room` bytes in a file: the write fails with the
+    // system's reason, and the old file stays byte for byte with nothing
+    // beside it.
     void expectOldFileKept(const QByteArray& old, rlim_t room, const std::function<bool(QString&)>& write)
     {
         QString error;
@@ -170,7 +171,7 @@ protected:
             written = write(error);
         }
         EXPECT_FALSE(written);
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error.toStdString(), FileSizeLimit::refusalText().toStdString());
         EXPECT_TRUE(fileBytes(target) == old) << fileBytes(target).size() << " bytes";
         EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Quiz.pdf")});
     }
@@ -269,7 +270,8 @@ TEST_F(PdfOutputFixture, APrinterPrintsAsideAndItsFileReplacesTheOldOneWhenWhole
 }
 
 // The printer writes its file unchecked: on a full disk it leaves a cut
-// file aside, which is refused, and the old file stays.
+// file aside, which is refused with the reason the system gave the printer,
+// and the old file stays.
 TEST_F(PdfOutputFixture, APrinterOnAFullDiskKeepsTheOldFileAndSaysWhy)
 {
     {

@@ -88,6 +88,17 @@ QString choicesOf(const MGenerator& set)
     return questions.join(QLatin1Char(','));
 }
 
+// Saves as the program saves; a failure says why on standard error.
+bool saveForProbe(MDocument& document, const QString& path)
+{
+    QString error;
+    if (document.saveToFile(path, &error))
+        return true;
+    std::fprintf(stderr, "zpc-probe: could not write '%s': %s\n", path.toUtf8().constData(),
+                 error.toUtf8().constData());
+    return false;
+}
+
 } // namespace
 
 int runDocNew(const QStringList& args)
@@ -121,10 +132,8 @@ int runDocNew(const QStringList& args)
         --i;
     }
     document.renumber();
-    if (!document.saveToFile(args[0])) {
-        std::fprintf(stderr, "could not save %s\n", args[0].toUtf8().constData());
+    if (!saveForProbe(document, args[0]))
         return ProbeFailed;
-    }
     return ProbeOk;
 }
 
@@ -192,10 +201,8 @@ int runDocResave(const QStringList& args)
     MDocument document;
     if (!openForProbe(document, args[0]))
         return ProbeFailed;
-    if (!document.saveToFile(args[1])) {
-        std::fprintf(stderr, "could not save %s\n", args[1].toUtf8().constData());
+    if (!saveForProbe(document, args[1]))
         return ProbeFailed;
-    }
     return ProbeOk;
 }
 

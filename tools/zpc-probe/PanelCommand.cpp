@@ -65,10 +65,8 @@ int runPanel(const QStringList& args)
     QApplication::processEvents();
     const QImage picture = panel->grab().toImage();
     panel->hide();
-    if (!picture.save(args[1])) {
-        std::fprintf(stderr, "could not write %s\n", args[1].toUtf8().constData());
+    if (!writeProbePng(picture, args[1]))
         return ProbeFailed;
-    }
     std::printf("size=%dx%d\n", picture.width(), picture.height());
     return ProbeOk;
 }

@@ -4,12 +4,15 @@
 
 #include "ProbeCommands.h"
 
+#include "platform/FileSizeSignal.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal();
     // Drawing needs a GUI application; a shell has no display to give it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
