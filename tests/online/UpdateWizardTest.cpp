@@ -323,13 +323,29 @@ TEST_F(UpdateWizardTest, TheInstallerStreamsToItsFileAndAStalledOrHugeOneLeavesN
         EXPECT_TRUE(m_log.lines().contains(QStringLiteral("(I) The update could not be downloaded: Timeout")))
             << m_log.lines().join(u'\n').toStdString();
     }
+    // Refused at once, long before the server's silence would end the
+    // download: a length announced past the cap, and a body that inflates
+    // past what Qt's inflater accepts.
+    ScriptedReply huge = ScriptedReply::withType(200, "application/octet-stream", "MSI");
+    huge.announcedLength = MWinUpdateWizardPageDownload::kMaxInstallerBytes + 1;
+    huge.keepOpen = true;
+    const struct
     {
-        SCOPED_TRACE("announced past the cap");
-        const std::unique_ptr<MWinUpdateCheckTask> task = foundUpdate("/dl/zpc-4.0.msi");
-        ScriptedReply huge = ScriptedReply::withType(200, "application/octet-stream", "MSI");
-        huge.announcedLength = MWinUpdateWizardPageDownload::kMaxInstallerBytes + 1;
-        huge.keepOpen = true;
-        m_downloads.script("GET", "/dl/zpc-4.0.msi", huge);
+        const char* name;
+        const char* path;
+        ScriptedReply reply;
+        const char* logged;
+    } refused[] = {
+        {"announced past the cap", "/dl/zpc-4.0.msi", huge,
+         "(I) The update could not be downloaded: Reply larger than 1.0 GB"},
+        {"refused while inflating", "/dl/zpc-4.1.msi",
+         ScriptedReply::gzipped("application/octet-stream", QByteArray(64 << 20, '\0'), true),
+         "(I) The update could not be downloaded: Unknown content error"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<MWinUpdateCheckTask> task = foundUpdate(c.path);
+        m_downloads.script("GET", c.path, c.reply);
         const QStringList before = m_temporary.entries();
         MWinUpdateWizard wizard(nullptr, task.get());
         wizard.show();
@@ -339,25 +355,7 @@ TEST_F(UpdateWizardTest, TheInstallerStreamsToItsFileAndAStalledOrHugeOneLeavesN
         EXPECT_LT(clock.elapsed(), fakehttps::shortTimeLimits().downloadIdleMs);
         EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::CannotConnectPage);
         EXPECT_EQ(m_temporary.entries(), before);
-        EXPECT_TRUE(m_log.lines().contains(QStringLiteral("(I) The update could not be downloaded: Reply larger than 1.0 GB")))
-            << m_log.lines().join(u'\n').toStdString();
-    }
-    {
-        SCOPED_TRACE("refused while inflating");
-        const std::unique_ptr<MWinUpdateCheckTask> task = foundUpdate("/dl/zpc-4.1.msi");
-        m_downloads.script("GET", "/dl/zpc-4.1.msi",
-                           ScriptedReply::gzipped("application/octet-stream", QByteArray(64 << 20, '\0'), true));
-        const QStringList before = m_temporary.entries();
-        MWinUpdateWizard wizard(nullptr, task.get());
-        wizard.show();
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(fakehttps::waitUntil([&] { return wizard.currentId() != MWinUpdateWizard::DownloadPage; }, 2000));
-        EXPECT_LT(clock.elapsed(), fakehttps::shortTimeLimits().downloadIdleMs);
-        EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::CannotConnectPage);
-        EXPECT_EQ(m_temporary.entries(), before);
-        EXPECT_TRUE(m_log.lines().contains(QStringLiteral("(I) The update could not be downloaded: Unknown content error")))
-            << m_log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(m_log.lines().contains(QString::fromLatin1(c.logged))) << m_log.lines().join(u'\n').toStdString();
     }
 }
 
