@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -100,6 +101,19 @@ TEST(CriticalPointsTest, CriticalNumbersOfACubic)
     ASSERT_TRUE(criticalNumbers(MExpression("1-1/x^2"), all, zeros, holes, asymptotes));
     EXPECT_EQ(valuesOf(all), (std::vector<double>{-1, 0, 1}));
     EXPECT_EQ(valuesOf(asymptotes), (std::vector<double>{0}));
+
+    // A slope quadratic in x^2 whose values of x^2 are one of each sign,
+    // or both negative: only the real zeros are critical numbers.
+    const double largest = std::sqrt(1.0 + std::sqrt(6.0));
+    ASSERT_TRUE(criticalNumbers(MExpression("x^4-2x^2-5"), all, zeros, holes, asymptotes));
+    const std::vector<double> real = valuesOf(all);
+    ASSERT_EQ(real.size(), 2u);
+    EXPECT_NEAR(real[0], -largest, 1e-12);
+    EXPECT_NEAR(real[1], largest, 1e-12);
+    ASSERT_TRUE(criticalNumbers(MExpression("x^4+8x^2+5"), all, zeros, holes, asymptotes));
+    EXPECT_EQ(all.count(), 0);
+    ASSERT_TRUE(criticalNumbers(MExpression("1/(x^4+8x^2+5)"), all, zeros, holes, asymptotes));
+    EXPECT_EQ(all.count(), 0);
 
     // A constant slope has none; one that is 0 everywhere has no list.
     ASSERT_TRUE(criticalNumbers(MExpression(-2), all, zeros, holes, asymptotes));

@@ -5,8 +5,11 @@ A seeded corpus of random expressions in x is differentiated by
 the solver handles is solved by `PROBE solve TEXT [LO HI]` and by SymPy's
 solveset. Both sides are compared numerically: general quadratics, powers
 x^n = c and quadratics in x^2 over the complex numbers (the solver lists
-every root of a polynomial), the other equations over the reals, where the
-probe's non-real values are left out. Every disagreement fails the run unless it is
+every root of a polynomial, and writes each non-real one with i, by which
+callers that keep real roots drop it), the other equations over the reals,
+where the probe's non-real values are left out. Identities of quotients
+must give all real numbers except the real zeros of the denominator, and
+none of its complex ones. Every disagreement fails the run unless it is
 listed in KNOWN_DIFFERENCES with its reason.
 
 The probe writes the system's typed text, which this script reads itself:
@@ -212,6 +215,31 @@ def random_equation(rng):
     return text, None, sp.S.Reals
 
 
+def random_square_quadratic(rng):
+    """A quadratic in x^2 whose values of x^2 are irrational, both negative
+    or one of each sign: x^4 + 8x^2 + 5 = 0 has the roots ±i·√(4 ∓ √11)."""
+    for _ in range(1000):
+        b, c = rng.randint(-12, 12), rng.choice([k for k in range(-20, 21) if k])
+        discriminant = b * b - 4 * c
+        negative_roots = b > 0 and c > 0
+        if discriminant > 0 and math.isqrt(discriminant) ** 2 != discriminant and (negative_roots or c < 0):
+            return f"x^4 + {b}*x^2 + {c} = 0", None, sp.S.Complexes
+    raise RuntimeError("no quadratic in x^2 drawn")
+
+
+def random_identity(rng):
+    """(typed identity of a quotient, SymPy denominator): a denominator with
+    complex zeros only, or beside them a real one."""
+    k = rng.randint(1, 9)
+    denominator = f"(x^2 + {k})"
+    if rng.random() < 0.5:
+        denominator += f"*(x + {rng.choice([s for s in range(-6, 7) if s])})"
+    numerator = rng.choice([denominator, f"({rng.randint(1, 9)}*x + {rng.randint(-9, 9)})"])
+    side = f"({numerator})/({denominator})"
+    text = f"{side} = 1" if numerator == denominator else f"{side} = {side}"
+    return text, denominator
+
+
 # ---------------------------------------------------------------------------
 # Comparison
 
@@ -293,6 +321,23 @@ def split_items(body):
     return [item.strip() for item in items if item.strip()]
 
 
+def writes_imaginary_unit(item):
+    """Whether typed text holds the imaginary unit: a term with the letter i
+    ("i", "2i", "-i * root(2, 3)"), not a function name such as sin."""
+    position = 0
+    while position < len(item):
+        match = TOKEN.match(item, position)
+        if not match:
+            return False
+        position = match.end()
+        term = match.group("term")
+        if term is None or (term in FUNCTIONS and item[position:].lstrip().startswith("(")):
+            continue
+        if "i" in re.findall(r"[A-Za-z]", term):
+            return True
+    return False
+
+
 def check_solution(probe, text, span, domain):
     args = ["solve", text] + ([str(span[0]), str(span[1])] if span else [])
     code, answer = run_probe(probe, args)
@@ -311,7 +356,11 @@ def check_solution(probe, text, span, domain):
     if answer.upper().startswith("NO SOLUTION"):
         got = []
     elif answer.startswith("{") and answer.endswith("}"):
-        got = [complex(to_sympy(item).evalf(30)) for item in split_items(answer[1:-1])]
+        items = split_items(answer[1:-1])
+        got = [complex(to_sympy(item).evalf(30)) for item in items]
+        for item, value in zip(items, got):
+            if not is_real_number(value) and not writes_imaginary_unit(item):
+                return f"probe '{answer}': the non-real root '{item}' is written without i"
     else:
         return f"probe '{answer}', SymPy {want}"
     if not complex_roots:
@@ -323,7 +372,28 @@ def check_solution(probe, text, span, domain):
     return None
 
 
-# The corpus of a run: COUNT derivatives and COUNT equations from SEED; a
+def check_identity(probe, text, denominator):
+    """An identity of quotients holds at every real number except the real
+    zeros of its denominator."""
+    code, answer = run_probe(probe, ["solve", text])
+    excluded = sp.solveset(to_sympy(denominator), X, domain=sp.S.Reals)
+    want = [complex(v.evalf(30)) for v in excluded]
+    prefix = "All reals except {"
+    if "All real numbers" in answer:
+        got = []
+    elif answer.startswith(prefix) and answer.endswith("}"):
+        got = [complex(to_sympy(item).evalf(30)) for item in split_items(answer[len(prefix):-1])]
+    else:
+        return f"probe '{answer}' (exit {code}), SymPy all reals except {want}"
+    if not same_values(want, got):
+        return f"probe '{answer}', SymPy all reals except {want}"
+    return None
+
+
+EQUATION_CHECKS = {"solve": check_solution, "identity": check_identity}
+
+# The corpus of a run: COUNT derivatives and COUNT equations from SEED,
+# then a quarter as many quadratics in x^2 and identities of quotients; a
 # longer run by hand takes full_seeds times as many of each.
 COUNT = 200
 SEED = 1
@@ -335,7 +405,9 @@ def jobs(probe, full_seeds):
     rng = random.Random(SEED)
     derivatives = [("diff", random_expression(rng, 3)) for _ in range(count)]
     equations = [("solve", random_equation(rng)) for _ in range(count)]
-    cases = derivatives + equations
+    equations += [("solve", random_square_quadratic(rng)) for _ in range(count // 4)]
+    identities = [("identity", random_identity(rng)) for _ in range(count // 4)]
+    cases = derivatives + equations + identities
     return [(probe, tuple(cases[at:at + CHUNK])) for at in range(0, len(cases), CHUNK)]
 
 
@@ -348,7 +420,7 @@ def run_job(job):
     for what, case in cases:
         text = case if what == "diff" else case[0]
         try:
-            reason = check_derivative(probe, case) if what == "diff" else check_solution(probe, *case)
+            reason = check_derivative(probe, case) if what == "diff" else EQUATION_CHECKS[what](probe, *case)
         except Exception as error:  # noqa: BLE001 - reported as a failure below
             reason = f"{type(error).__name__}: {error}"
         if reason == SKIPPED:

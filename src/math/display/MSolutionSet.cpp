@@ -308,6 +308,11 @@ int MSolutionSet::appendSolution(const MExpression& value, int multiplicity)
 
 bool MSolutionSet::removeValue(const MExpression& value)
 {
+    // The real numbers hold no value with an imaginary part: taking one
+    // out of them leaves them as they are, so that an exclusion list (the
+    // undefined points of 1/(x^2 + 1)) names real points only.
+    if ((m_kind == AllReals || m_kind == AllRealsExcept) && value.hasImaginary())
+        return true;
     switch (m_kind) {
     case AllReals:
         m_kind = AllRealsExcept;

@@ -192,6 +192,29 @@ bool mayLeaveRoot(const MExpression& factor, int n)
     return factor.kind() == ExpressionPower && factor.childCount() == 2 && factor.child(1)->toInt(k) && k >= n;
 }
 
+// The coefficient of a product under an even root that must not leave it
+// as i: the product has a positive value, so the other factors cancel the
+// coefficient's sign and the root is real. Null when there is none.
+const MExpression* signCancelledInside(const MExpression& product, int n)
+{
+    double value = 0.0;
+    if (n % 2 != 0 || !product.evaluate(&value) || value <= 0.0)
+        return nullptr;
+    for (const MExpression* factor : product.childArray()) {
+        double factorValue = 0.0;
+        if (factor->kind() == ExpressionTerm && factor->evaluate(&factorValue) && factorValue < 0.0)
+            return factor;
+    }
+    return nullptr;
+}
+
+MExpression negatedTerm(const MExpression& node)
+{
+    MTerm term(node.term());
+    term.negate();
+    return MExpression(term);
+}
+
 // The extraction of perfect powers shared by both root workers (their
 // step 3). The node is a root whose index is the integer n >= 2.
 void extractPerfectPowers(MExpression& node, int n, bool normalizing, Options* options)
@@ -215,12 +238,17 @@ void extractPerfectPowers(MExpression& node, int n, bool normalizing, Options* o
         if (std::none_of(factors.begin(), factors.end(),
                          [n](const MExpression* factor) { return mayLeaveRoot(*factor, n); }))
             return;
+        // root(2, -4·(-4 + √11)) -> 2·root(2, -1·(-4 + √11)): the sign
+        // stays with the factor it cancels, no i comes out of a real root.
+        const MExpression* cancelled = signCancelledInside(radicand, n);
         bool outsideStarted = false;
-        bool insideStarted = false;
+        bool insideStarted = cancelled != nullptr;
+        if (cancelled)
+            inside = expressionMinusOne;
         for (const MExpression* factor : radicand.childArray()) {
             MExpression o(1);
             MExpression i(1);
-            MExpression::extractRootFactor(*factor, n, o, i, options);
+            MExpression::extractRootFactor(factor == cancelled ? negatedTerm(*factor) : *factor, n, o, i, options);
             if (!o.equalsInteger(1)) {
                 if (outsideStarted)
                     outside *= o;

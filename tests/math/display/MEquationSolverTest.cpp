@@ -166,6 +166,17 @@ TEST_P(SolveGolden, FindsExactlyTheRoots)
     MSolutionSet solutions;
     ASSERT_TRUE(equation.solve(solutions, nullptr, true));
     expectComplexValues(solutions, row.values);
+    // A root with no real value is written with i, so that callers keeping
+    // the real roots (removeNonReal) drop it: never as the square root of a
+    // negative number such as root(2, -4 + root(2, 11)).
+    for (int index = 0; index < solutions.count(); ++index) {
+        MExpression solution;
+        solutions.solutionAt(index, solution);
+        double value = 0.0;
+        CString text;
+        EXPECT_TRUE(solution.evaluate(&value) || solution.hasImaginary())
+            << "solution " << index << ": " << solution.typedText(text).data();
+    }
 }
 
 const std::complex<double> kI(0.0, 1.0);
@@ -288,6 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
                                         std::sqrt(2.0 - std::sqrt(2.0)), -std::sqrt(2.0 - std::sqrt(2.0))}},
         SolveRow{"x^4 + 2x^2 - 1 = 0", {std::sqrt(std::sqrt(2.0) - 1.0), -std::sqrt(std::sqrt(2.0) - 1.0),
                                         kI * std::sqrt(std::sqrt(2.0) + 1.0), -kI * std::sqrt(std::sqrt(2.0) + 1.0)}},
+        // Both values of x^2 negative, and one of each sign: x = ±i·√(-u).
+        SolveRow{"x^4 + 8x^2 + 5 = 0", {kI * std::sqrt(4.0 - std::sqrt(11.0)), -kI * std::sqrt(4.0 - std::sqrt(11.0)),
+                                        kI * std::sqrt(4.0 + std::sqrt(11.0)), -kI * std::sqrt(4.0 + std::sqrt(11.0))}},
+        SolveRow{"x^4 - 2x^2 - 5 = 0", {std::sqrt(1.0 + std::sqrt(6.0)), -std::sqrt(1.0 + std::sqrt(6.0)),
+                                        kI * std::sqrt(std::sqrt(6.0) - 1.0), -kI * std::sqrt(std::sqrt(6.0) - 1.0)}},
         SolveRow{"x^6 - 3x^3 + 1 = 0", joined(rootsOfBinomial(3, (3.0 + std::sqrt(5.0)) / 2.0),
                                               rootsOfBinomial(3, (3.0 - std::sqrt(5.0)) / 2.0))},
         SolveRow{"x^4 + 2x^2 + 3 = 0", {std::sqrt(std::complex<double>(-1.0, std::sqrt(2.0))),
@@ -388,6 +404,34 @@ TEST(SolveAllReals, IdentitiesGiveAllRealsLessUndefinedPoints)
     MSolutionSet kept;
     ASSERT_TRUE(MEquation("1/x = 1/x").solve(kept, nullptr, false));
     EXPECT_EQ(kept.kind(), MSolutionSet::AllReals);
+}
+
+// The points an identity's solution set excludes are real: a denominator's
+// complex zeros exclude nothing.
+TEST(SolveAllReals, OnlyRealUndefinedPointsAreExcluded)
+{
+    struct Row
+    {
+        const char* equation;
+        std::vector<double> excluded;
+    };
+    const Row rows[] = {
+        {"(x^2 + 1)/(x^2 + 1) = 1", {}},
+        {"(x^2 + 4)/(x^2 + 4) = 1", {}},
+        {"x/(x^3 - 8) = x/(x^3 - 8)", {2.0}},
+        {"((x^2 + 1)(x - 2))/((x^2 + 1)(x - 2)) = 1", {2.0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MSolutionSet solutions;
+        ASSERT_TRUE(MEquation(row.equation).solve(solutions, nullptr, true));
+        if (row.excluded.empty()) {
+            EXPECT_EQ(solutions.kind(), MSolutionSet::AllReals) << solutions.typedText().c_str();
+            continue;
+        }
+        ASSERT_EQ(solutions.kind(), MSolutionSet::AllRealsExcept);
+        EXPECT_EQ(sortedValues(solutions), row.excluded) << solutions.typedText().c_str();
+    }
 }
 
 TEST(SolveAllReals, OnlyPolynomialsZeroEverywhereAreIdentities)

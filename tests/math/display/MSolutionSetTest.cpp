@@ -153,6 +153,10 @@ TEST(MSolutionSetTest, SetAlgebra)
         {"{1, 2, 3} minus {2, 4}", finite({"1", "2", "3"}), finite({"2", "4"}), Operation::Difference,
          finite({"1", "3"})},
         {"R\\{1} minus {2}", except({"1"}), finite({"2"}), Operation::Difference, except({"1", "2"})},
+        // The reals hold no complex value: taking one out changes nothing.
+        {"all reals minus {i, -i}", allReals(), finite({"i", "-i"}), Operation::Difference, allReals()},
+        {"all reals minus {2, 3 + i}", allReals(), finite({"2", "3 + i"}), Operation::Difference, except({"2"})},
+        {"R\\{1} minus {2i}", except({"1"}), finite({"2i"}), Operation::Difference, except({"1"})},
         {"R\\{1, 2} with {2, 3}", except({"1", "2"}), finite({"2", "3"}), Operation::Union, except({"1"})},
         {"{2, 3} with R\\{1, 2}", finite({"2", "3"}), except({"1", "2"}), Operation::Union, except({"1"})},
         {"R\\{1, 2} with R\\{2, 3}", except({"1", "2"}), except({"2", "3"}), Operation::Union, except({"2"})},

@@ -91,6 +91,10 @@ TEST(MExpressionDiscontinuities, HolesAndVerticalAsymptotes)
         // The denominator's zeros are complex: nothing real is left of them.
         {"x/(x^2+1)", {}, {}},
         {"1/((x-2)(x^2+x+1))", {}, typedValues({"2"})},
+        // Quadratics in x^2: values of x^2 that are negative give complex
+        // zeros, none of them a hole.
+        {"1/(x^4+8x^2+5)", {}, {}},
+        {"x/(x^4-2x^2-5)", {}, typedValues({"root(2, 1 + root(2, 6))", "-root(2, 1 + root(2, 6))"})},
     };
     for (const Row& row : rows) {
         MSolutionSet holes = markedSet();

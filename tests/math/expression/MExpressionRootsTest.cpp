@@ -151,7 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RootGoldenCase{"root(3, (x+1)^4)", "(x + 1) * root(3, (x + 1))"},
                       RootGoldenCase{"root(3, (x+1)^3*(y+2))", "(x + 1) * root(3, (y + 2))"},
                       RootGoldenCase{"sqrt((x+1)^2*(x+2))", "abs((x + 1)) * root(2, (x + 2))"},
-                      RootGoldenCase{"root(3, (x+1)^2*(y+2))", "root(3, (xxy + 2xx + 2xy + 4x + y + 2))"}));
+                      RootGoldenCase{"root(3, (x+1)^2*(y+2))", "root(3, (xxy + 2xx + 2xy + 4x + y + 2))"},
+                      // a negative coefficient leaves an even root as i only when the radicand is not a
+                      // positive number: -(-4 + √11) is, and its root is real
+                      RootGoldenCase{"root(2, -(-4 + root(2, 11)))", "root(2, (4 + (-1 * root(2, 11))))"},
+                      RootGoldenCase{"root(2, -4(-4 + root(2, 11)))", "2 * root(2, (4 + (-1 * root(2, 11))))"},
+                      RootGoldenCase{"root(4, -16(-4 + root(2, 11)))", "2 * root(4, (4 + (-1 * root(2, 11))))"},
+                      RootGoldenCase{"root(2, -(4 - root(2, 11)))", "i * root(2, (4 + (-1 * root(2, 11))))"},
+                      RootGoldenCase{"root(2, -(x + 1))", "i * root(2, (x + 1))"}));
 
 TEST(RootSimplification, AbsoluteValuesForEvenRootsFollowTheOption)
 {
