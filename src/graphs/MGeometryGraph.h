@@ -279,10 +279,15 @@ private:
                     const MExpression& cExpression);
 
     struct CurveSampler;
+    // `poles` receives where the function runs off to infinity in the
+    // sampled range: each ends a piece, as a jump does.
     MShape* buildCurve(MExpression expression, int curveColor, int functionOfX, double minStep,
-                       const MSolveRange* domain, int markJumps, int markColor);
+                       const MSolveRange* domain, int markJumps, int markColor, std::vector<double>& poles);
+    // The solver's holes and vertical asymptotes, and a line at each of the
+    // curve's poles the solver did not give.
     MShape* addDiscontinuityMarks(const MExpression& expression, int markColor, int functionOfX, int markHoles,
-                                  int markVerticalAsymptotes, const MSolveRange* domain);
+                                  int markVerticalAsymptotes, const MSolveRange* domain,
+                                  std::span<const double> poles);
     MLineSegment* horizontalAsymptoteLine(const MExpression& expression, int markColor, int functionOfX);
     // The first window edge strictly between the two points, crossed by
     // the segment joining them.

@@ -24,6 +24,11 @@ constexpr double kDefaultMinStep = 0.01;
 constexpr double kNoPreviousSample = -999.0;
 // Bisection stops at this fraction of its first bracket.
 constexpr double kBisectionFraction = 1e-6;
+// Where a branch meets the window's edge beside a pole, found by halving
+// the gap to the pole at most this many times.
+constexpr int kEdgeBisections = 64;
+// A pole this fraction of a step outside two samples lies on one of them.
+constexpr double kPoleSlack = 1e-6;
 // A piece end this close to the window edge (twips) points out of it.
 constexpr double kArrowEdgeDistance = 180.0;
 constexpr double kArrowScale = 1.0;
@@ -41,6 +46,9 @@ constexpr int kOpenRingWidth = 20;
 // neighbours this far either side, when they lie close together.
 constexpr double kHoleNeighbourDistance = 0.01;
 constexpr double kHoleNeighbourGap = 0.5;
+// A pole this close to one of the solver's asymptotes, as a fraction of the
+// window, is that asymptote.
+constexpr double kSamePoleFraction = 1e-6;
 
 constexpr double kCurvePi = std::numbers::pi;
 // Positions samples snap to, so that they land on the whole numbers and
@@ -68,6 +76,12 @@ struct MGeometryGraph::CurveSampler
     bool functionOfX;
     MExpression::PointEvaluator evaluator;
 
+    // Where f runs off to infinity, in increasing order, and how far one
+    // may lie outside a pair of samples and still count as between them:
+    // a pole on a sample is found a rounding away from it.
+    std::vector<double> poles;
+    double poleSlack = 0.0;
+
     CurveSampler(const MGeometryGraph& p, const MExpression& e, int v, bool ofX)
         : plane(p), expression(e), variable(v), functionOfX(ofX), evaluator(e, v)
     {
@@ -86,6 +100,37 @@ struct MGeometryGraph::CurveSampler
     // The dependent value of a plotted point.
     double dependent(const MPoint& p) const { return functionOfX ? p.y : p.x; }
     double independent(const MPoint& p) const { return functionOfX ? p.x : p.y; }
+
+    // A pole from a to b, ends included.
+    std::optional<double> poleBetween(double a, double b) const
+    {
+        sort2Doubles(a, b);
+        const auto at = std::lower_bound(poles.begin(), poles.end(), a - poleSlack);
+        if (at == poles.end() || *at > b + poleSlack)
+            return std::nullopt;
+        return *at;
+    }
+    // The point of the branch between a sample on the plane and a pole that
+    // lies last on the plane: where the branch leaves the window on its own
+    // side (or, from a sample after the pole, enters it). Joining the
+    // samples either side of the pole instead would cross it.
+    MPoint edgeTowardPole(double inside, double insideValue, double pole) const
+    {
+        double value = insideValue;
+        for (int i = 0; i < kEdgeBisections; ++i) {
+            const double middle = inside + (pole - inside) / 2;
+            double v = 0.0;
+            if (middle == inside || middle == pole)
+                break;
+            if (valueAt(middle, v) && onPlane(middle, v)) {
+                inside = middle;
+                value = v;
+            } else {
+                pole = middle;
+            }
+        }
+        return plotted(inside, value);
+    }
 };
 
 bool MGeometryGraph::canPlot() const
@@ -160,10 +205,12 @@ MShape* MGeometryGraph::graphFunction(const MExpression& expression, int curveCo
     MExpression copy(expression);
     copy.setDisplayCodeTree(angleCodeFor(functionOfX));
     const int n = elementCount();
-    MShape* curve = buildCurve(copy, curveColor, functionOfX, minStep, domain, markHoles, markColor);
+    std::vector<double> poles;
+    MShape* curve = buildCurve(copy, curveColor, functionOfX, minStep, domain, markHoles, markColor, poles);
     if (curve)
         insertElementAt(n, curve);
-    if (MShape* marks = addDiscontinuityMarks(copy, markColor, functionOfX, markHoles, markVerticalAsymptotes, domain))
+    if (MShape* marks =
+            addDiscontinuityMarks(copy, markColor, functionOfX, markHoles, markVerticalAsymptotes, domain, poles))
         addElement(marks);
     if (markHorizontalAsymptote) {
         if (MLineSegment* line = horizontalAsymptoteLine(copy, markColor, functionOfX))
@@ -174,8 +221,9 @@ MShape* MGeometryGraph::graphFunction(const MExpression& expression, int curveCo
 }
 
 MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int functionOfX, double minStep,
-                                   const MSolveRange* domain, int markJumps, int markColor)
+                                   const MSolveRange* domain, int markJumps, int markColor, std::vector<double>& poles)
 {
+    poles.clear();
     expression.tidy();
     const int variableCount = expression.variableCount(kSkipE, kSkipPi);
     if (variableCount > 1)
@@ -183,7 +231,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
     const int variable = variableCount == 1 ? expression.soleVariable() : 'x';
     if (variable == 0)
         return nullptr;
-    const CurveSampler f{*this, expression, variable, functionOfX != 0};
+    CurveSampler f{*this, expression, variable, functionOfX != 0};
 
     double lo = 0.0;
     double hi = 0.0;
@@ -235,6 +283,13 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
     // polynomial, however written) is searched for no jump: the search
     // probes every node beside every sample.
     const bool mayJump = expression.canBreak();
+    // A pole between two samples ends a piece as a jump does, wherever it
+    // lies: the samples snap only onto nice values.
+    if (mayJump) {
+        f.poles = expression.numericPoles(lo, hi, char(variable), step);
+        f.poleSlack = kPoleSlack * step;
+    }
+    poles = f.poles;
     // Whether f has a value at the previous and at the current sample. A
     // node without a value leaves the whole without one, so where both
     // samples have values only a floor can step between them.
@@ -303,7 +358,9 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
             break;
 
         MPoint start = f.plotted(t, value);
-        if (rejectedAny && !nearlyEqual(t, lo)) {
+        if (const std::optional<double> pole = f.poleBetween(previous, t)) {
+            start = f.edgeTowardPole(t, value, *pole);
+        } else if (rejectedAny && !nearlyEqual(t, lo)) {
             if (rejectedDefined) {
                 MPoint crossing;
                 if (rejected && edgeCrossing(*rejected, start, crossing))
@@ -368,7 +425,17 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
                 stuck = true;
                 break;
             }
+            const double lastValue = value;
             defined = f.valueAt(t, value);
+            if (const std::optional<double> pole = f.poleBetween(previous, t)) {
+                const MPoint edge = f.edgeTowardPole(previous, lastValue, *pole);
+                if (edge != last) {
+                    piece->addPoint(drawingPointOf(edge));
+                    last = edge;
+                    ++pointCount;
+                }
+                break;
+            }
             if (jumpAt(jumpFirst, jumpSecond)) {
                 endedAtJump = true;
                 break;
@@ -416,7 +483,8 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
 }
 
 MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int markColor, int functionOfX,
-                                              int markHoles, int markVerticalAsymptotes, const MSolveRange* domain)
+                                              int markHoles, int markVerticalAsymptotes, const MSolveRange* domain,
+                                              std::span<const double> poles)
 {
     if (!markHoles && !markVerticalAsymptotes)
         return nullptr;
@@ -426,8 +494,8 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
     const MSolveRange range(c - 1.0, 0, b + 1.0, 0);
     MSolutionSet holes;
     MSolutionSet asymptotes;
-    if (!expression.discontinuities(holes, asymptotes, &range))
-        return nullptr;
+    // Without the solver's places the curve's own poles are still marked.
+    const bool solved = expression.discontinuities(holes, asymptotes, &range);
 
     std::unique_ptr<MShape> marks;
     const auto marksShape = [&marks]() {
@@ -447,7 +515,25 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
     };
 
     if (markVerticalAsymptotes) {
-        for (double d : valuesOf(asymptotes)) {
+        // The solver's places first, then the poles the curve found that it
+        // did not give, at their numeric places. A pole at the end of the
+        // domain (x = 0 of x^(-1/2)) is left to the solver, which names the
+        // asymptotes there as the answers do.
+        std::vector<double> lines = solved ? valuesOf(asymptotes) : std::vector<double>();
+        const double samePlace = kSamePoleFraction * (b - c);
+        const auto solverLines = std::ssize(lines);
+        const int variable = expression.variableCount(kSkipE, kSkipPi) == 1 ? expression.soleVariable() : 'x';
+        const auto definedAt = [&](double at) {
+            double v = 0.0;
+            return expression.evaluate(&v, variable, at) && std::isfinite(v);
+        };
+        for (double pole : poles) {
+            const auto near = [&](double d) { return std::abs(d - pole) <= samePlace; };
+            if (c <= pole && pole <= b && std::none_of(lines.begin(), lines.begin() + solverLines, near)
+                && definedAt(pole - samePlace) && definedAt(pole + samePlace))
+                lines.push_back(pole);
+        }
+        for (double d : lines) {
             MPoint from = functionOfX ? MPoint(d, m_yMin) : MPoint(m_xMin, d);
             MPoint to = functionOfX ? MPoint(d, m_yMax) : MPoint(m_xMax, d);
             auto line = std::make_unique<MLineSegment>(drawingPointOf(from), drawingPointOf(to), CString());
@@ -457,7 +543,7 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
             marksShape()->addElement(std::move(line));
         }
     }
-    if (markHoles && holes.kind() == MSolutionSet::FiniteList && holes.count() > 0) {
+    if (markHoles && solved && holes.kind() == MSolutionSet::FiniteList && holes.count() > 0) {
         // The normal form has the common factors cancelled, and so a value
         // at most holes.
         MExpression simplified(expression);

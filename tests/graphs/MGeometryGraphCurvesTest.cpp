@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,125 @@ TEST(MGeometryGraphCurvesTest, SampledPointsLieOnTheFunctionAndPiecesBreakWhereI
                 double value = NAN;
                 ASSERT_TRUE(f.evaluate(&value, 'x', p.x)) << row.text << " at " << p.x;
                 EXPECT_NEAR(p.y, value, 1e-6 * std::max(1.0, std::abs(value))) << row.text << " at " << p.x;
+            }
+        }
+    }
+}
+
+// Poles wherever they fall: between samples, or where no solver can write
+// them. Each function is plotted on a small window and on the default one.
+TEST(MGeometryGraphCurvesTest, BranchesBesideAPoleRunToTheirOwnEdgeAndTheLineMarksIt)
+{
+    struct Row
+    {
+        const char* text;
+        int xKind;
+        std::vector<double> poles;
+    };
+    const double pi = std::numbers::pi;
+    const double sqrt21 = std::sqrt(21.0);
+    const double nested = std::sqrt(1 + std::sqrt(6.0));
+    const double quartic = std::sqrt((3 + std::sqrt(13.0)) / 2);
+    const Row rows[] = {
+        {"x/(x-3)", MGeometryGraph::UnitPlain, {3}},
+        {"1/(3x-2)", MGeometryGraph::UnitPlain, {2.0 / 3}},
+        {"1/(x^2-2)", MGeometryGraph::UnitPlain, {-std::numbers::sqrt2, std::numbers::sqrt2}},
+        {"(x-3)/(x^2+x-5)", MGeometryGraph::UnitPlain, {(-1 - sqrt21) / 2, (-1 + sqrt21) / 2}},
+        {"1/(x^4-3x^2-1)", MGeometryGraph::UnitPlain, {-quartic, quartic}},
+        {"(x-1)/(x^4-2)", MGeometryGraph::UnitPlain, {-std::pow(2.0, 0.25), std::pow(2.0, 0.25)}},
+        {"1/(x^4-2x^2-5)", MGeometryGraph::UnitPlain, {-nested, nested}},
+        {"1/(x^3-3x+1)", MGeometryGraph::UnitPlain,
+         {2 * std::cos(8 * pi / 9), 2 * std::cos(4 * pi / 9), 2 * std::cos(2 * pi / 9)}},
+        {"1/(e^x-3)", MGeometryGraph::UnitPlain, {std::log(3.0)}},
+        {"1/(ln(x)-1)", MGeometryGraph::UnitPlain, {std::numbers::e}},
+        {"tan(x)", MGeometryGraph::UnitRadians, {-2.5 * pi, -1.5 * pi, -pi / 2, pi / 2, 1.5 * pi, 2.5 * pi}},
+    };
+    struct Window
+    {
+        int xMin, xMax, yMin, yMax;
+    };
+    const Window windows[] = {{-3, 3, -5, 5}, {-10, 10, -10, 10}};
+    for (const Row& row : rows) {
+        MExpression f(row.text);
+        f.setDisplayCodeTree(row.xKind == MGeometryGraph::UnitRadians ? AngleRadians : AngleDegrees);
+        const auto valueAt = [&f](double x, double& v) { return f.evaluate(&v, 'x', x) && std::isfinite(v); };
+        for (const Window& w : windows) {
+            const std::string where = std::string(row.text) + " on [" + std::to_string(w.xMin) + ", "
+                                    + std::to_string(w.xMax) + "] x [" + std::to_string(w.yMin) + ", "
+                                    + std::to_string(w.yMax) + "]";
+            auto plane = std::make_unique<MGeometryGraph>(w.xMin, w.xMax, w.yMin, w.yMax, 5760, 5760, CString());
+            plane->buildAxes(0, 0, 0, 0, row.xKind, MGeometryGraph::UnitPlain, 0);
+            const MShape* curve = plot(*plane, row.text);
+            ASSERT_NE(curve, nullptr) << where;
+            const auto pieces = piecesOf(*plane, curve);
+            const auto onTopOrBottom = [&](const MPoint& p) {
+                return std::abs(p.y - w.yMax) < 1e-6 || std::abs(p.y - w.yMin) < 1e-6;
+            };
+            std::vector<double> inWindow;
+            for (double pole : row.poles) {
+                if (w.xMin <= pole && pole <= w.xMax)
+                    inWindow.push_back(pole);
+            }
+
+            for (const auto& piece : pieces) {
+                for (const MPoint& p : piece) {
+                    double v = 0.0;
+                    ASSERT_TRUE(valueAt(p.x, v)) << where << ": a point where f has no value, x = " << p.x;
+                    if (onTopOrBottom(p))
+                        EXPECT_EQ(v > 0, p.y > 0) << where << ": an edge point of the other sign, x = " << p.x;
+                    // A piece that runs past the window's side is cut there
+                    // by interpolation between two samples.
+                    else if (std::abs(p.x - w.xMin) > 1e-9 && std::abs(p.x - w.xMax) > 1e-9)
+                        EXPECT_NEAR(p.y, v, 1e-6 * std::max(1.0, std::abs(v))) << where << " at x = " << p.x;
+                }
+                for (double pole : inWindow) {
+                    const bool left = piece.front().x < pole;
+                    for (const MPoint& p : piece)
+                        EXPECT_EQ(p.x < pole, left) << where << ": a piece spans the pole " << pole;
+                }
+            }
+
+            // A piece that ends between a pole and the next pole (or the
+            // window's side) ends, nearest the pole, on the edge its branch
+            // runs off to.
+            for (size_t i = 0; i < inWindow.size(); ++i) {
+                const double pole = inWindow[i];
+                for (double side : {-1.0, 1.0}) {
+                    const double bound = side < 0 ? (i > 0 ? inWindow[i - 1] : w.xMin)
+                                                  : (i + 1 < inWindow.size() ? inWindow[i + 1] : w.xMax);
+                    const MPoint* nearest = nullptr;
+                    for (const auto& piece : pieces) {
+                        for (const MPoint* end : {&piece.front(), &piece.back()}) {
+                            if ((end->x - pole) * side > 0 && (bound - end->x) * side > 0
+                                && (!nearest || std::abs(end->x - pole) < std::abs(nearest->x - pole)))
+                                nearest = end;
+                        }
+                    }
+                    double beside = 0.0;
+                    if (!nearest || !valueAt(pole + side * 1e-9, beside))
+                        continue;
+                    EXPECT_TRUE(onTopOrBottom(*nearest))
+                        << where << ": the branch beside " << pole << " stops at " << nearest->x << ", "
+                        << nearest->y;
+                    EXPECT_EQ(nearest->y > 0, beside > 0) << where << ": the branch beside " << pole
+                                                          << " runs to the other edge";
+                }
+            }
+
+            std::vector<double> lines;
+            if (const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"))) {
+                for (const auto& child : marks->elements()) {
+                    if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+                        MPoint start = line->startPoint();
+                        plane->pointToGraphUnits(start);
+                        lines.push_back(start.x);
+                    }
+                }
+            }
+            EXPECT_EQ(lines.size(), inWindow.size()) << where;
+            for (double pole : inWindow) {
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](double x) { return std::abs(x - pole) < 1e-6; }))
+                    << where << ": no line marks the pole " << pole;
             }
         }
     }

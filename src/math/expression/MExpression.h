@@ -569,6 +569,15 @@ public:
     // The end markers of a plotted piece between a and b: 0 open, 1 closed,
     // 2 none.
     bool jumpEndpoints(double a, double b, char code, int& first, int& second) const;
+    // Where the expression runs off to infinity within [lo, hi], in
+    // increasing order, found numerically (MExpressionPoles.cpp): a divisor,
+    // the base of a power other than a whole positive one, or a tan, sec,
+    // csc or cot changes sign or touches 0 between readings spacing / 2
+    // apart, and the expression grows toward the place from one side at
+    // least (a zero that the numerator shares is a hole, not a pole). It
+    // finds poles that no solver writes; two closer than the spacing may be
+    // taken for one.
+    std::vector<double> numericPoles(double lo, double hi, char code, double spacing) const;
 
     // =====================================================================================
     // Simplification driver, normalisation and command dispatcher (MExpressionSimplify.cpp, MExpressionNormalize.cpp, MExpressionCommand.cpp).

@@ -6,7 +6,7 @@
 
 namespace {
 
-MExpression simplified(const char* text)
+MExpression simplifiedOnce(const char* text)
 {
     MExpression e(text);
     e.applyCommand(MExpression::CommandSimplify);
@@ -37,7 +37,7 @@ TEST(PassIdentity, IdenticalOnlyWhenEveryFieldAPassReadsAgrees)
         {"integer and decimal of equal value", MExpression(2), MExpression(2.0), false},
         {"other simplify state", withState(MExpression("x+1"), StateSimplified),
          withState(MExpression("x+1"), StateNotSimplified), false},
-        {"state differs below the root", simplified("(x+1)(x-1)"), MExpression("(x+1)(x-1)"), false},
+        {"state differs below the root", simplifiedOnce("(x+1)(x-1)"), MExpression("(x+1)(x-1)"), false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.label);
@@ -65,7 +65,7 @@ TEST(PassIdentity, CommonFactorsOfRepeatedTermFactors)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.a);
         MExpression common;
-        MExpression::greatestCommonFactor(common, simplified(row.a), simplified(row.b));
+        MExpression::greatestCommonFactor(common, simplifiedOnce(row.a), simplifiedOnce(row.b));
         MExpression expected(row.common);
         EXPECT_TRUE(common == expected || common == -expected);
     }

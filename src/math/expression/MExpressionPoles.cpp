@@ -1,0 +1,245 @@
+// Poles found numerically: where a function of one variable runs off to
+// infinity, whether or not the solver can write the place. The graphs end
+// their pieces there and mark the vertical asymptotes the solver missed.
+
+#include "math/expression/MExpression.h"
+#include "math/expression/MExpressionShapes.h"
+
+#include "math/values/MVariableList.h"
+#include "math/values/MVariablePower.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Each watched part is read this many times per spacing of the caller.
+constexpr int kScanSubdivisions = 2;
+// However fine the spacing, a part is read at most this many times.
+constexpr double kMaxReadings = 100000.0;
+// A local minimum of a denominator's size this small beside its neighbours
+// is a zero it touches without changing sign.
+constexpr double kTouchFraction = 1e-9;
+// The search for such a minimum narrows its bracket this many times.
+constexpr int kTouchIterations = 100;
+// The function's size is probed at these fractions of the scan step from a
+// candidate, on each side; a pole's side grows toward it, and the nearest
+// probe must be this many times the farthest. The nearest probe stays far
+// above the error of a touching zero's position (about 1e-8 of it).
+constexpr double kProbeFar = 0.5;
+constexpr double kProbeMiddle = 1.0 / 256;
+constexpr double kProbeNear = 1.0 / 65536;
+constexpr double kGrowthFactor = 8.0;
+// Candidates closer than this fraction of the scan step are one pole.
+constexpr double kSamePoleFraction = 0.125;
+
+// The golden section of an interval.
+const double kGoldenSection = (std::sqrt(5.0) - 1.0) / 2.0;
+
+bool isWholePositiveNumber(const MExpression& node)
+{
+    int value = 0;
+    return node.toInt(value) && value >= 1;
+}
+
+bool dependsOnVariable(const MExpression& node)
+{
+    return node.variableCount(kSkipE, kSkipPi) > 0;
+}
+
+// A term with a variable to a negative power is unbounded only at 0.
+bool termHasNegativePower(const MExpression& node)
+{
+    const MVariableEntries& entries = node.term().variables().entries();
+    return std::any_of(entries.begin(), entries.end(), [](const MVariablePower& entry) {
+        return entry.exponent() < 0 && !entry.isBare(kEulerSymbol) && !entry.isBare(char(SymbolCodePi));
+    });
+}
+
+// The parts whose zeros (or, for tan, sec, csc and cot, whose own sign
+// changes through infinity) may be poles of the whole.
+struct Watched
+{
+    std::vector<const MExpression*> parts;
+    bool zero = false;
+};
+
+void collectWatched(const MExpression& node, Watched& watched)
+{
+    switch (node.kind()) {
+    case ExpressionTerm:
+        if (termHasNegativePower(node))
+            watched.zero = true;
+        break;
+    case ExpressionQuotient:
+        if (isQuotientNode(node) && dependsOnVariable(*node.child(kDenominator)))
+            watched.parts.push_back(node.child(kDenominator));
+        break;
+    case ExpressionPower:
+        if (isPowerNode(node) && !isWholePositiveNumber(*node.child(kExponent))
+            && dependsOnVariable(*node.child(kBase)))
+            watched.parts.push_back(node.child(kBase));
+        break;
+    case ExpressionTan:
+    case ExpressionSec:
+    case ExpressionCsc:
+    case ExpressionCot:
+        if (dependsOnVariable(node))
+            watched.parts.push_back(&node);
+        break;
+    default:
+        break;
+    }
+    for (const MExpression* child : node.childArray())
+        collectWatched(*child, watched);
+}
+
+class PoleScan
+{
+public:
+    PoleScan(const MExpression& function, int variable, double lo, double hi, double step)
+        : m_function(function, variable), m_variable(variable), m_lo(lo), m_hi(hi), m_step(step)
+    {
+    }
+
+    // Sign changes and touching zeros of one watched part between its
+    // readings; each place where the function grows is kept.
+    void scan(const MExpression& part)
+    {
+        const MExpression::PointEvaluator value(part, m_variable);
+        const auto count = int64_t(std::ceil((m_hi - m_lo) / m_step));
+        struct Reading
+        {
+            double at;
+            double value;
+            bool defined;
+        };
+        Reading older{0.0, 0.0, false};
+        Reading last{m_lo, 0.0, false};
+        last.defined = value(m_lo, last.value);
+        for (int64_t i = 1; i <= count; ++i) {
+            Reading here{i == count ? m_hi : m_lo + double(i) * m_step, 0.0, false};
+            here.defined = value(here.at, here.value);
+            if (here.defined && here.value == 0.0)
+                consider(here.at);
+            if (last.defined && here.defined && (last.value < 0.0) != (here.value < 0.0) && last.value != 0.0
+                && here.value != 0.0)
+                consider(signChange(value, last.at, here.at, last.value < 0.0));
+            else if (older.defined && last.defined && here.defined && (older.value < 0.0) == (last.value < 0.0)
+                     && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
+                     && std::abs(last.value) <= std::abs(here.value))
+                considerTouch(value, older, here);
+            older = last;
+            last = here;
+        }
+    }
+
+    void consider(double at)
+    {
+        if (m_lo <= at && at <= m_hi && growsToward(at))
+            m_found.push_back(at);
+    }
+
+    std::vector<double> poles()
+    {
+        std::sort(m_found.begin(), m_found.end());
+        std::vector<double> poles;
+        for (double at : m_found) {
+            if (poles.empty() || at - poles.back() > kSamePoleFraction * m_step)
+                poles.push_back(at);
+        }
+        return poles;
+    }
+
+private:
+    // Bisection to where the sign changes.
+    static double signChange(const MExpression::PointEvaluator& value, double low, double high, bool lowNegative)
+    {
+        while (true) {
+            const double middle = low + (high - low) / 2;
+            double v = 0.0;
+            if (!(low < middle && middle < high) || !value(middle, v))
+                return middle;
+            if ((v < 0.0) == lowNegative)
+                low = middle;
+            else
+                high = middle;
+        }
+    }
+
+    template<typename Reading>
+    void considerTouch(const MExpression::PointEvaluator& value, const Reading& left, const Reading& right)
+    {
+        // Golden-section search for the least size between the neighbours.
+        double a = left.at;
+        double b = right.at;
+        double least = std::min(std::abs(left.value), std::abs(right.value));
+        double leastAt = a;
+        for (int i = 0; i < kTouchIterations && a < b; ++i) {
+            const double c = b - kGoldenSection * (b - a);
+            const double d = a + kGoldenSection * (b - a);
+            double vc = 0.0;
+            double vd = 0.0;
+            if (!value(c, vc) || !value(d, vd))
+                return;
+            if (std::abs(vc) < std::abs(vd))
+                b = d;
+            else
+                a = c;
+            for (const auto& [at, v] : {std::pair{c, vc}, std::pair{d, vd}}) {
+                if (std::abs(v) < least) {
+                    least = std::abs(v);
+                    leastAt = at;
+                }
+            }
+        }
+        if (least <= kTouchFraction * std::max(std::abs(left.value), std::abs(right.value)))
+            consider(leastAt);
+    }
+
+    // Whether the function's size grows toward `at` from one side at least:
+    // a zero of a denominator that the numerator shares is a hole.
+    bool growsToward(double at) const
+    {
+        for (double side : {-1.0, 1.0}) {
+            double far = 0.0;
+            double middle = 0.0;
+            double near = 0.0;
+            if (m_function(at + side * kProbeFar * m_step, far) && m_function(at + side * kProbeMiddle * m_step, middle)
+                && m_function(at + side * kProbeNear * m_step, near) && std::isfinite(near)) {
+                far = std::abs(far);
+                middle = std::abs(middle);
+                near = std::abs(near);
+                if (far < middle && middle < near && near > kGrowthFactor * far)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    MExpression::PointEvaluator m_function;
+    int m_variable;
+    double m_lo;
+    double m_hi;
+    double m_step;
+    std::vector<double> m_found;
+};
+
+} // namespace
+
+std::vector<double> MExpression::numericPoles(double lo, double hi, char code, double spacing) const
+{
+    if (!(lo < hi) || !(spacing > 0.0) || !std::isfinite(lo) || !std::isfinite(hi))
+        return {};
+    Watched watched;
+    collectWatched(*this, watched);
+    if (watched.parts.empty() && !watched.zero)
+        return {};
+    PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing / kScanSubdivisions, (hi - lo) / kMaxReadings));
+    if (watched.zero)
+        scan.consider(0.0);
+    for (const MExpression* part : watched.parts)
+        scan.scan(*part);
+    return scan.poles();
+}
