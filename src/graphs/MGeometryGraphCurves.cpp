@@ -25,7 +25,7 @@ constexpr double kNoPreviousSample = -999.0;
 // Bisection stops at this fraction of its first bracket.
 constexpr double kBisectionFraction = 1e-6;
 // Where a branch meets the window's edge beside a pole, found by halving
-// the gap to the pole at most this many times.
+// the gap to the pole until no double lies between, or this many times.
 constexpr int kEdgeBisections = 64;
 // A pole this fraction of a step outside two samples lies on one of them.
 constexpr double kPoleSlack = 1e-6;

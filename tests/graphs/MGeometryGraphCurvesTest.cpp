@@ -2,6 +2,7 @@
 
 #include "geometry/MLineSegment.h"
 #include "math/display/MEquation.h"
+#include "math/values/MMathObject.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MSimpleCircle.h"
@@ -223,12 +224,13 @@ TEST(MGeometryGraphCurvesTest, BranchesBesideAPoleRunToTheirOwnEdgeAndTheLineMar
                 for (const MPoint& p : piece) {
                     double v = 0.0;
                     ASSERT_TRUE(valueAt(p.x, v)) << where << ": a point where f has no value, x = " << p.x;
-                    if (onTopOrBottom(p))
+                    if (onTopOrBottom(p)) {
                         EXPECT_EQ(v > 0, p.y > 0) << where << ": an edge point of the other sign, x = " << p.x;
-                    // A piece that runs past the window's side is cut there
-                    // by interpolation between two samples.
-                    else if (std::abs(p.x - w.xMin) > 1e-9 && std::abs(p.x - w.xMax) > 1e-9)
+                    } else if (std::abs(p.x - w.xMin) > 1e-9 && std::abs(p.x - w.xMax) > 1e-9) {
+                        // A piece that runs past the window's side is cut
+                        // there by interpolation between two samples.
                         EXPECT_NEAR(p.y, v, 1e-6 * std::max(1.0, std::abs(v))) << where << " at x = " << p.x;
+                    }
                 }
                 for (double pole : inWindow) {
                     const bool left = piece.front().x < pole;
@@ -281,6 +283,21 @@ TEST(MGeometryGraphCurvesTest, BranchesBesideAPoleRunToTheirOwnEdgeAndTheLineMar
             }
         }
     }
+}
+
+// A builder refuses a choice whose figure repeats another's exactly, so two
+// forms of one function must draw the same figure, their poles included.
+TEST(MGeometryGraphCurvesTest, TwoFormsOfOneFunctionDrawTheSameFigure)
+{
+    const MSolveRange domain(-1.0, 1, 1.0, 1);
+    const auto drawn = [&domain](const char* text) {
+        auto plane = bareplane(-6, 6, -6, 6, 1872);
+        plot(*plane, text, 1, 0.01, &domain);
+        return MMathObject(*plane);
+    };
+    EXPECT_TRUE(drawn("tan(acos(x))") == drawn("cot(asin(x))"));
+    EXPECT_TRUE(drawn("csc(acos(x))") == drawn("sec(asin(x))"));
+    EXPECT_FALSE(drawn("tan(acos(x))") == drawn("tan(asin(x))"));
 }
 
 TEST(MGeometryGraphCurvesTest, APoleGetsADashedAsymptoteAndArrowsWhereTheCurveLeaves)

@@ -572,7 +572,7 @@ public:
     // Where the expression runs off to infinity within [lo, hi], in
     // increasing order, found numerically (MExpressionPoles.cpp): a divisor,
     // the base of a power other than a whole positive one, or a tan, sec,
-    // csc or cot changes sign or touches 0 between readings spacing / 2
+    // csc or cot changes sign or touches 0 between readings `spacing`
     // apart, and the expression grows toward the place from one side at
     // least (a zero that the numerator shares is a hole, not a pole). It
     // finds poles that no solver writes; two closer than the spacing may be

@@ -11,13 +11,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
-// Each watched part is read this many times per spacing of the caller.
-constexpr int kScanSubdivisions = 2;
 // However fine the spacing, a part is read at most this many times.
 constexpr double kMaxReadings = 100000.0;
+// The search for a sign change stops when its bracket is this many units
+// of the last place wide.
+constexpr double kRoundoff = std::numeric_limits<double>::epsilon();
+constexpr double kRootUlps = 2.0;
 // A local minimum of a denominator's size this small beside its neighbours
 // is a zero it touches without changing sign.
 constexpr double kTouchFraction = 1e-9;
@@ -153,19 +156,23 @@ public:
     }
 
 private:
-    // Bisection to where the sign changes.
-    static double signChange(const MExpression::PointEvaluator& value, double low, double high, bool lowNegative)
+    // Where the sign changes between two readings, halved down to a few
+    // units of the last place (of the step, near 0). Whatever form a
+    // function is written in, its poles then lie where its figure's
+    // points compare equal: a set tells two choices apart by their figures.
+    double signChange(const MExpression::PointEvaluator& value, double low, double high, bool lowNegative) const
     {
-        while (true) {
+        while (high - low > kRootUlps * kRoundoff * std::max({std::abs(low), std::abs(high), m_step})) {
             const double middle = low + (high - low) / 2;
             double v = 0.0;
-            if (!(low < middle && middle < high) || !value(middle, v))
+            if (!value(middle, v))
                 return middle;
             if ((v < 0.0) == lowNegative)
                 low = middle;
             else
                 high = middle;
         }
+        return low + (high - low) / 2;
     }
 
     template<typename Reading>
@@ -236,7 +243,7 @@ std::vector<double> MExpression::numericPoles(double lo, double hi, char code, d
     collectWatched(*this, watched);
     if (watched.parts.empty() && !watched.zero)
         return {};
-    PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing / kScanSubdivisions, (hi - lo) / kMaxReadings));
+    PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing, (hi - lo) / kMaxReadings));
     if (watched.zero)
         scan.consider(0.0);
     for (const MExpression* part : watched.parts)
