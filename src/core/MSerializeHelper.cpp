@@ -278,25 +278,191 @@ bool isOneByteFrom(const CString& key, const char* known)
     return differences == 1;
 }
 
-// Whether one datum of a record's list is where the record can place it.
-bool datumFits(const Data& datum, std::span<const MSerializeHelper::RecordKey> keys)
+// Whether a datum stored under `key` as `type` is where its record can
+// place it.
+bool datumFits(const CString& key, int32_t type, std::span<const MSerializeHelper::RecordKey> keys)
 {
     for (const MSerializeHelper::RecordKey& known : keys) {
-        if (datum.key() == CString(known.key))
-            return datum.type() == known.type;
+        if (key == CString(known.key))
+            return type == known.type;
     }
     for (const MSerializeHelper::RecordKey& known : keys) {
-        if (isOneByteFrom(datum.key(), known.key))
+        if (isOneByteFrom(key, known.key))
             return false;
     }
     return true;
 }
+
+// Holds one record's data to the record's keys, noting on the archive, once,
+// the first that does not fit. A loaded list is checked datum by datum as it
+// is read, from the type and key in front of each value: a datum of a type
+// this version does not know is skipped and never reaches the list, and one
+// of a known type of another size puts the data after it out of step, which
+// ends in an exception more often than not. Either was one of the record's
+// fields, and the damage must be on the archive before that exception.
+class RecordKeyCheck
+{
+public:
+    explicit RecordKeyCheck(std::span<const MSerializeHelper::RecordKey> keys) : m_keys(keys) {}
+
+    void see(const CString& key, int32_t type, CArchive& ar)
+    {
+        if (!m_fits || datumFits(key, type, m_keys))
+            return;
+        appLog().addFormatted(MLogFile::Warning, "Helper - Loading - key '%s' (%s) has no place in its record",
+                              key.c_str(), Data::typeName(type).c_str());
+        refuse(ar);
+    }
+
+    // Whether the whole list fits: every datum seen did, and every required
+    // key is in it with its type.
+    bool finish(const CObList& list, CArchive& ar)
+    {
+        for (const MSerializeHelper::RecordKey& known : m_keys) {
+            if (m_fits && known.required && !findDatum(list, known.key, known.type)) {
+                appLog().addFormatted(MLogFile::Warning, "Helper - Loading - record lacks its key '%s'", known.key);
+                refuse(ar);
+            }
+        }
+        return m_fits;
+    }
+
+private:
+    void refuse(CArchive& ar)
+    {
+        m_fits = false;
+        ar.noteUnreadableRecord();
+    }
+
+    std::span<const MSerializeHelper::RecordKey> m_keys;
+    bool m_fits = true;
+};
 
 void skipValue(CArchive& ar)
 {
     const int64_t length = ar.readInt64();
     ar.requireBytes(length);
     ar.seek(ar.position() + length);
+}
+
+// One datum as loadSerializableDatum reads it; `check`, where there is one,
+// sees its type and key before its value is read.
+std::unique_ptr<Data> readDatum(CArchive& ar, RecordKeyCheck* check)
+{
+    if (!ar.isLoading())
+        return nullptr;
+    MLogFile& log = appLog();
+    log.addFormatted(MLogFile::Debug, "Loading datum");
+
+    const qint64 offset = ar.position();
+    const int32_t version = ar.readInt();
+    if (version != kDatumVersion) {
+        log.addFormatted(MLogFile::Warning, "%s: Can't load datum because version (%i) is not 1",
+                         "loadSerializableDatum", version);
+        ar.noteUnreadableRecord();
+        return nullptr;
+    }
+    const int32_t type = ar.readInt();
+    const CString key = ar.readString();
+    const CString name = Data::typeName(type);
+    log.addFormatted(MLogFile::Debug, "Loading {%s, %s}", name.c_str(), key.c_str());
+    ar.trace(MArchiveEvent::Datum, offset, 0, type, key, name);
+    if (check)
+        check->see(key, type, ar);
+
+    const auto make = [&key](Data::Type dataType, Data::Value value) {
+        return std::make_unique<Data>(dataType, key, std::move(value));
+    };
+    switch (type) {
+    case Data::TypeInt:
+        return make(Data::TypeInt, ar.readInt());
+    case Data::TypeString:
+        return make(Data::TypeString, ar.readString());
+    case Data::TypeDouble:
+        return make(Data::TypeDouble, ar.readDouble());
+    case Data::TypeRect: {
+        IntRect rect;
+        rect.top = ar.readInt();
+        rect.bottom = ar.readInt();
+        rect.left = ar.readInt();
+        rect.right = ar.readInt();
+        return make(Data::TypeRect, rect);
+    }
+    case Data::TypeSize:
+        return make(Data::TypeSize, ar.readIntPoint());
+    case Data::TypeBuffer: {
+        auto bytes = std::make_unique<QByteArray>();
+        QByteArray* target = bytes.get();
+        ar.readBuffer64(target);
+        return make(Data::TypeBuffer, std::move(bytes));
+    }
+    case Data::TypeObject: {
+        std::unique_ptr<CObject> object = loadObjectValue(ar);
+        auto datum = make(Data::TypeObject, object.get());
+        object.release();
+        return datum;
+    }
+    case Data::TypeDateTime: {
+        const int64_t seconds = ar.readInt64();
+        return make(Data::TypeDateTime,
+                    seconds == kInvalidDateTime ? QDateTime() : QDateTime::fromSecsSinceEpoch(seconds));
+    }
+    case Data::TypeLongLong:
+        return make(Data::TypeLongLong, ar.readInt64());
+    case Data::TypeLong:
+        return make(Data::TypeLong, ar.readLong());
+    case Data::TypePoint:
+        return make(Data::TypePoint, ar.readIntPoint());
+    case Data::TypeBool:
+        return make(Data::TypeBool, ar.readBool());
+    default:
+        skipValue(ar);
+        return nullptr;
+    }
+}
+
+// The list as MSerializeHelper::load reads it, each datum held to the
+// record's keys by `check` where there is one.
+bool loadList(CObList& list, CArchive& ar, RecordKeyCheck* check)
+{
+    if (!ar.isLoading())
+        return false;
+    MLogFile& log = appLog();
+    log.addFormatted(MLogFile::Debug, "Helper - Loading - Begin");
+    LogIndent indent;
+    destroyData(list);
+
+    const qint64 listOffset = ar.position();
+    const int32_t version = ar.readInt();
+    if (version != MSerializeHelper::kListVersion) {
+        log.addFormatted(MLogFile::Warning, "%s: Can't load data because version is %i", "MSerializeHelper::load",
+                         version);
+        ar.noteUnreadableRecord();
+        return false;
+    }
+    const int32_t count = ar.readInt();
+    ar.trace(MArchiveEvent::KeyedList, listOffset, 0, count);
+    if (count < 0)
+        MArchiveEndOfData().raise();
+    ar.requireCount(uint64_t(count), kMinDatumBytes);
+
+    try {
+        for (int32_t i = 0; i < count; ++i) {
+            if (std::unique_ptr<Data> datum = readDatum(ar, check)) {
+                list.addTail(datum.get());
+                datum.release();
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        destroyData(list);
+        MArchiveLoadTooLarge().raise();
+    } catch (...) {
+        destroyData(list);
+        throw;
+    }
+    indent.end();
+    log.addFormatted(MLogFile::Debug, "Helper - Loading - Finished");
+    return true;
 }
 
 } // namespace
@@ -422,29 +588,19 @@ std::unique_ptr<CObject> getObject(CObList& list, const CString& key, bool take)
 
 bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArchive& ar)
 {
-    bool readable = true;
-    for (POSITION position = list.getHeadPosition(); position && readable;) {
+    RecordKeyCheck check(keys);
+    for (POSITION position = list.getHeadPosition(); position;) {
         const auto* datum = static_cast<const Data*>(list.getNextValue(position));
-        if (datum && !datum->isEmpty() && !datumFits(*datum, keys)) {
-            appLog().addFormatted(MLogFile::Warning, "Helper - Loading - key '%s' (%s) has no place in its record",
-                                  datum->key().c_str(), Data::typeName(datum->type()).c_str());
-            readable = false;
-        }
+        if (datum && !datum->isEmpty())
+            check.see(datum->key(), datum->type(), ar);
     }
-    for (const RecordKey& known : keys) {
-        if (readable && known.required && !findDatum(list, known.key, known.type)) {
-            appLog().addFormatted(MLogFile::Warning, "Helper - Loading - record lacks its key '%s'", known.key);
-            readable = false;
-        }
-    }
-    if (!readable)
-        ar.noteUnreadableRecord();
-    return readable;
+    return check.finish(list, ar);
 }
 
 bool loadRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar)
 {
-    return load(list, ar) && checkRecordKeys(list, keys, ar);
+    RecordKeyCheck check(keys);
+    return loadList(list, ar, &check) && check.finish(list, ar);
 }
 
 bool store(const CObList& list, CArchive& ar)
@@ -468,116 +624,12 @@ bool store(const CObList& list, CArchive& ar)
 
 bool load(CObList& list, CArchive& ar)
 {
-    if (!ar.isLoading())
-        return false;
-    MLogFile& log = appLog();
-    log.addFormatted(MLogFile::Debug, "Helper - Loading - Begin");
-    LogIndent indent;
-    destroyData(list);
-
-    const qint64 listOffset = ar.position();
-    const int32_t version = ar.readInt();
-    if (version != kListVersion) {
-        log.addFormatted(MLogFile::Warning, "%s: Can't load data because version is %i", "MSerializeHelper::load",
-                         version);
-        ar.noteUnreadableRecord();
-        return false;
-    }
-    const int32_t count = ar.readInt();
-    ar.trace(MArchiveEvent::KeyedList, listOffset, 0, count);
-    if (count < 0)
-        MArchiveEndOfData().raise();
-    ar.requireCount(uint64_t(count), kMinDatumBytes);
-
-    try {
-        for (int32_t i = 0; i < count; ++i) {
-            if (std::unique_ptr<Data> datum = loadSerializableDatum(ar)) {
-                list.addTail(datum.get());
-                datum.release();
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        destroyData(list);
-        MArchiveLoadTooLarge().raise();
-    } catch (...) {
-        destroyData(list);
-        throw;
-    }
-    indent.end();
-    log.addFormatted(MLogFile::Debug, "Helper - Loading - Finished");
-    return true;
+    return loadList(list, ar, nullptr);
 }
 
 } // namespace MSerializeHelper
 
 std::unique_ptr<MSerializableData> loadSerializableDatum(CArchive& ar)
 {
-    if (!ar.isLoading())
-        return nullptr;
-    MLogFile& log = appLog();
-    log.addFormatted(MLogFile::Debug, "Loading datum");
-
-    const qint64 offset = ar.position();
-    const int32_t version = ar.readInt();
-    if (version != kDatumVersion) {
-        log.addFormatted(MLogFile::Warning, "%s: Can't load datum because version (%i) is not 1",
-                         "loadSerializableDatum", version);
-        ar.noteUnreadableRecord();
-        return nullptr;
-    }
-    const int32_t type = ar.readInt();
-    const CString key = ar.readString();
-    const CString name = Data::typeName(type);
-    log.addFormatted(MLogFile::Debug, "Loading {%s, %s}", name.c_str(), key.c_str());
-    ar.trace(MArchiveEvent::Datum, offset, 0, type, key, name);
-
-    const auto make = [&key](Data::Type dataType, Data::Value value) {
-        return std::make_unique<Data>(dataType, key, std::move(value));
-    };
-    switch (type) {
-    case Data::TypeInt:
-        return make(Data::TypeInt, ar.readInt());
-    case Data::TypeString:
-        return make(Data::TypeString, ar.readString());
-    case Data::TypeDouble:
-        return make(Data::TypeDouble, ar.readDouble());
-    case Data::TypeRect: {
-        IntRect rect;
-        rect.top = ar.readInt();
-        rect.bottom = ar.readInt();
-        rect.left = ar.readInt();
-        rect.right = ar.readInt();
-        return make(Data::TypeRect, rect);
-    }
-    case Data::TypeSize:
-        return make(Data::TypeSize, ar.readIntPoint());
-    case Data::TypeBuffer: {
-        auto bytes = std::make_unique<QByteArray>();
-        QByteArray* target = bytes.get();
-        ar.readBuffer64(target);
-        return make(Data::TypeBuffer, std::move(bytes));
-    }
-    case Data::TypeObject: {
-        std::unique_ptr<CObject> object = loadObjectValue(ar);
-        auto datum = make(Data::TypeObject, object.get());
-        object.release();
-        return datum;
-    }
-    case Data::TypeDateTime: {
-        const int64_t seconds = ar.readInt64();
-        return make(Data::TypeDateTime,
-                    seconds == kInvalidDateTime ? QDateTime() : QDateTime::fromSecsSinceEpoch(seconds));
-    }
-    case Data::TypeLongLong:
-        return make(Data::TypeLongLong, ar.readInt64());
-    case Data::TypeLong:
-        return make(Data::TypeLong, ar.readLong());
-    case Data::TypePoint:
-        return make(Data::TypePoint, ar.readIntPoint());
-    case Data::TypeBool:
-        return make(Data::TypeBool, ar.readBool());
-    default:
-        skipValue(ar);
-        return nullptr;
-    }
+    return readDatum(ar, nullptr);
 }

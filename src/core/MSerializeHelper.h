@@ -89,16 +89,21 @@ bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArch
 // data read so far are destroyed then.
 bool load(CObList& list, CArchive& ar);
 
-// How every keyed record reads its list: load, then checkRecordKeys against
-// the keys the record reads. False when the list cannot be read as the
-// record, which either step has noted on the archive; the list keeps what
-// was read, so that a record's reader may go on to the bytes after it and
-// leave the refusal to whoever loads the whole file.
+// How every keyed record reads its list: load, holding each datum to the
+// keys the record reads (as checkRecordKeys does) by its type and key as
+// they are read, before its value. So a datum of a type this version does
+// not know, which is skipped and never reaches the list, counts too: under
+// one of the keys, or one byte from one, it is a field lost. And one of the
+// keys stored as a type that puts the data after it out of step is noted
+// before the exception that usually follows. False when the list cannot be
+// read as the record, which is noted on the archive; the list keeps what was
+// read, so that a record's reader may go on to the bytes after it and leave
+// the refusal to whoever loads the whole file.
 bool loadRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar);
 
 } // namespace MSerializeHelper
 
-// Reads one datum. Null for a datum of an unknown type (which is skipped) or
-// with an unknown version (noted on the archive), and when the archive is
-// not loading.
+// Reads one datum. Null for a datum of an unknown type (which is skipped:
+// only loadRecord holds its key to a record's) or with an unknown version
+// (noted on the archive), and when the archive is not loading.
 std::unique_ptr<MSerializableData> loadSerializableDatum(CArchive& ar);

@@ -65,13 +65,15 @@ constexpr const char* kDocumentKeyNumColumns = "NumColumns";
 // A4 survive; older readers go by "PageSize2" and "PageSize".
 constexpr const char* kDocumentKeyPageSizeId = "PageSizeId";
 
-// Bodies of older versions lack some of these ("PageSize2", "NumColumns",
-// "PageSizeId"), snapshots lack "SaveTime", and a body without
-// "GenericList" reads as an assignment without sets: each that is absent
-// leaves its field as it was, and none is required. One of them damaged
-// would reset its setting, or empty the assignment, without a word.
+// Every body holds "GenericList", the list of sets, an empty one for an
+// assignment without sets: a body without it lost its sets to damage, and
+// read as an assignment without sets it would be written over the file by
+// the next save. Bodies of older versions lack some of the others
+// ("PageSize2", "NumColumns", "PageSizeId") and snapshots lack "SaveTime":
+// each that is absent leaves its field as it was. One of them damaged would
+// reset its setting without a word.
 constexpr MSerializeHelper::RecordKey kDocumentKeys[] = {
-    {kDocumentKeyGenericList, MSerializableData::TypeObject, false},
+    {kDocumentKeyGenericList, MSerializableData::TypeObject, true},
     {kDocumentKeyProductName, MSerializableData::TypeString, false},
     {kDocumentKeyProductVersion, MSerializableData::TypeString, false},
     {kDocumentKeySaveTime, MSerializableData::TypeString, false},
@@ -411,8 +413,8 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
         // save would write over the file: the file is refused instead.
         if (!MSerializeHelper::loadRecord(keyed.list, kDocumentKeys, ar) || ar.unreadableRecords() > 0)
             return reportUnreadableRecord(showMessages);
-        if (std::unique_ptr<CObject> list = MSerializeHelper::getObject(keyed.list, kDocumentKeyGenericList, true))
-            loaded = adoptStoredSetList(std::move(list));
+        // The list is there; a null object in its place is no list of sets.
+        loaded = adoptStoredSetList(MSerializeHelper::getObject(keyed.list, kDocumentKeyGenericList, true));
         if (ar.unreadableRecords() > 0)
             return reportUnreadableRecord(showMessages);
     } catch (const MArchiveException& e) {

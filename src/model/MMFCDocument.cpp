@@ -39,12 +39,14 @@ constexpr const char* kLegacyKeyMinMargins = "MinMargins";
 
 using Data = MSerializableData;
 
-// Any of them may be absent (its field keeps its default). No version writes
-// this layout any more, so it gains no fields: a key one byte from one of
-// these, or one of them of another type, is damage, which nothing else in a
-// file without a checksum would tell.
+// Every file of this layout holds "GenericList", an empty list when it has
+// no sets; a file without it lost its sets, which opening it and saving
+// would make final. Any other may be absent (its field keeps its default). No
+// version writes this layout any more, so it gains no fields: a key one byte
+// from one of these, or one of them of another type, is damage, which
+// nothing else in a file without a checksum would tell.
 constexpr MSerializeHelper::RecordKey kLegacyKeys[] = {
-    {kLegacyKeyGenericList, Data::TypeObject, false},
+    {kLegacyKeyGenericList, Data::TypeObject, true},
     {kLegacyKeyProductName, Data::TypeString, false},
     {kLegacyKeyProductVersion, Data::TypeString, false},
     {kLegacyKeyStartNum, Data::TypeInt, false},
@@ -190,8 +192,8 @@ bool MMFCDocument::loadKeyed(CArchive& ar, const char* source)
         if (!MSerializeHelper::loadRecord(keyed.list, kLegacyKeys, ar))
             return false;
         log.addFormatted(MLogFile::Debug, "Loading from %s - Phase 2", source);
-        if (std::unique_ptr<CObject> list = MSerializeHelper::getObject(keyed.list, kLegacyKeyGenericList, true))
-            loaded = adoptStoredSetList(std::move(list));
+        // The list is there; a null object in its place is no list of sets.
+        loaded = adoptStoredSetList(MSerializeHelper::getObject(keyed.list, kLegacyKeyGenericList, true));
     } catch (const MArchiveException& e) {
         log.addFormatted(MLogFile::Error, "Loading from %s - EXCEPTION: %s", source, e.what());
         return false;

@@ -655,6 +655,73 @@ TEST_F(MSerializeHelperTest, RecordKeysTellDamageFromNewerFields)
     }
 }
 
+// loadRecord holds each datum to the record's keys as it reads it, also one
+// of a type this version does not know, which is skipped by its length and
+// never reaches the list: under one of the record's keys, or one byte from
+// one, it is a field lost; under a key of its own it is a newer version's
+// and is passed over. A key of the record whose type makes the value run
+// past the data is noted before the exception that ends the load.
+TEST_F(MSerializeHelperTest, LoadedRecordsHoldEveryDatumReadToTheirKeys)
+{
+    const MSerializeHelper::RecordKey keys[] = {
+        {"startNum", Data::TypeInt, false},
+        {"items", Data::TypeBuffer, true},
+    };
+    // One bit from the INT type code; no type has that code.
+    constexpr int32_t kUnknownType = Data::TypeInt ^ 0x10;
+    // The datum of the case, its value in the form a reader skips, then the
+    // record's buffer.
+    const auto list = [](const char* key, int32_t type) {
+        return storeToBytes([&](CArchive& ar) {
+            writeListHeader(ar, 2);
+            writeDatumHeader(ar, type, key);
+            ar.writeInt64(4);
+            ar.writeInt(7);
+            writeDatumHeader(ar, Data::TypeBuffer, "items");
+            ar.writeInt64(3);
+            ar.writeBytes("abc", 3);
+        });
+    };
+    const struct {
+        const char* name;
+        const char* key;
+        int32_t type;
+        bool readable;
+    } cases[] = {
+        {"a key of its own", "lineHeight", kUnknownType, true},
+        {"a key one byte longer than one", "startNums", kUnknownType, true},
+        {"an optional key", "startNum", kUnknownType, false},
+        {"a key one byte from one", "startNux", kUnknownType, false},
+        {"the required key, also there as itself", "items", kUnknownType, false},
+        {"an optional key with type code 0", "startNum", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedList loaded;
+        QByteArray bytes = list(c.key, c.type);
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_EQ(MSerializeHelper::loadRecord(loaded.list, keys, ar), c.readable);
+        EXPECT_EQ(ar.unreadableRecords(), c.readable ? 0 : 1);
+        // The datum after the skipped one is read, and only that one is kept.
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        ASSERT_EQ(loaded.list.count(), 1);
+        EXPECT_EQ(loaded.at(0)->key(), CString("items"));
+    }
+
+    // The record's buffer stored as a RECT, whose 16 bytes run past the 11
+    // of the buffer's value.
+    QByteArray retyped = storeToBytes([](CArchive& ar) {
+        writeListHeader(ar, 1);
+        writeDatumHeader(ar, Data::TypeRect, "items");
+        ar.writeInt64(3);
+        ar.writeBytes("abc", 3);
+    });
+    KeyedList loaded;
+    CArchive ar(&retyped, CArchive::Load);
+    EXPECT_THROW(MSerializeHelper::loadRecord(loaded.list, keys, ar), MArchiveException);
+    EXPECT_EQ(ar.unreadableRecords(), 1);
+}
+
 namespace {
 
 CObject* makeNoHelperItem()

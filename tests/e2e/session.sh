@@ -117,3 +117,14 @@ e2e_highlight_box() {
     ((BASH_REMATCH[1] > 20 && BASH_REMATCH[2] > 5)) || return 0
     echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
 }
+
+# Waits for a window of the program titled exactly $1 and prints its id.
+e2e_wait_window() {
+    e2e_wait_for 20 "a window titled '$1'" bash -c "xdotool search --all --onlyvisible --pid $e2e_app_pid --name '^$1\$'"
+    xdotool search --all --onlyvisible --pid "$e2e_app_pid" --name "^$1\$" | head -1
+}
+
+# Waits for the program's window titled exactly $1 to close.
+e2e_wait_gone() {
+    e2e_wait_for 20 "the window '$1' to close" bash -c "! xdotool search --all --onlyvisible --pid $e2e_app_pid --name '^$1\$'"
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "core/CObList.h"
 #include "core/Compression.h"
 #include "core/SystemHelpers.h"
 #include "types/AddIntegersTestGenerator.h"
@@ -10,6 +11,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -104,4 +106,28 @@ inline QByteArray withKeyLetterChanged(const QByteArray& body, qsizetype offset)
 inline QByteArray bodyWith(const RecordBytes& keyedList, int32_t version = 1)
 {
     return RecordBytes().int32(version).int32(1).keyedListHeader(0).raw(keyedList.bytes()).bytes();
+}
+
+// The datum "GenericList" as a writer stores it: an OBJECT holding the list
+// of `objects`. Every body holds one, and so does every file of the older
+// keyed layout; with no objects it is the list of an assignment without
+// sets.
+inline QByteArray setListDatum(std::initializer_list<CObject*> objects = {})
+{
+    CObList list;
+    for (CObject* object : objects)
+        list.addTail(object);
+    const QByteArray nested = storeToBytes([&](CArchive& ar) {
+        ar.writeInt(1);
+        ar.writeObject(&list);
+    });
+    list.removeAll();
+    return RecordBytes().keyedObject("GenericList", nested).bytes();
+}
+
+// The first bytes of a file of the older keyed layout: the magic numbers and
+// serial version 1, before its keyed list.
+inline RecordBytes olderKeyedLayoutHeader()
+{
+    return RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1);
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -249,6 +250,11 @@ TEST(MDocumentFileTest, EmptyDocumentsKeepTheirSettings)
         MDocument reopened;
         ASSERT_TRUE(reopened.loadFromBytes(image)) << c.code;
         expectSameDocument(reopened, document);
+        // Undo reads the snapshot of an assignment without sets alike: it
+        // holds the set list, empty, which a body must hold.
+        MDocument undone;
+        ASSERT_TRUE(undone.readBody(document.writeSnapshotBody(), false)) << c.code;
+        expectSameDocument(undone, document);
     }
 }
 
@@ -263,7 +269,8 @@ TEST(MDocumentFileTest, StoredSettingsAreReadAsTheirWriterMeantThem)
         int code;
         int startNumber;
     };
-    auto list = [](int count) { return RecordBytes().keyedListHeader(count); };
+    // Each list holds the empty set list every body holds, and `count` data more.
+    auto list = [](int count) { return RecordBytes().keyedListHeader(count + 1).raw(setListDatum()); };
     const Case cases[] = {
         {"A2 from an older writer reads as Letter", list(1).keyedInt("PageSize2", 1001), 0, 1},
         {"page size identifier must agree with the coarse size",
@@ -307,8 +314,7 @@ TEST(MDocumentFileTest, StoredStartNumbersKeepToTheDialogsRange)
     for (int i = 0; i < 4; ++i)
         body[at + i] = char(i == 3 ? 0x7F : 0xFF);
     const QByteArray legacyKeyed =
-        RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).keyedListHeader(1).keyedInt(
-            "StartNum", INT32_MAX).bytes();
+        olderKeyedLayoutHeader().keyedListHeader(2).raw(setListDatum()).keyedInt("StartNum", INT32_MAX).bytes();
     for (const QByteArray& file : {documentFileAround(compressBytes(body)), legacyKeyed}) {
         MDocument document;
         ASSERT_TRUE(document.loadFromBytes(file));
@@ -327,7 +333,7 @@ TEST(MDocumentFileTest, StoredMarginsMustLeaveAPage)
 {
     auto withMargins = [](int left, int top, int right, int bottom) {
         RecordBytes list;
-        list.keyedListHeader(2).keyedInt("PageSize2", 1001);
+        list.keyedListHeader(3).raw(setListDatum()).keyedInt("PageSize2", 1001);
         list.int32(1).int32(MSerializableData::TypeRect).text("DesiredMargins");
         list.int32(top).int32(bottom).int32(left).int32(right);
         return documentFileAround(compressBytes(bodyWith(list)));
@@ -403,8 +409,12 @@ TEST(MDocumentFileTest, FilesThatCannotBeReadLeaveTheDocumentAsItWas)
                                                              .text("GenericList")
                                                              .int64(headingObject.size())
                                                              .raw(headingObject)));
-    const QByteArray legacyKeyedDamaged =
-        RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).int32(1).int32(7).bytes();
+    const QByteArray legacyKeyedDamaged = olderKeyedLayoutHeader().int32(1).int32(7).bytes();
+    // The set list's archive holding a null reference (tag 0) where the list belongs.
+    const QByteArray nullReference = RecordBytes().int32(1).byte(0).byte(0).bytes();
+    const QByteArray nullListDatum = RecordBytes().keyedObject("GenericList", nullReference).bytes();
+    const QByteArray nullList = compressBytes(bodyWith(RecordBytes().keyedListHeader(1).raw(nullListDatum)));
+    const QByteArray legacyKeyedNullList = olderKeyedLayoutHeader().keyedListHeader(1).raw(nullListDatum).bytes();
 
     struct Case
     {
@@ -433,7 +443,10 @@ TEST(MDocumentFileTest, FilesThatCannotBeReadLeaveTheDocumentAsItWas)
          "newer version of our software.  Please update your software and try again."},
         {"set list that is no object", documentFileAround(notAList), 2, kUnableToOpen, "newer version"},
         {"set list that is not a list", documentFileAround(wrongClass), 2, kUnableToOpen, "newer version"},
+        {"set list that is a null object", documentFileAround(nullList), 2, kUnableToOpen, "newer version"},
         {"older keyed layout that cannot be read", legacyKeyedDamaged, 2, kUnableToOpen, "(Error D3-1 B)"},
+        {"older keyed layout whose set list is a null object", legacyKeyedNullList, 2, kUnableToOpen,
+         "(Error D3-1 B)"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<MDocument> document = openDocument();
@@ -468,19 +481,27 @@ QByteArray withUnknownVersion(const QByteArray& body, const char* key, Damage da
     return damaged;
 }
 
-// A body that must not open: refused as a corrupted file, leaving the open
-// assignment as it was, and refused by undo too (undo reads bodies without
-// messages).
-void expectRefusedAsCorrupted(const QByteArray& body)
+// A file that must not open, read into the open assignment by `read`:
+// refused as a corrupted file, leaving the open assignment as it was.
+void expectFileRefusedAsCorrupted(const std::function<bool(MDocument&)>& read)
 {
     std::unique_ptr<MDocument> document = openDocument();
     CapturedMessages messages;
-    EXPECT_FALSE(document->loadFromBytes(documentFileAround(compressBytes(body))));
+    EXPECT_FALSE(read(*document));
     EXPECT_EQ(document->loadError(), MDocument::WrongChecksum);
     ASSERT_EQ(messages.titles.size(), 1u);
     EXPECT_EQ(messages.titles[0], kCorrupted);
     EXPECT_TRUE(messages.texts[0].contains(QLatin1String("has been corrupted"))) << messages.texts[0].toStdString();
     expectUntouched(*document);
+}
+
+// A body that must not open: refused as a corrupted file, leaving the open
+// assignment as it was, and refused by undo too (undo reads bodies without
+// messages).
+void expectRefusedAsCorrupted(const QByteArray& body)
+{
+    expectFileRefusedAsCorrupted(
+        [&](MDocument& document) { return document.loadFromBytes(documentFileAround(compressBytes(body))); });
     MDocument undone;
     EXPECT_FALSE(undone.readBody(body, false));
     EXPECT_EQ(undone.setCount(), 0);
@@ -534,13 +555,9 @@ TEST(MDocumentFileTest, RecordsOfAnUnknownVersionFailTheFile)
     EXPECT_EQ(partly.setAt(2)->questionCount(), 4);
 
     // The older keyed layout, which has no checksum, is refused alike.
-    const QByteArray legacyKeyed = RecordBytes()
-                                       .int32(8012006)
-                                       .int32(3132007)
-                                       .int32(8152008)
-                                       .int32(4082010)
-                                       .int32(1)
-                                       .keyedListHeader(2)
+    const QByteArray legacyKeyed = olderKeyedLayoutHeader()
+                                       .keyedListHeader(3)
+                                       .raw(setListDatum())
                                        .keyedString("Title", "Old Quiz")
                                        .keyedInt("StartNum", 4)
                                        .bytes();
@@ -874,6 +891,114 @@ TEST(MDocumentFileTest, FilesWithADamagedDocumentKeyAreRefused)
     }
 }
 
+// Files the program wrote with 27 sets, in the current layout and in the
+// older keyed one, and copies of them with the set list's type code one bit
+// off, its key two letters off or a letter short (the checksum made right in
+// the current layout). Each copy opened as an assignment without sets and
+// without a word, which a save then wrote over the file; it is refused as a
+// corrupted file instead, and the open assignment stays as it was.
+TEST(MDocumentFileTest, FilesWithADamagedSetListAreRefused)
+{
+    const QDir data(QStringLiteral(ZPC_TEST_DATA_DIR "/damaged-keys"));
+    for (const char* name : {"set-list-base.ov-zpc", "legacy-set-list-base.ov-zpc"}) {
+        SCOPED_TRACE(name);
+        MDocument base;
+        CapturedMessages messages;
+        ASSERT_TRUE(base.loadFromFile(data.filePath(QLatin1String(name))));
+        EXPECT_TRUE(messages.titles.empty());
+        EXPECT_EQ(base.setCount(), 27);
+        EXPECT_EQ(base.startNumber(), 40);
+    }
+    for (const char* name : {"set-list-type-one-bit.ov-zpc", "set-list-key-two-letters.ov-zpc",
+                             "set-list-key-short.ov-zpc", "legacy-set-list-type-one-bit.ov-zpc",
+                             "legacy-set-list-key-short.ov-zpc"}) {
+        SCOPED_TRACE(name);
+        const QString path = data.filePath(QLatin1String(name));
+        expectFileRefusedAsCorrupted([&](MDocument& document) { return document.loadFromFile(path); });
+    }
+}
+
+namespace {
+
+struct SetListDamage
+{
+    std::string name;
+    QByteArray bytes;
+};
+
+// Every kind of damage to the datum of the set list in `bytes` (a body, or a
+// file of the older keyed layout), which must be the first datum of its list:
+// each bit of its type code flipped, its key two letters off, a letter short,
+// a letter long, and the datum gone with the list's count one less.
+std::vector<SetListDamage> setListDamages(const QByteArray& bytes)
+{
+    const std::vector<qsizetype> found = keyOffsets(bytes, "GenericList");
+    EXPECT_EQ(found.size(), 1u);
+    if (found.size() != 1)
+        return {};
+    // The list's count, the datum's version and type code, then its key.
+    const qsizetype keyAt = found.front();
+    const qsizetype typeAt = keyAt - 4;
+    const qsizetype datumAt = keyAt - 8;
+    const qsizetype countAt = datumAt - 4;
+    const qsizetype keyLength = uchar(bytes[keyAt]);
+    const qsizetype valueAt = keyAt + 1 + keyLength;
+    EXPECT_EQ(bytes.mid(typeAt, 4), RecordBytes().int32(MSerializableData::TypeObject).bytes());
+    QByteArray numbers = bytes.mid(countAt, 4) + bytes.mid(valueAt, 8);
+    CArchive reader(&numbers, CArchive::Load);
+    const int32_t count = reader.readInt();
+    const int64_t valueLength = reader.readInt64();
+
+    std::vector<SetListDamage> damages;
+    for (int bit = 0; bit < 32; ++bit) {
+        QByteArray damaged = bytes;
+        damaged[typeAt + bit / 8] = char(damaged[typeAt + bit / 8] ^ (1 << (bit % 8)));
+        damages.push_back({"type code bit " + std::to_string(bit), damaged});
+    }
+    QByteArray twoLetters = bytes;
+    twoLetters[valueAt - 2] = 'x';
+    twoLetters[valueAt - 1] = 'y';
+    damages.push_back({"key two letters off", twoLetters});
+    QByteArray shorter = bytes;
+    shorter.remove(valueAt - 1, 1);
+    shorter[keyAt] = char(keyLength - 1);
+    damages.push_back({"key a letter short", shorter});
+    QByteArray longer = bytes;
+    longer.insert(valueAt, 's');
+    longer[keyAt] = char(keyLength + 1);
+    damages.push_back({"key a letter long", longer});
+    QByteArray gone = bytes;
+    gone.remove(datumAt, valueAt + 8 + qsizetype(valueLength) - datumAt);
+    gone.replace(countAt, 4, RecordBytes().int32(count - 1).bytes());
+    damages.push_back({"datum gone", gone});
+    return damages;
+}
+
+} // namespace
+
+// Every body the program writes holds its list of sets, an empty one for an
+// assignment without sets, and so does every file of the older keyed layout:
+// a set list whose type code or key was damaged, or that is gone, would open
+// as an assignment without sets, which a save would write over the file. It
+// is refused as a corrupted file in both layouts, and by undo.
+TEST(MDocumentFileTest, EveryDamageToTheSetListFailsTheFile)
+{
+    std::unique_ptr<MDocument> sample = sampleDocument();
+    const QByteArray body = sample->writeBody();
+    for (const SetListDamage& damage : setListDamages(body)) {
+        SCOPED_TRACE("current layout, " + damage.name);
+        expectRefusedAsCorrupted(damage.bytes);
+    }
+
+    const QByteArray legacy =
+        fileContents(QStringLiteral(ZPC_TEST_DATA_DIR "/damaged-keys/legacy-set-list-base.ov-zpc"));
+    ASSERT_FALSE(legacy.isEmpty());
+    for (const SetListDamage& damage : setListDamages(legacy)) {
+        SCOPED_TRACE("older keyed layout, " + damage.name);
+        expectFileRefusedAsCorrupted([&](MDocument& document) { return document.loadFromBytes(damage.bytes); });
+    }
+}
+
 // The older keyed layout has no checksum, and any of its keys may be
 // absent: a key one byte from one of its keys, or one of them stored as
 // another type, is what tells a damaged file, which is refused. Its keys
@@ -882,9 +1007,12 @@ TEST(MDocumentFileTest, FilesWithADamagedDocumentKeyAreRefused)
 TEST(MDocumentFileTest, OlderKeyedLayoutKeysOneByteOffFailTheFile)
 {
     const auto legacyKeyed = [](const RecordBytes& datum) {
-        RecordBytes bytes;
-        bytes.int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1);
-        return bytes.keyedListHeader(2).keyedString("Title", "Old Quiz").raw(datum.bytes()).bytes();
+        return olderKeyedLayoutHeader()
+            .keyedListHeader(3)
+            .raw(setListDatum())
+            .keyedString("Title", "Old Quiz")
+            .raw(datum.bytes())
+            .bytes();
     };
     for (const RecordBytes& datum : {RecordBytes().keyedInt("StartNum", 4), RecordBytes().keyedInt("ColumnGap", 4)}) {
         MDocument read;
@@ -941,8 +1069,7 @@ TEST(MDocumentFileTest, OpeningAGoodFileLogsNoFailure)
     QByteArray image;
     ASSERT_TRUE(sample->saveToBytes(image));
     const QByteArray legacyKeyed =
-        RecordBytes().int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).keyedListHeader(1).keyedInt(
-            "StartNum", 4).bytes();
+        olderKeyedLayoutHeader().keyedListHeader(2).raw(setListDatum()).keyedInt("StartNum", 4).bytes();
     const QByteArray files[] = {image, documentFileAround(sample->compressedBody(), 1), legacyKeyed};
     for (const QByteArray& file : files) {
         MDocument reopened;
@@ -962,21 +1089,8 @@ TEST(MDocumentFileTest, OpeningAGoodFileLogsNoFailure)
 // created: a heading in the set list fails the file.
 TEST(MDocumentFileTest, SetListElementsMustBeQuestionSets)
 {
-    CObList list;
     MHeading heading;
-    list.addTail(&heading);
-    const QByteArray listObject = storeToBytes([&](CArchive& ar) {
-        ar.writeInt(1);
-        ar.writeObject(&list);
-    });
-    list.removeAll();
-    const QByteArray body = compressBytes(bodyWith(RecordBytes()
-                                                       .keyedListHeader(1)
-                                                       .int32(1)
-                                                       .int32(MSerializableData::TypeObject)
-                                                       .text("GenericList")
-                                                       .int64(listObject.size())
-                                                       .raw(listObject)));
+    const QByteArray body = compressBytes(bodyWith(RecordBytes().keyedListHeader(1).raw(setListDatum({&heading}))));
     std::unique_ptr<MDocument> document = openDocument();
     CapturedMessages messages;
     EXPECT_FALSE(document->loadFromBytes(documentFileAround(body)));
@@ -1031,16 +1145,8 @@ TEST(MDocumentFileTest, OlderLayoutsAreRead)
 
     // The keyed layout: magic, serial version 1, a keyed list.
     std::unique_ptr<AddIntegersTestGenerator> set = testSetOf(3);
-    CObList sets;
-    sets.addTail(set.get());
-    const QByteArray listObject = storeToBytes([&](CArchive& ar) {
-        ar.writeInt(1);
-        ar.writeObject(&sets);
-    });
-    sets.removeAll();
-    RecordBytes keyed;
-    keyed.int32(8012006).int32(3132007).int32(8152008).int32(4082010).int32(1).keyedListHeader(5);
-    keyed.int32(1).int32(MSerializableData::TypeObject).text("GenericList").int64(listObject.size()).raw(listObject);
+    RecordBytes keyed = olderKeyedLayoutHeader();
+    keyed.keyedListHeader(5).raw(setListDatum({set.get()}));
     keyed.keyedInt("StartNum", 0).keyedInt("Orientation", 2).keyedString("Title", "Keyed").keyedInt("DocVersion", 8);
     MDocument document;
     ASSERT_TRUE(document.loadFromBytes(keyed.bytes()));

@@ -1,8 +1,9 @@
 // One letter changed in any key of an assignment that holds a set of every
-// registered question type, the checksum made right: the file is refused as
-// a corrupted one and the open assignment stays as it was, or it opens with
-// every field as it was saved. A record that lost a field without a word
-// would be written without it by the next save.
+// registered question type, or one bit of the key's type code, the checksum
+// made right: the file is refused as a corrupted one and the open assignment
+// stays as it was, or it opens with every field as it was saved. A record
+// that lost a field without a word would be written without it by the next
+// save.
 
 #include "catalog/EditionRegistrations.h"
 #include "core/CArchive.h"
@@ -26,6 +27,10 @@ namespace {
 
 // A datum is its version and type code, then its key.
 constexpr qint64 kKeyInDatum = 8;
+constexpr qint64 kTypeCodeBeforeKey = 4;
+// The bit of a type code that turns every type into a code no type has
+// (12001 to 12012 become 12017 to 12028): the datum is skipped by its length.
+constexpr int32_t kUnknownTypeBit = 0x10;
 constexpr const char* kOptionsKey = "OriginalOptions";
 constexpr const char* kSaveTimeKey = "SaveTime";
 
@@ -164,6 +169,16 @@ QByteArray readAndSavedAgain(MDocument& sample)
     return body;
 }
 
+// The body with the type code of the datum whose key is at `offset` made
+// one no type has.
+QByteArray withTypeCodeUnknown(const QByteArray& body, qsizetype offset)
+{
+    QByteArray damaged = body;
+    const qsizetype typeAt = offset - kTypeCodeBeforeKey;
+    damaged[typeAt] = char(damaged[typeAt] ^ kUnknownTypeBit);
+    return damaged;
+}
+
 struct Tally
 {
     int changed = 0;
@@ -171,8 +186,12 @@ struct Tally
     int readOnly = 0;
 };
 
-// Each key of `keys` with one letter changed in its own copy of `body`.
-void expectEveryChangeRefusedOrReadAsSaved(const QByteArray& body, const std::vector<StoredKey>& keys, Tally& tally)
+// One datum of the body damaged at the key stored at an offset.
+using KeyDamage = QByteArray (*)(const QByteArray& body, qsizetype offset);
+
+// Each key of `keys` damaged by `damage` in its own copy of `body`.
+void expectEveryChangeRefusedOrReadAsSaved(const QByteArray& body, const std::vector<StoredKey>& keys, KeyDamage damage,
+                                           Tally& tally)
 {
     MDocument undamaged;
     ASSERT_TRUE(undamaged.loadFromBytes(fileAround(body)));
@@ -180,7 +199,7 @@ void expectEveryChangeRefusedOrReadAsSaved(const QByteArray& body, const std::ve
     for (const StoredKey& stored : keys) {
         SCOPED_TRACE(testing::Message() << stored.key.c_str() << " at " << stored.offset);
         ++tally.changed;
-        const QByteArray damaged = withKeyLetterChanged(body, stored.offset);
+        const QByteArray damaged = damage(body, stored.offset);
         MDocument document;
         document.appendSet(testSetOf(2));
         CapturedMessages messages;
@@ -228,21 +247,15 @@ std::unique_ptr<MGenerator> setOf(const CRuntimeClass& record, int format)
     return set;
 }
 
-} // namespace
-
-// A key damaged in the heading, in the document's own list, in the records
-// a set is stored as or in its questions refuses the file; one damaged in
-// the options record a set carries leaves that set read-only, with its
-// questions and its notice. Each set's keys are changed in a file that holds
-// that set alone (reading the assignment of every type once per key would
-// take minutes); the heading's and the document's keys in the assignment of
+// Each key damaged by `damage`: those of each set in a file that holds that
+// set alone (reading the assignment of every type once per key would take
+// minutes), the heading's and the document's keys in the assignment of
 // every type.
-TEST(MDocumentKeyMutationTest, EveryKeyOneLetterOffIsRefusedOrReadAsSaved)
+void expectEveryKeyDamageRefusedOrReadAsSaved(KeyDamage damage, Tally& tally)
 {
     threadSrand(29);
     seedSharedRandomEnginesForTesting(29, 29);
     MDocument everyType;
-    Tally tally;
     int format = 0;
     for (const MRegistrationRow& row : editionRegistrations()) {
         const CRuntimeClass* record = findRuntimeClass(CString(row.className));
@@ -260,7 +273,7 @@ TEST(MDocumentKeyMutationTest, EveryKeyOneLetterOffIsRefusedOrReadAsSaved)
         // The read-only copy's six keys, the set's seven and those of the
         // set's options at least.
         EXPECT_GE(keys.size(), 20u);
-        expectEveryChangeRefusedOrReadAsSaved(body, keys, tally);
+        expectEveryChangeRefusedOrReadAsSaved(body, keys, damage, tally);
         everyType.takeSetsFrom(alone);
     }
     everyType.renumber();
@@ -269,10 +282,33 @@ TEST(MDocumentKeyMutationTest, EveryKeyOneLetterOffIsRefusedOrReadAsSaved)
     std::vector<StoredKey> keys = keysOf(body);
     std::erase_if(keys, [](const StoredKey& key) { return key.depth != 0 || key.inOptions; });
     EXPECT_EQ(keys.size(), 12u + 12u);
-    expectEveryChangeRefusedOrReadAsSaved(body, keys, tally);
-
+    expectEveryChangeRefusedOrReadAsSaved(body, keys, damage, tally);
     EXPECT_GT(tally.readOnly, 0);
+}
+
+} // namespace
+
+// A key damaged in the heading, in the document's own list, in the records
+// a set is stored as or in its questions refuses the file; one damaged in
+// the options record a set carries leaves that set read-only, with its
+// questions and its notice.
+TEST(MDocumentKeyMutationTest, EveryKeyOneLetterOffIsRefusedOrReadAsSaved)
+{
+    Tally tally;
+    expectEveryKeyDamageRefusedOrReadAsSaved(&withKeyLetterChanged, tally);
     RecordProperty("keysChanged", tally.changed);
+    RecordProperty("refused", tally.refused);
+    RecordProperty("readOnly", tally.readOnly);
+}
+
+// A datum whose type code no type has is skipped by its length; under one of
+// its record's keys it is that field lost, and is held to the same rule as a
+// key one letter off.
+TEST(MDocumentKeyMutationTest, EveryKeyOfAnUnknownTypeIsRefusedOrReadAsSaved)
+{
+    Tally tally;
+    expectEveryKeyDamageRefusedOrReadAsSaved(&withTypeCodeUnknown, tally);
+    RecordProperty("typeCodesChanged", tally.changed);
     RecordProperty("refused", tally.refused);
     RecordProperty("readOnly", tally.readOnly);
 }

@@ -84,6 +84,11 @@ public:
     {
         return int32(1).int32(MSerializableData::TypeDateTime).text(key).int64(seconds);
     }
+    // `nested`: the separate archive an OBJECT datum holds.
+    RecordBytes& keyedObject(const char* key, const QByteArray& nested)
+    {
+        return int32(1).int32(MSerializableData::TypeObject).text(key).int64(nested.size()).raw(nested);
+    }
 
     const QByteArray& bytes() const { return m_bytes; }
 
