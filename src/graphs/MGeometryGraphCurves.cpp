@@ -48,7 +48,7 @@ constexpr double kHoleNeighbourDistance = 0.01;
 constexpr double kHoleNeighbourGap = 0.5;
 // A pole this close to one of the solver's asymptotes, as a fraction of the
 // window, is that asymptote.
-constexpr double kSamePoleFraction = 1e-6;
+constexpr double kSameAsymptoteFraction = 1e-6;
 
 constexpr double kCurvePi = std::numbers::pi;
 // Positions samples snap to, so that they land on the whole numbers and
@@ -79,7 +79,7 @@ struct MGeometryGraph::CurveSampler
     // Where f runs off to infinity, in increasing order, and how far one
     // may lie outside a pair of samples and still count as between them:
     // a pole on a sample is found a rounding away from it.
-    std::vector<double> poles;
+    std::span<const double> poles;
     double poleSlack = 0.0;
 
     CurveSampler(const MGeometryGraph& p, const MExpression& e, int v, bool ofX)
@@ -286,10 +286,10 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
     // A pole between two samples ends a piece as a jump does, wherever it
     // lies: the samples snap only onto nice values.
     if (mayJump) {
-        f.poles = expression.numericPoles(lo, hi, char(variable), step);
+        poles = expression.numericPoles(lo, hi, char(variable), step);
+        f.poles = poles;
         f.poleSlack = kPoleSlack * step;
     }
-    poles = f.poles;
     // Whether f has a value at the previous and at the current sample. A
     // node without a value leaves the whole without one, so where both
     // samples have values only a floor can step between them.
@@ -520,7 +520,7 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
         // domain (x = 0 of x^(-1/2)) is left to the solver, which names the
         // asymptotes there as the answers do.
         std::vector<double> lines = solved ? valuesOf(asymptotes) : std::vector<double>();
-        const double samePlace = kSamePoleFraction * (b - c);
+        const double samePlace = kSameAsymptoteFraction * (b - c);
         const auto solverLines = std::ssize(lines);
         const int variable = expression.variableCount(kSkipE, kSkipPi) == 1 ? expression.soleVariable() : 'x';
         const auto definedAt = [&](double at) {

@@ -5,9 +5,6 @@
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionShapes.h"
 
-#include "math/values/MVariableList.h"
-#include "math/values/MVariablePower.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -40,62 +37,43 @@ constexpr double kSamePoleFraction = 0.125;
 // The golden section of an interval.
 const double kGoldenSection = (std::sqrt(5.0) - 1.0) / 2.0;
 
-bool isWholePositiveNumber(const MExpression& node)
-{
-    int value = 0;
-    return node.toInt(value) && value >= 1;
-}
-
-bool dependsOnVariable(const MExpression& node)
-{
-    return node.variableCount(kSkipE, kSkipPi) > 0;
-}
-
-// A term with a variable to a negative power is unbounded only at 0.
-bool termHasNegativePower(const MExpression& node)
-{
-    const MVariableEntries& entries = node.term().variables().entries();
-    return std::any_of(entries.begin(), entries.end(), [](const MVariablePower& entry) {
-        return entry.exponent() < 0 && !entry.isBare(kEulerSymbol) && !entry.isBare(char(SymbolCodePi));
-    });
-}
-
-// The parts whose zeros (or, for tan, sec, csc and cot, whose own sign
-// changes through infinity) may be poles of the whole.
+// The parts of a function of `variable` whose zeros (or, for tan, sec, csc
+// and cot, whose own sign changes through infinity) may be its poles; a
+// term with the variable to a negative power is unbounded only at 0.
 struct Watched
 {
     std::vector<const MExpression*> parts;
     bool zero = false;
 };
 
-void collectWatched(const MExpression& node, Watched& watched)
+void collectWatched(const MExpression& node, char variable, Watched& watched)
 {
     switch (node.kind()) {
     case ExpressionTerm:
-        if (termHasNegativePower(node))
+        if (hasNegativeLetterPower(node) && node.dependsOnVariable(variable))
             watched.zero = true;
         break;
     case ExpressionQuotient:
-        if (isQuotientNode(node) && dependsOnVariable(*node.child(kDenominator)))
+        if (isQuotientNode(node) && node.child(kDenominator)->dependsOnVariable(variable))
             watched.parts.push_back(node.child(kDenominator));
         break;
     case ExpressionPower:
-        if (isPowerNode(node) && !isWholePositiveNumber(*node.child(kExponent))
-            && dependsOnVariable(*node.child(kBase)))
+        if (isPowerNode(node) && !isWholePositiveExponent(*node.child(kExponent))
+            && node.child(kBase)->dependsOnVariable(variable))
             watched.parts.push_back(node.child(kBase));
         break;
     case ExpressionTan:
     case ExpressionSec:
     case ExpressionCsc:
     case ExpressionCot:
-        if (dependsOnVariable(node))
+        if (node.dependsOnVariable(variable))
             watched.parts.push_back(&node);
         break;
     default:
         break;
     }
     for (const MExpression* child : node.childArray())
-        collectWatched(*child, watched);
+        collectWatched(*child, variable, watched);
 }
 
 class PoleScan
@@ -240,7 +218,7 @@ std::vector<double> MExpression::numericPoles(double lo, double hi, char code, d
     if (!(lo < hi) || !(spacing > 0.0) || !std::isfinite(lo) || !std::isfinite(hi))
         return {};
     Watched watched;
-    collectWatched(*this, watched);
+    collectWatched(*this, code, watched);
     if (watched.parts.empty() && !watched.zero)
         return {};
     PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing, (hi - lo) / kMaxReadings));

@@ -435,15 +435,6 @@ bool holdsBreakVariable(const MExpression& node)
     return anyChild(node, holdsBreakVariable);
 }
 
-// An exponent written as a whole number of at least 1: powers to it have
-// a value wherever their base has one. Read from the term, never
-// evaluated: the graphs ask this at every sample.
-bool isWholePositiveExponent(const MExpression& node)
-{
-    int value = 0;
-    return node.toInt(value) && value >= 1;
-}
-
 // A root index written as an odd whole number: such roots have a value for
 // every radicand.
 bool isOddRootIndex(const MExpression& node)
@@ -454,17 +445,20 @@ bool isOddRootIndex(const MExpression& node)
 
 } // namespace
 
+bool hasNegativeLetterPower(const MExpression& term)
+{
+    const MVariableEntries& entries = term.term().variables().entries();
+    return std::any_of(entries.begin(), entries.end(), [](const MVariablePower& entry) {
+        return entry.exponent() < 0 && !entry.isBare(kEulerSymbol) && !entry.isBare(char(SymbolCodePi));
+    });
+}
+
 bool MExpression::canBreak() const
 {
     const auto childrenCanBreak = [this] { return anyChild(*this, [](const MExpression& c) { return c.canBreak(); }); };
     switch (m_kind) {
-    case ExpressionTerm: {
-        // A variable to a negative power is undefined where it is 0.
-        const MVariableEntries& entries = m_term.variables().entries();
-        return std::any_of(entries.begin(), entries.end(), [](const MVariablePower& entry) {
-            return entry.exponent() < 0 && !entry.isBare(kEulerSymbol) && !entry.isBare(char(SymbolCodePi));
-        });
-    }
+    case ExpressionTerm:
+        return hasNegativeLetterPower(*this);
     case ExpressionSum:
     case ExpressionProduct:
     case ExpressionAbs:

@@ -80,6 +80,19 @@ inline MExpression* leadingTermOf(MExpression& side)
     return nullptr;
 }
 
+// An exponent written as a whole number of at least 1: powers to it have
+// a value wherever their base has one. Read from the term, never
+// evaluated: the graphs ask this at every sample.
+inline bool isWholePositiveExponent(const MExpression& node)
+{
+    int value = 0;
+    return node.toInt(value) && value >= 1;
+}
+
+// A term node with a letter other than e and π to a negative power: it has
+// no value where that letter is 0 (MExpressionPredicates.cpp).
+bool hasNegativeLetterPower(const MExpression& term);
+
 // A well-formed power node.
 inline bool isPowerNode(const MExpression& node)
 {
