@@ -278,9 +278,8 @@ private:
     void addNumbers(const CString& name, double w, const MExpression& wExpression, double c,
                     const MExpression& cExpression);
 
-    struct CurveSampler;
-    // `poles` receives where the function runs off to infinity in the
-    // sampled range: each ends a piece, as a jump does.
+    // The curve of a function, traced by MCurveTracer; `poles` receives
+    // where the function runs off to infinity in the sampled range.
     MShape* buildCurve(MExpression expression, int curveColor, int functionOfX, double minStep,
                        const MSolveRange* domain, int markJumps, int markColor, std::vector<double>& poles);
     // The solver's holes and vertical asymptotes, and a line at each of the
@@ -289,10 +288,6 @@ private:
                                   int markVerticalAsymptotes, const MSolveRange* domain,
                                   std::span<const double> poles);
     MLineSegment* horizontalAsymptoteLine(const MExpression& expression, int markColor, int functionOfX);
-    // The first window edge strictly between the two points, crossed by
-    // the segment joining them.
-    bool edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
-    bool isNearEdge(const MPoint& point, double distance) const;
     // The window along the independent axis, narrowed to the domain.
     void independentRange(int functionOfX, const MSolveRange* domain, double& lo, double& hi) const;
     // The band sampler behind the three shading operations.

@@ -4,6 +4,7 @@
 #include "ProbeCommands.h"
 
 #include "geometry/MLineSegment.h"
+#include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimplePolyLine.h"
@@ -46,8 +47,9 @@ bool takeIntegers(QStringList& args, const char* name, int count, int* values)
 }
 
 // What a plotted expression left on the plane, in graph units, one item a
-// line: "piece" and its points "x,y" in order; "hole x y" for an open
-// circle of the marks; "asymptote x" for a dashed vertical line.
+// line: "piece" and its points "x,y" in order; "open x y" and "dot x y" for
+// the ends the curve marks at its jumps; "hole x y" for an open circle of
+// the marks; "asymptote x" for a dashed vertical line.
 void printPlotted(const MGeometryGraph& plane, const MShape* curve)
 {
     const auto graphPoint = [&plane](MPoint p) {
@@ -65,6 +67,18 @@ void printPlotted(const MGeometryGraph& plane, const MShape* curve)
                 std::printf(" %.17g,%.17g", p.x, p.y);
             }
             std::printf("\n");
+        }
+    }
+    for (const auto& child : plane.elements()) {
+        if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
+            const MPoint p = graphPoint(dot->position());
+            std::printf("dot %.17g %.17g\n", p.x, p.y);
+        } else if (const auto* open = dynamic_cast<const MShape*>(child.get());
+                   open && open->name().isEmpty() && open->elementCount() == 2) {
+            if (const auto* ring = dynamic_cast<const MSimpleCircle*>(open->elementAt(1))) {
+                const MPoint p = graphPoint(ring->centre());
+                std::printf("open %.17g %.17g\n", p.x, p.y);
+            }
         }
     }
     const auto* marks = dynamic_cast<const MShape*>(plane.findElement("Discontinuities"));

@@ -1,0 +1,399 @@
+#include "graphs/MCurveTracer.h"
+
+#include "core/NumericUtilities.h"
+#include "geometry/MElementStyle.h"
+#include "geometry/MPointElement.h"
+#include "geometry/MPolyLine.h"
+#include "graphs/MGeometryGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Samples lie about this many twips apart along the independent axis.
+constexpr double kSampleSpacing = 14.0;
+constexpr double kDefaultMinStep = 0.01;
+// The position before the first sample.
+constexpr double kNoPreviousSample = -999.0;
+// Bisection stops at this fraction of its first bracket.
+constexpr double kBisectionFraction = 1e-6;
+// Where a branch meets the window's edge beside a pole, found by halving
+// the gap to the pole until no double lies between, or this many times.
+constexpr int kEdgeBisections = 64;
+// A pole this fraction of a step outside two samples lies on one of them.
+constexpr double kPoleSlack = 1e-6;
+// A piece end this close to the window edge (twips) points out of it.
+constexpr double kArrowEdgeDistance = 180.0;
+constexpr double kPieceArrowScale = 1.0;
+// Inner points turning by less than this are dropped.
+constexpr double kStraightLimitDegrees = 179.5;
+constexpr int kCurveWidth = 20;
+
+// Positions samples snap to, so that they land on the whole numbers and
+// other nice values where floor functions jump.
+constexpr double kPlainSnaps[] = {1.0 / 12, 0.1, 0.2, 0.25, 1.0 / 3, 0.5, 1, 2, 5};
+constexpr double kDegreeSnaps[] = {15, 30, 45, 60, 90, 180, 360};
+constexpr double kRadianSnaps[] = {std::numbers::pi / 12, std::numbers::pi / 4, std::numbers::pi / 3,
+                                   std::numbers::pi / 2,  std::numbers::pi,     2 * std::numbers::pi};
+constexpr double kSnapFraction = 0.9;
+
+} // namespace
+
+MCurveTracer::MCurveTracer(MGeometryGraph& plane, const MExpression& function, int variable, bool functionOfX,
+                           double lo, double hi, double minStep)
+    : m_plane(plane), m_function(function), m_variable(variable), m_functionOfX(functionOfX),
+      m_evaluator(function, variable), m_lo(lo), m_hi(hi), m_step(chooseStep(minStep)), m_snap(chooseSnap()),
+      m_noFloor(!function.containsKind(ExpressionGreatestInteger)),
+      // A function that can be undefined nowhere and has no step (a
+      // polynomial, however written) is searched for no jump: the search
+      // probes every node beside every sample.
+      m_mayBreak(function.canBreak()), m_t(lo), m_previous(kNoPreviousSample)
+{
+}
+
+MCurveTracer::~MCurveTracer() = default;
+
+// --- Samples ---------------------------------------------------------------------------
+
+double MCurveTracer::chooseStep(double minStep) const
+{
+    const double length = m_functionOfX ? m_plane.plotWidth() : m_plane.plotHeight();
+    if (minStep <= 0.0)
+        minStep = kDefaultMinStep;
+    // However long the plot, the window is sampled a bounded number of
+    // times.
+    return std::max({(m_hi - m_lo) * kSampleSpacing / length, minStep,
+                     (m_hi - m_lo) / MGeometryGraph::kMaxCurveSamples});
+}
+
+double MCurveTracer::chooseSnap() const
+{
+    const int unitKind = m_functionOfX ? m_plane.xUnitKind() : m_plane.yUnitKind();
+    std::span<const double> snaps;
+    if (unitKind == MGeometryGraph::UnitPlain)
+        snaps = kPlainSnaps;
+    else if (unitKind == MGeometryGraph::UnitDegrees)
+        snaps = kDegreeSnaps;
+    else if (unitKind == MGeometryGraph::UnitRadians)
+        snaps = kRadianSnaps;
+    for (double c : snaps) {
+        if (m_step < kSnapFraction * c)
+            return c;
+    }
+    return 0.0;
+}
+
+bool MCurveTracer::advance()
+{
+    const double next = m_t + m_step;
+    if (!(next > m_t))
+        return false;
+    m_previous = m_t;
+    m_t = next;
+    if (m_snap > 0.0) {
+        const double snapped = std::round(m_t / m_snap) * m_snap;
+        if (m_previous < snapped && snapped < m_t)
+            m_t = snapped;
+    }
+    return true;
+}
+
+bool MCurveTracer::valueAt(double t, double& value) const
+{
+    double v = 0.0;
+    if (!m_evaluator(t, v) || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+MPoint MCurveTracer::plotted(double t, double value) const
+{
+    return m_functionOfX ? MPoint(t, value) : MPoint(value, t);
+}
+
+bool MCurveTracer::onPlane(double t, double value) const
+{
+    return m_plane.containsPoint(plotted(t, value));
+}
+
+// --- Poles -----------------------------------------------------------------------------
+
+void MCurveTracer::findPoles()
+{
+    // A pole between two samples ends a piece as a jump does, wherever it
+    // lies: the samples snap only onto nice values.
+    if (!m_mayBreak)
+        return;
+    m_poles = m_function.numericPoles(m_lo, m_hi, char(m_variable), m_step);
+    m_poleSlack = kPoleSlack * m_step;
+}
+
+std::span<const double> MCurveTracer::polesBetween(double a, double b) const
+{
+    sort2Doubles(a, b);
+    const auto first = std::lower_bound(m_poles.begin(), m_poles.end(), a - m_poleSlack);
+    const auto last = std::upper_bound(first, m_poles.end(), b + m_poleSlack);
+    return {first, last};
+}
+
+MPoint MCurveTracer::edgeTowardPole(double inside, double insideValue, double pole) const
+{
+    double value = insideValue;
+    for (int i = 0; i < kEdgeBisections; ++i) {
+        const double middle = inside + (pole - inside) / 2;
+        double v = 0.0;
+        if (middle == inside || middle == pole)
+            break;
+        if (valueAt(middle, v) && onPlane(middle, v)) {
+            inside = middle;
+            value = v;
+        } else {
+            pole = middle;
+        }
+    }
+    return plotted(inside, value);
+}
+
+// --- Pieces ----------------------------------------------------------------------------
+
+std::unique_ptr<MShape> MCurveTracer::trace(Colors colors, bool markJumps)
+{
+    m_colors = colors;
+    m_markJumps = markJumps;
+    findPoles();
+    m_defined = valueAt(m_t, m_value);
+    while (m_t < m_hi) {
+        const std::optional<Skipped> skipped = skipToThePlane();
+        if (!skipped)
+            break;
+        const MPoint start = pieceStart(*skipped);
+        if (skipped->any && !skipped->defined && nearlyEqual(m_t, m_hi))
+            break;
+        const PieceEnd end = tracePiece(start);
+        if (m_markJumps && end.atJump)
+            markJump(m_previous, m_t, end.first, end.second);
+        if (m_t > m_hi || m_stuck)
+            break;
+    }
+    if (m_curve)
+        m_curve->setColorRecursively(m_colors.curve);
+    return std::move(m_curve);
+}
+
+std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
+{
+    Skipped skipped;
+    while (!(m_defined && onPlane(m_t, m_value))) {
+        skipped.any = true;
+        skipped.defined = m_defined;
+        if (m_defined)
+            skipped.point = plotted(m_t, m_value);
+        m_previousDefined = m_defined;
+        if (!advance())
+            return std::nullopt;
+        m_defined = valueAt(m_t, m_value);
+        int first = 0;
+        int second = 0;
+        if (jumpAt(first, second) && m_markJumps)
+            markJump(m_previous, m_t, first, second);
+        if (m_t > m_hi)
+            return std::nullopt;
+    }
+    return skipped;
+}
+
+MPoint MCurveTracer::pieceStart(const Skipped& skipped)
+{
+    MPoint start = plotted(m_t, m_value);
+    if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
+        start = edgeTowardPole(m_t, m_value, poles.front());
+    } else if (skipped.any && !nearlyEqual(m_t, m_lo)) {
+        if (skipped.defined) {
+            MPoint crossing;
+            if (skipped.point && edgeCrossing(*skipped.point, start, crossing))
+                start = crossing;
+        } else if (!m_curve) {
+            refineFirstStart(start);
+        }
+    }
+    return start;
+}
+
+void MCurveTracer::refineFirstStart(MPoint& start)
+{
+    // Bisect for the lowest position on the plane.
+    const double d = std::min(m_t - m_lo, m_step);
+    double low = m_t - d;
+    double high = m_t;
+    struct Best
+    {
+        double t;
+        double value;
+        bool inWindow;
+    };
+    std::optional<Best> best;
+    while (high - low >= d * kBisectionFraction) {
+        const double mid = (low + high) / 2;
+        double v = 0.0;
+        if (!valueAt(mid, v)) {
+            low = mid;
+        } else if (!onPlane(mid, v)) {
+            low = mid;
+            if (!best || mid > best->t || best->inWindow)
+                best = Best{mid, v, false};
+        } else {
+            high = mid;
+            if (!best || (best->inWindow && mid < best->t))
+                best = Best{mid, v, true};
+        }
+    }
+    if (best && !nearlyEqual(best->t, m_t)) {
+        const MPoint accepted = start;
+        m_t = best->t;
+        m_value = best->value;
+        start = plotted(m_t, m_value);
+        MPoint crossing;
+        if (edgeCrossing(accepted, start, crossing))
+            start = crossing;
+    }
+}
+
+MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
+{
+    if (!m_curve)
+        m_curve = std::make_unique<MShape>(CString("Curve"));
+    auto piece = std::make_unique<MPolyLine>(CString());
+    piece->addPoint(m_plane.drawingPointOf(start));
+    MPoint last = start;
+    int pointCount = 1;
+    const auto append = [&](const MPoint& point) {
+        piece->addPoint(m_plane.drawingPointOf(point));
+        last = point;
+        ++pointCount;
+    };
+    PieceEnd end;
+    while (true) {
+        m_previousDefined = m_defined;
+        if (!advance()) {
+            m_stuck = true;
+            break;
+        }
+        const double lastValue = m_value;
+        m_defined = valueAt(m_t, m_value);
+        if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
+            const MPoint edge = edgeTowardPole(m_previous, lastValue, poles.front());
+            if (edge != last)
+                append(edge);
+            break;
+        }
+        if (jumpAt(end.first, end.second)) {
+            end.atJump = true;
+            break;
+        }
+        if (!m_defined)
+            break;
+        const MPoint here = plotted(m_t, m_value);
+        if (!m_plane.containsPoint(here)) {
+            MPoint crossing;
+            if (edgeCrossing(last, here, crossing))
+                append(crossing);
+            break;
+        }
+        append(here);
+        if (!(m_t <= m_hi))
+            break;
+    }
+    finishPiece(std::move(piece), start, last, pointCount);
+    return end;
+}
+
+void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last,
+                               int pointCount)
+{
+    MElementStyle style(m_colors.curve, kCurveWidth, MElementStyle::DefaultPenStyle);
+    style.setColor(m_colors.curve, kOpaque);
+    piece->style() = style;
+    piece->applyStyleToAll();
+    if (pointCount >= 2) {
+        if (m_noFloor && isNearEdge(start, kArrowEdgeDistance))
+            piece->addStartArrow(kPieceArrowScale);
+        if (m_noFloor && isNearEdge(last, kArrowEdgeDistance))
+            piece->addEndArrow(kPieceArrowScale);
+        piece->dropStraightPoints(kStraightLimitDegrees);
+        m_curve->addElement(std::move(piece));
+    } else if (m_plane.containsPoint(start)) {
+        m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(start), CString()));
+    }
+}
+
+// --- Marks -----------------------------------------------------------------------------
+
+bool MCurveTracer::jumpAt(int& first, int& second) const
+{
+    first = second = MExpression::kEndNone;
+    // A node without a value leaves the whole without one, so where both
+    // samples have values only a floor can step between them.
+    if (!m_mayBreak || (m_noFloor && m_previousDefined && m_defined))
+        return false;
+    return m_function.jumpEndpoints(m_previous, m_t, char(m_variable), first, second);
+}
+
+void MCurveTracer::markJump(double p, double q, int first, int second)
+{
+    // An open end is the limit of one side at the jump, which lies at the
+    // other sample (samples snap onto the whole numbers where floors jump):
+    // drawn at the sample itself it would stand a step off the jump, and
+    // the description would name that odd position.
+    const auto markEnd = [&](double at, double jump, int kind, bool circleAllowed) {
+        double value = 0.0;
+        if (kind == MExpression::kEndNone || !valueAt(at, value))
+            return;
+        if (kind == MExpression::kEndClosed) {
+            if (!onPlane(at, value))
+                return;
+            if (MPointElement* dot = m_plane.addPointAt(plotted(at, value)))
+                dot->style().setColor(m_colors.mark, kOpaque);
+        } else if (circleAllowed && onPlane(jump, value)) {
+            m_plane.addOpenCircle(plotted(jump, value), m_colors.mark);
+        }
+    };
+    markEnd(p, q, first, true);
+    markEnd(q, p, second, q < m_hi);
+}
+
+// --- The window ------------------------------------------------------------------------
+
+bool MCurveTracer::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const
+{
+    const auto between = [](double edge, double a, double b) {
+        return (a < edge && edge < b) || (b < edge && edge < a);
+    };
+    for (double edge : {double(m_plane.xMin()), double(m_plane.xMax())}) {
+        if (between(edge, from.x, to.x)) {
+            const double f = (edge - from.x) / (to.x - from.x);
+            crossing = MPoint(edge, from.y + f * (to.y - from.y));
+            return true;
+        }
+    }
+    for (double edge : {double(m_plane.yMax()), double(m_plane.yMin())}) {
+        if (between(edge, from.y, to.y)) {
+            const double f = (edge - from.y) / (to.y - from.y);
+            crossing = MPoint(from.x + f * (to.x - from.x), edge);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MCurveTracer::isNearEdge(const MPoint& point, double distance) const
+{
+    const double rangeX = double(m_plane.xMax()) - double(m_plane.xMin());
+    const double rangeY = double(m_plane.yMax()) - double(m_plane.yMin());
+    const double dx = rangeX * distance / m_plane.plotWidth();
+    const double dy = rangeY * distance / m_plane.plotHeight();
+    return point.x < m_plane.xMin() + dx || point.x > m_plane.xMax() - dx || point.y < m_plane.yMin() + dy
+        || point.y > m_plane.yMax() - dy;
+}

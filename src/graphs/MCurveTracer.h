@@ -1,0 +1,142 @@
+#pragma once
+
+#include "math/expression/MExpression.h"
+#include "math/values/MPoint.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class MGeometryGraph;
+class MPolyLine;
+class MShape;
+
+// Draws the curve of a function of one variable across a plane's window.
+//
+// The independent variable is sampled from lo to hi at steps of about 14
+// twips, snapped onto nice values (whole numbers, twelfths, multiples of
+// π/12) where floors jump. The places where the function runs off to
+// infinity are found before the first sample, so that no piece joins the
+// samples either side of one. Each piece then runs from where the curve
+// enters the window, or begins, to where it leaves it, breaks or steps:
+// beside a pole a branch runs to the edge it leaves by, and the ends of a
+// step get their dots and open circles.
+class MCurveTracer
+{
+public:
+    struct Colors
+    {
+        int curve = 0;
+        int mark = 0;
+    };
+
+    // The function is tidied and in `variable` alone; it is plotted as
+    // (t, f(t)) when functionOfX, as (f(t), t) otherwise, for t from lo to
+    // hi (lo < hi, both in the window).
+    MCurveTracer(MGeometryGraph& plane, const MExpression& function, int variable, bool functionOfX, double lo,
+                 double hi, double minStep);
+    ~MCurveTracer();
+    MCurveTracer(const MCurveTracer&) = delete;
+    MCurveTracer& operator=(const MCurveTracer&) = delete;
+
+    // The "Curve" shape, or null when nothing was drawn. With markJumps the
+    // ends of each step are added to the plane as they are met.
+    std::unique_ptr<MShape> trace(Colors colors, bool markJumps);
+
+    // Where the function runs off to infinity between lo and hi, in
+    // increasing order: each ends a piece, as a jump does.
+    const std::vector<double>& poles() const { return m_poles; }
+
+private:
+    // A sample the curve skipped on its way to the plane.
+    struct Skipped
+    {
+        bool any = false;
+        bool defined = false;
+        std::optional<MPoint> point;
+    };
+    // How a piece ended.
+    struct PieceEnd
+    {
+        bool atJump = false;
+        int first = MExpression::kEndNone;
+        int second = MExpression::kEndNone;
+    };
+
+    // --- Samples
+    double chooseStep(double minStep) const;
+    double chooseSnap() const;
+    // The next sample, snapped; false when the step no longer moves the
+    // position (a window far from 0 and narrower than its ends' precision).
+    bool advance();
+    bool valueAt(double t, double& value) const;
+    MPoint plotted(double t, double value) const;
+    bool onPlane(double t, double value) const;
+
+    // --- Poles
+    void findPoles();
+    // The poles from a to b, ends included, ascending.
+    std::span<const double> polesBetween(double a, double b) const;
+    // Where the branch between a sample on the plane and a pole leaves the
+    // window on its own side (or, from a sample after the pole, enters it).
+    MPoint edgeTowardPole(double inside, double insideValue, double pole) const;
+
+    // --- Pieces
+    // Moves on to the next sample that is defined and on the plane; false
+    // when the curve ends first.
+    std::optional<Skipped> skipToThePlane();
+    // The first point of a piece at the current sample.
+    MPoint pieceStart(const Skipped& skipped);
+    // Where a curve that begins between two samples first lies on the
+    // plane: the sampling goes on from there.
+    void refineFirstStart(MPoint& start);
+    // Follows the function from `start` until it leaves the plane, breaks
+    // or jumps.
+    PieceEnd tracePiece(const MPoint& start);
+    void finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last, int pointCount);
+
+    // --- Marks
+    // Whether the expression steps between the previous and the current
+    // sample, and the marks each end gets.
+    bool jumpAt(int& first, int& second) const;
+    void markJump(double p, double q, int first, int second);
+
+    // --- The window
+    // The first window edge strictly between the two points, crossed by
+    // the segment joining them.
+    bool edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
+    bool isNearEdge(const MPoint& point, double distance) const;
+
+    MGeometryGraph& m_plane;
+    const MExpression& m_function;
+    int m_variable;
+    bool m_functionOfX;
+    MExpression::PointEvaluator m_evaluator;
+    double m_lo;
+    double m_hi;
+    double m_step;
+    double m_snap;
+
+    // The function has no floor: a step needs a node without a value.
+    bool m_noFloor;
+    // Some point can leave the function undefined, or make it step.
+    bool m_mayBreak;
+    std::vector<double> m_poles;
+    // How far a pole may lie outside a pair of samples and still count as
+    // between them: a pole on a sample is found a rounding away from it.
+    double m_poleSlack = 0.0;
+
+    Colors m_colors;
+    bool m_markJumps = false;
+
+    // The current and the previous sample, and whether each has a value.
+    double m_t;
+    double m_previous;
+    double m_value = 0.0;
+    bool m_defined = false;
+    bool m_previousDefined = false;
+    bool m_stuck = false;
+
+    std::unique_ptr<MShape> m_curve;
+};
