@@ -338,6 +338,10 @@ bool MCurveTracer::jumpAt(int& first, int& second) const
     // samples have values only a floor can step between them.
     if (!m_mayBreak || (m_noFloor && m_previousDefined && m_defined))
         return false;
+    // Beside a pole the function grows without bound: its sides have no
+    // ends to mark, however gently they climb at the probes of the test.
+    if (!polesBetween(m_previous, m_t).empty())
+        return false;
     return m_function.jumpEndpoints(m_previous, m_t, char(m_variable), first, second);
 }
 

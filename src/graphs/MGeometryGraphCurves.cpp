@@ -11,7 +11,9 @@
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MPoint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <span>
 
 namespace {
@@ -36,6 +38,84 @@ MElementStyle markStyle(int color, int width, int penStyle)
     MElementStyle style(color, width, penStyle);
     style.setColor(color, kOpaque);
     return style;
+}
+
+// Where a function breaks within [c, b]: the places of its vertical
+// asymptotes, and its holes with the values they stand at.
+struct Discontinuities
+{
+    std::vector<double> asymptotes;
+    std::vector<MPoint> holes;
+};
+
+// The solver's places first, then the poles the curve found that the
+// solver did not give, at their numeric places (an end of the domain, such
+// as x = 1 of tan(asin x), among them). Holes are placed only when asked.
+Discontinuities placeDiscontinuities(const MExpression& expression, double c, double b,
+                                     std::span<const double> poles, bool placeHoles)
+{
+    const MSolveRange range(c - 1.0, 0, b + 1.0, 0);
+    MSolutionSet holeSet;
+    MSolutionSet asymptoteSet;
+    // Without the solver's places the curve's own poles are still marked.
+    const bool solved = expression.discontinuities(holeSet, asymptoteSet, &range);
+    const auto valuesOf = [c, b](const MSolutionSet& set) {
+        std::vector<double> values;
+        for (int i = 0; i < set.count(); ++i) {
+            MExpression solution;
+            double d = 0.0;
+            if (set.solutionAt(i, solution) && solution.evaluate(&d) && c <= d && d <= b)
+                values.push_back(d);
+        }
+        return values;
+    };
+    Discontinuities places;
+    if (solved)
+        places.asymptotes = valuesOf(asymptoteSet);
+    if (placeHoles && solved && holeSet.kind() == MSolutionSet::FiniteList && holeSet.count() > 0) {
+        // The normal form has the common factors cancelled, and so a value
+        // at most holes.
+        MExpression simplified(expression);
+        simplified.simplify(MExpression::CommandNormalForm);
+        const int variable = simplified.variableCount(kSkipE, kSkipPi) == 1 ? simplified.soleVariable() : 'x';
+        const auto valueAt = [&](double at, double& v) {
+            return simplified.evaluate(&v, variable, at) && std::isfinite(v);
+        };
+        for (double d : valuesOf(holeSet)) {
+            double v = 0.0;
+            double left = 0.0;
+            double right = 0.0;
+            if (valueAt(d, v))
+                places.holes.emplace_back(d, v);
+            else if (valueAt(d - kHoleNeighbourDistance, left) && valueAt(d + kHoleNeighbourDistance, right)
+                     && std::abs(left - right) <= kHoleNeighbourGap)
+                places.holes.emplace_back(d, (left + right) / 2);
+        }
+    }
+
+    // The solver takes a zero of a denominator that it cannot cancel for an
+    // asymptote: written with decimals, (x^2 - 2.25)/(x - 1.5) keeps its
+    // factor. Where the function tends to one value from both sides of such
+    // a zero, the zero is a hole, circled at that value.
+    const double samePlace = kSameAsymptoteFraction * (b - c);
+    const auto nearOneOf = [samePlace](std::span<const double> places, double d) {
+        return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - d) <= samePlace; });
+    };
+    std::erase_if(places.asymptotes, [&](double d) {
+        double limit = 0.0;
+        if (nearOneOf(poles, d) || !expression.hasLimitAt(d, limit))
+            return false;
+        if (placeHoles)
+            places.holes.emplace_back(d, limit);
+        return true;
+    });
+    const auto solverLines = std::ssize(places.asymptotes);
+    for (double pole : poles) {
+        if (c <= pole && pole <= b
+            && !nearOneOf(std::span(places.asymptotes.data(), size_t(solverLines)), pole))
+            places.asymptotes.push_back(pole);
+    }
+    return places;
 }
 
 } // namespace
@@ -131,11 +211,7 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
     double c = 0.0;
     double b = 0.0;
     independentRange(functionOfX, domain, c, b);
-    const MSolveRange range(c - 1.0, 0, b + 1.0, 0);
-    MSolutionSet holes;
-    MSolutionSet asymptotes;
-    // Without the solver's places the curve's own poles are still marked.
-    const bool solved = expression.discontinuities(holes, asymptotes, &range);
+    const Discontinuities places = placeDiscontinuities(expression, c, b, poles, markHoles != 0);
 
     std::unique_ptr<MShape> marks;
     const auto marksShape = [&marks]() {
@@ -143,37 +219,8 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
             marks = std::make_unique<MShape>(CString("Discontinuities"));
         return marks.get();
     };
-    const auto valuesOf = [c, b](const MSolutionSet& set) {
-        std::vector<double> values;
-        for (int i = 0; i < set.count(); ++i) {
-            MExpression solution;
-            double d = 0.0;
-            if (set.solutionAt(i, solution) && solution.evaluate(&d) && c <= d && d <= b)
-                values.push_back(d);
-        }
-        return values;
-    };
-
     if (markVerticalAsymptotes) {
-        // The solver's places first, then the poles the curve found that it
-        // did not give, at their numeric places. A pole at the end of the
-        // domain (x = 0 of x^(-1/2)) is left to the solver, which names the
-        // asymptotes there as the answers do.
-        std::vector<double> lines = solved ? valuesOf(asymptotes) : std::vector<double>();
-        const double samePlace = kSameAsymptoteFraction * (b - c);
-        const auto solverLines = std::ssize(lines);
-        const int variable = expression.variableCount(kSkipE, kSkipPi) == 1 ? expression.soleVariable() : 'x';
-        const auto definedAt = [&](double at) {
-            double v = 0.0;
-            return expression.evaluate(&v, variable, at) && std::isfinite(v);
-        };
-        for (double pole : poles) {
-            const auto near = [&](double d) { return std::abs(d - pole) <= samePlace; };
-            if (c <= pole && pole <= b && std::none_of(lines.begin(), lines.begin() + solverLines, near)
-                && definedAt(pole - samePlace) && definedAt(pole + samePlace))
-                lines.push_back(pole);
-        }
-        for (double d : lines) {
+        for (double d : places.asymptotes) {
             MPoint from = functionOfX ? MPoint(d, m_yMin) : MPoint(m_xMin, d);
             MPoint to = functionOfX ? MPoint(d, m_yMax) : MPoint(m_xMax, d);
             auto line = std::make_unique<MLineSegment>(drawingPointOf(from), drawingPointOf(to), CString());
@@ -183,28 +230,8 @@ MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int
             marksShape()->addElement(std::move(line));
         }
     }
-    if (markHoles && solved && holes.kind() == MSolutionSet::FiniteList && holes.count() > 0) {
-        // The normal form has the common factors cancelled, and so a value
-        // at most holes.
-        MExpression simplified(expression);
-        simplified.simplify(MExpression::CommandNormalForm);
-        const int variable = simplified.variableCount(kSkipE, kSkipPi) == 1 ? simplified.soleVariable() : 'x';
-        const auto valueAt = [&](double at, double& v) {
-            return simplified.evaluate(&v, variable, at) && std::isfinite(v);
-        };
-        for (double d : valuesOf(holes)) {
-            double v = 0.0;
-            MPoint at;
-            if (valueAt(d, v)) {
-                at = MPoint(d, v);
-            } else {
-                double left = 0.0;
-                double right = 0.0;
-                if (!valueAt(d - kHoleNeighbourDistance, left) || !valueAt(d + kHoleNeighbourDistance, right)
-                    || std::abs(left - right) > kHoleNeighbourGap)
-                    continue;
-                at = MPoint(d, (left + right) / 2);
-            }
+    if (markHoles) {
+        for (MPoint at : places.holes) {
             if (!functionOfX)
                 at = MPoint(at.y, at.x);
             if (MShape* circle = addOpenCircle(at, markColor)) {

@@ -447,12 +447,18 @@ public:
         // The value at `value`; false, with `result` untouched, when there
         // is none.
         bool operator()(double value, double& result) const;
+        // The same, but a value that runs past the doubles is kept as the
+        // infinity it overflows to wherever arithmetic carries one (1/e^x
+        // still tends to 0): beside a pole of e^(1/x) the function grows
+        // past every double. Only a tree that is read ahead keeps them.
+        bool extendedValue(double value, double& result) const;
         // Whether the tree was read ahead, or each value is left to evaluate().
         bool readsAhead() const { return m_readAhead; }
 
     private:
         struct Step;
         bool compile(const MExpression& node, int depth);
+        bool run(double value, double& result, bool keepInfinities) const;
 
         const MExpression& m_expression;
         int m_variable;
@@ -1816,6 +1822,10 @@ public:
     // list, the sets then as far as they got.
     bool discontinuities(class MSolutionSet& holes, class MSolutionSet& asymptotes,
                          const struct MSolveRange* range) const;
+    // Whether the function of its one variable tends to one finite value
+    // from both sides of `at`, its probes settling as they near it (a
+    // pole's, however weak, do not); `limit` receives the value.
+    bool hasLimitAt(double at, double& limit) const;
     // The same under the name of the sign analysis that the graphing
     // builders know it by.
     bool signChart(class MSolutionSet& holes, class MSolutionSet& asymptotes,

@@ -87,6 +87,17 @@ bool runsOffToInfinity(const MExpression& function, int variable, double at)
     return false;
 }
 
+// Probes of a point the algebra calls a pole, nearer by a hundred each: a
+// function with a finite limit there changes by about a hundredth as much
+// from one probe to the next as before (less where it is flat), while one
+// that runs off to infinity, however slowly, changes by more each time.
+// The two sides' values must meet within the difference of the nearest
+// probes of a steep function, far below that of a step.
+constexpr double kSettlingProbeOffsets[] = {1e-2, 1e-4, 1e-6};
+constexpr double kSettlingRatio = 0.1;
+constexpr double kSettlingRounding = 1e-9;
+constexpr double kSettlingGap = 1e-3;
+
 // Probes of a logarithm's boundary, nearer by a factor of a thousand each:
 // c·log(δ) changes by the same amount from one to the next, at least
 // kLogarithmStep for every base up to 10 and factor c ≥ 1/3 (a pole by far
@@ -352,6 +363,30 @@ bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
     const CString noneMessage("None");
     holes.setMessage(noneMessage);
     asymptotes.setMessage(noneMessage);
+    return true;
+}
+
+bool MExpression::hasLimitAt(double at, double& limit) const
+{
+    if (variableCount(1, 1) != 1)
+        return false;
+    const int variable = discontinuityVariable(soleVariable());
+    std::array<double, 2> sides{};
+    for (size_t side = 0; side < sides.size(); ++side) {
+        const double direction = side == 0 ? -1.0 : 1.0;
+        std::array<double, std::size(kSettlingProbeOffsets)> values{};
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (!evaluate(&values[i], variable, at + direction * kSettlingProbeOffsets[i]))
+                return false;
+        }
+        const double rounding = kSettlingRounding * std::max(1.0, std::fabs(values.back()));
+        if (std::fabs(values[2] - values[1]) > kSettlingRatio * std::fabs(values[1] - values[0]) + rounding)
+            return false;
+        sides[side] = values.back();
+    }
+    if (std::fabs(sides[0] - sides[1]) > kSettlingGap * std::max(1.0, std::fabs(sides[0])))
+        return false;
+    limit = (sides[0] + sides[1]) / 2;
     return true;
 }
 

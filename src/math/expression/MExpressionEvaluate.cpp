@@ -620,6 +620,16 @@ bool MExpression::PointEvaluator::compile(const MExpression& node, int depth)
 
 bool MExpression::PointEvaluator::operator()(double value, double& result) const
 {
+    return run(value, result, false);
+}
+
+bool MExpression::PointEvaluator::extendedValue(double value, double& result) const
+{
+    return run(value, result, true);
+}
+
+bool MExpression::PointEvaluator::run(double value, double& result, bool keepInfinities) const
+{
     if (!m_readAhead) {
         double v = 0.0;
         if (!m_expression.evaluate(&v, m_variable, value))
@@ -649,8 +659,9 @@ bool MExpression::PointEvaluator::operator()(double value, double& result) const
         } else if (step.kind == Step::kNoValue || !applyFixedKind(step.kind, step.degrees, operand, v)) {
             return false;
         }
-        // A value beyond the doubles is no value, at every node.
-        if (!std::isfinite(v))
+        // A value beyond the doubles is no value, at every node, unless
+        // infinities are kept; what is no number never is a value.
+        if (keepInfinities ? std::isnan(v) : !std::isfinite(v))
             return false;
         top -= step.operands;
         stack[size_t(top++)] = v;

@@ -14,15 +14,16 @@ namespace {
 
 // However fine the spacing, a part is read at most this many times.
 constexpr double kMaxReadings = 100000.0;
-// The search for a sign change stops when its bracket is this many units
-// of the last place wide.
+// The searches for a sign change and for the edge of a part's domain stop
+// when their bracket is this many units of the last place wide.
 constexpr double kRoundoff = std::numeric_limits<double>::epsilon();
 constexpr double kRootUlps = 2.0;
 // A local minimum of a denominator's size this small beside its neighbours
 // is a zero it touches without changing sign.
 constexpr double kTouchFraction = 1e-9;
-// The search for such a minimum narrows its bracket this many times.
-constexpr int kTouchIterations = 100;
+// The search for the turn of a part between two readings narrows its
+// bracket this many times.
+constexpr int kTurnIterations = 100;
 // The function's size is probed at these fractions of the scan step from a
 // candidate, on each side; a pole's side grows toward it, and the nearest
 // probe must be this many times the farthest. The nearest probe stays far
@@ -31,15 +32,18 @@ constexpr double kProbeFar = 0.5;
 constexpr double kProbeMiddle = 1.0 / 256;
 constexpr double kProbeNear = 1.0 / 65536;
 constexpr double kGrowthFactor = 8.0;
-// Candidates closer than this fraction of the scan step are one pole.
-constexpr double kSamePoleFraction = 0.125;
+// Candidates closer than this fraction of the scan step are one pole: the
+// zeros of two parts at one place, found a few roundings apart.
+constexpr double kSamePoleFraction = 1e-6;
 
 // The golden section of an interval.
 const double kGoldenSection = (std::sqrt(5.0) - 1.0) / 2.0;
 
 // The parts of a function of `variable` whose zeros (or, for tan, sec, csc
 // and cot, whose own sign changes through infinity) may be its poles; a
-// term with the variable to a negative power is unbounded only at 0.
+// term with the variable to a negative power is unbounded only at 0. Where
+// a part's own values end, the function may run off to infinity too: the
+// divisor sqrt(4 - x^2) ends at ±2, tan(asin x) at ±1.
 struct Watched
 {
     std::vector<const MExpression*> parts;
@@ -84,33 +88,22 @@ public:
     {
     }
 
-    // Sign changes and touching zeros of one watched part between its
-    // readings; each place where the function grows is kept.
+    // Sign changes, touching zeros and domain ends of one watched part
+    // between its readings, the first reading included; each place where
+    // the function grows is kept.
     void scan(const MExpression& part)
     {
         const MExpression::PointEvaluator value(part, m_variable);
         const auto count = int64_t(std::ceil((m_hi - m_lo) / m_step));
-        struct Reading
-        {
-            double at;
-            double value;
-            bool defined;
-        };
-        Reading older{0.0, 0.0, false};
-        Reading last{m_lo, 0.0, false};
-        last.defined = value(m_lo, last.value);
-        for (int64_t i = 1; i <= count; ++i) {
+        Reading older;
+        Reading last;
+        for (int64_t i = 0; i <= count; ++i) {
             Reading here{i == count ? m_hi : m_lo + double(i) * m_step, 0.0, false};
             here.defined = value(here.at, here.value);
             if (here.defined && here.value == 0.0)
                 consider(here.at);
-            if (last.defined && here.defined && (last.value < 0.0) != (here.value < 0.0) && last.value != 0.0
-                && here.value != 0.0)
-                consider(signChange(value, last.at, here.at, last.value < 0.0));
-            else if (older.defined && last.defined && here.defined && (older.value < 0.0) == (last.value < 0.0)
-                     && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
-                     && std::abs(last.value) <= std::abs(here.value))
-                considerTouch(value, older, here);
+            if (i > 0)
+                considerBetween(value, older, last, here);
             older = last;
             last = here;
         }
@@ -134,13 +127,46 @@ public:
     }
 
 private:
+    struct Reading
+    {
+        double at = 0.0;
+        double value = 0.0;
+        bool defined = false;
+    };
+
+    // What lies between the last two readings: the part changes sign, its
+    // values end or begin, or it turns toward 0 and back (the middle one of
+    // three readings is the least in size).
+    void considerBetween(const MExpression::PointEvaluator& value, const Reading& older, const Reading& last,
+                         const Reading& here)
+    {
+        if (last.defined != here.defined) {
+            consider(domainEnd(value, last, here));
+        } else if (!here.defined) {
+            return;
+        } else if ((last.value < 0.0) != (here.value < 0.0) && last.value != 0.0 && here.value != 0.0) {
+            consider(signChange(value, last.at, here.at, last.value < 0.0));
+        } else if (older.defined && (older.value < 0.0) == (last.value < 0.0)
+                   && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
+                   && std::abs(last.value) <= std::abs(here.value)) {
+            considerTurn(value, older, here);
+        }
+    }
+
+    // The bracket of a search is narrow enough: a few units of the last
+    // place (of the step, near 0).
+    bool narrow(double low, double high) const
+    {
+        return high - low <= kRootUlps * kRoundoff * std::max({std::abs(low), std::abs(high), m_step});
+    }
+
     // Where the sign changes between two readings, halved down to a few
-    // units of the last place (of the step, near 0). Whatever form a
-    // function is written in, its poles then lie where its figure's
-    // points compare equal: a set tells two choices apart by their figures.
+    // units of the last place. Whatever form a function is written in, its
+    // poles then lie where its figure's points compare equal: a set tells
+    // two choices apart by their figures.
     double signChange(const MExpression::PointEvaluator& value, double low, double high, bool lowNegative) const
     {
-        while (high - low > kRootUlps * kRoundoff * std::max({std::abs(low), std::abs(high), m_step})) {
+        while (!narrow(low, high)) {
             const double middle = low + (high - low) / 2;
             double v = 0.0;
             if (!value(middle, v))
@@ -153,50 +179,80 @@ private:
         return low + (high - low) / 2;
     }
 
-    template<typename Reading>
-    void considerTouch(const MExpression::PointEvaluator& value, const Reading& left, const Reading& right)
+    // Where the part's values end (or begin) between two readings, one
+    // with a value and one without, halved down as a sign change is: the
+    // last place it has a value.
+    double domainEnd(const MExpression::PointEvaluator& value, const Reading& a, const Reading& b) const
     {
-        // Golden-section search for the least size between the neighbours.
+        double inside = a.defined ? a.at : b.at;
+        double outside = a.defined ? b.at : a.at;
+        while (!narrow(std::min(inside, outside), std::max(inside, outside))) {
+            const double middle = inside + (outside - inside) / 2;
+            double v = 0.0;
+            if (value(middle, v))
+                inside = middle;
+            else
+                outside = middle;
+        }
+        return inside;
+    }
+
+    // Between two readings of one sign the part turns toward 0 and back:
+    // it touches 0 there, crosses it twice (two poles closer than the
+    // readings), or stays clear of it. A golden-section search finds the
+    // turn; the crossings either side of it are halved down.
+    void considerTurn(const MExpression::PointEvaluator& value, const Reading& left, const Reading& right)
+    {
+        const double sign = left.value < 0.0 ? -1.0 : 1.0;
         double a = left.at;
         double b = right.at;
         double least = std::min(std::abs(left.value), std::abs(right.value));
         double leastAt = a;
-        for (int i = 0; i < kTouchIterations && a < b; ++i) {
+        for (int i = 0; i < kTurnIterations && a < b; ++i) {
             const double c = b - kGoldenSection * (b - a);
             const double d = a + kGoldenSection * (b - a);
             double vc = 0.0;
             double vd = 0.0;
             if (!value(c, vc) || !value(d, vd))
                 return;
-            if (std::abs(vc) < std::abs(vd))
+            if (sign * vc < sign * vd)
                 b = d;
             else
                 a = c;
             for (const auto& [at, v] : {std::pair{c, vc}, std::pair{d, vd}}) {
-                if (std::abs(v) < least) {
-                    least = std::abs(v);
+                if (sign * v < least) {
+                    least = sign * v;
                     leastAt = at;
                 }
             }
+            if (least < 0.0)
+                break;
         }
-        if (least <= kTouchFraction * std::max(std::abs(left.value), std::abs(right.value)))
+        if (least < 0.0) {
+            const bool leftNegative = sign < 0.0;
+            consider(signChange(value, left.at, leastAt, leftNegative));
+            consider(signChange(value, leastAt, right.at, !leftNegative));
+        } else if (least <= kTouchFraction * std::max(std::abs(left.value), std::abs(right.value))) {
             consider(leastAt);
+        }
     }
 
     // Whether the function's size grows toward `at` from one side at least:
-    // a zero of a denominator that the numerator shares is a hole.
+    // a zero of a denominator that the numerator shares is a hole. A size
+    // that runs past the doubles, as e^(1/x) does beside 0, grows too.
     bool growsToward(double at) const
     {
         for (double side : {-1.0, 1.0}) {
             double far = 0.0;
             double middle = 0.0;
             double near = 0.0;
-            if (m_function(at + side * kProbeFar * m_step, far) && m_function(at + side * kProbeMiddle * m_step, middle)
-                && m_function(at + side * kProbeNear * m_step, near) && std::isfinite(near)) {
+            if (m_function.extendedValue(at + side * kProbeFar * m_step, far)
+                && m_function.extendedValue(at + side * kProbeMiddle * m_step, middle)
+                && m_function.extendedValue(at + side * kProbeNear * m_step, near)) {
                 far = std::abs(far);
                 middle = std::abs(middle);
                 near = std::abs(near);
-                if (far < middle && middle < near && near > kGrowthFactor * far)
+                if (std::isinf(near) ? far <= middle : far < middle && middle < near && near > kGrowthFactor * far)
                     return true;
             }
         }
