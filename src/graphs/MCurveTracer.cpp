@@ -22,8 +22,17 @@ constexpr double kBisectionFraction = 1e-6;
 // Where a branch meets the window's edge beside a pole, found by halving
 // the gap to the pole until no double lies between, or this many times.
 constexpr int kEdgeBisections = 64;
-// A pole this fraction of a step outside two samples lies on one of them.
+// A pole this fraction of a step outside two samples lies on one of them;
+// a sample this close to a hole (or a pole) shows the function on both of
+// its sides.
 constexpr double kPoleSlack = 1e-6;
+// A branch's end this close to an edge, as a fraction of the window,
+// stands on it.
+constexpr double kOnEdgeFraction = 1e-9;
+// The search for where a branch beside a pole turns back toward the window
+// narrows its bracket this many times.
+constexpr int kTurnIterations = 64;
+const double kTurnSection = (std::sqrt(5.0) - 1.0) / 2.0;
 // A piece end this close to the window edge (twips) points out of it.
 constexpr double kArrowEdgeDistance = 180.0;
 constexpr double kPieceArrowScale = 1.0;
@@ -139,22 +148,41 @@ std::span<const double> MCurveTracer::polesBetween(double a, double b) const
     return {first, last};
 }
 
-MPoint MCurveTracer::edgeTowardPole(double inside, double insideValue, double pole) const
+MPoint MCurveTracer::edgeToward(double inside, double insideValue, double outside) const
 {
     double value = insideValue;
     for (int i = 0; i < kEdgeBisections; ++i) {
-        const double middle = inside + (pole - inside) / 2;
+        const double middle = inside + (outside - inside) / 2;
         double v = 0.0;
-        if (middle == inside || middle == pole)
+        if (middle == inside || middle == outside)
             break;
         if (valueAt(middle, v) && onPlane(middle, v)) {
             inside = middle;
             value = v;
         } else {
-            pole = middle;
+            outside = middle;
         }
     }
+    // Where the branch leaves by an edge, the search stops a rounding
+    // inside it: the point lies on the edge, whatever form the function is
+    // written in.
+    const double low = m_functionOfX ? m_plane.yMin() : m_plane.xMin();
+    const double high = m_functionOfX ? m_plane.yMax() : m_plane.xMax();
+    const double onEdge = kOnEdgeFraction * (high - low);
+    if (high - value <= onEdge)
+        value = high;
+    else if (value - low <= onEdge)
+        value = low;
     return plotted(inside, value);
+}
+
+bool MCurveTracer::isolatedGap(double t) const
+{
+    const double beside = kPoleSlack * m_step;
+    double before = 0.0;
+    double after = 0.0;
+    return valueAt(t - beside, before) && onPlane(t - beside, before) && valueAt(t + beside, after)
+        && onPlane(t + beside, after);
 }
 
 // --- Pieces ----------------------------------------------------------------------------
@@ -192,13 +220,16 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
         if (m_defined)
             skipped.point = plotted(m_t, m_value);
         m_previousDefined = m_defined;
+        const double previousValue = m_value;
         if (!advance())
             return std::nullopt;
         m_defined = valueAt(m_t, m_value);
         int first = 0;
         int second = 0;
-        if (jumpAt(first, second) && m_markJumps)
+        const bool jumped = jumpAt(first, second);
+        if (jumped && m_markJumps)
             markJump(m_previous, m_t, first, second);
+        drawPassingBranches(m_previous, m_previousDefined, previousValue, jumped);
         if (m_t > m_hi)
             return std::nullopt;
     }
@@ -209,7 +240,7 @@ MPoint MCurveTracer::pieceStart(const Skipped& skipped)
 {
     MPoint start = plotted(m_t, m_value);
     if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
-        start = edgeTowardPole(m_t, m_value, poles.front());
+        start = edgeToward(m_t, m_value, poles.back());
     } else if (skipped.any && !nearlyEqual(m_t, m_lo)) {
         if (skipped.defined) {
             MPoint crossing;
@@ -217,6 +248,9 @@ MPoint MCurveTracer::pieceStart(const Skipped& skipped)
                 start = crossing;
         } else if (!m_curve) {
             refineFirstStart(start);
+        } else if (!isolatedGap(m_previous)) {
+            // A later branch begins between the samples as the first does.
+            start = edgeToward(m_t, m_value, m_previous);
         }
     }
     return start;
@@ -284,17 +318,27 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
         const double lastValue = m_value;
         m_defined = valueAt(m_t, m_value);
         if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
-            const MPoint edge = edgeTowardPole(m_previous, lastValue, poles.front());
+            const MPoint edge = edgeToward(m_previous, lastValue, poles.front());
             if (edge != last)
                 append(edge);
-            break;
+            finishPiece(std::move(piece), start, last, pointCount);
+            drawBranchesAfterPole(poles.front());
+            return end;
         }
         if (jumpAt(end.first, end.second)) {
             end.atJump = true;
             break;
         }
-        if (!m_defined)
+        if (!m_defined) {
+            // Where the values end between the samples, the piece runs on
+            // to their end, or to the edge it leaves by.
+            if (!isolatedGap(m_t)) {
+                const MPoint edge = edgeToward(m_previous, lastValue, m_t);
+                if (edge != last)
+                    append(edge);
+            }
             break;
+        }
         const MPoint here = plotted(m_t, m_value);
         if (!m_plane.containsPoint(here)) {
             MPoint crossing;
@@ -327,6 +371,190 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& s
     } else if (m_plane.containsPoint(start)) {
         m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(start), CString()));
     }
+}
+
+// --- Branches no sample shows -----------------------------------------------------------
+
+void MCurveTracer::drawPassingBranches(double from, bool fromDefined, double fromValue, bool jumped)
+{
+    const bool toOnPlane = m_defined && onPlane(m_t, m_value);
+    const std::span<const double> poles = polesBetween(from, m_t);
+    if (poles.empty()) {
+        if (jumped || !fromDefined || !m_defined)
+            return;
+        const Probe a{from, from, fromValue, sideOf(fromValue)};
+        const Probe b{m_t, m_t, m_value, sideOf(m_value)};
+        if (a.side != Side::Inside && b.side != Side::Inside && a.side != b.side)
+            drawPassage(a, b, false);
+        return;
+    }
+    double at = from;
+    bool atPole = false;
+    for (double pole : poles) {
+        drawBranch(at, atPole, pole, true);
+        at = pole;
+        atPole = true;
+    }
+    if (!toOnPlane)
+        drawBranch(at, true, m_t, false);
+}
+
+void MCurveTracer::drawBranchesAfterPole(double first)
+{
+    double at = first;
+    for (double pole : polesBetween(first, m_t)) {
+        drawBranch(at, true, pole, true);
+        at = pole;
+    }
+    if (!(m_defined && onPlane(m_t, m_value)))
+        drawBranch(at, true, m_t, false);
+}
+
+void MCurveTracer::drawBranch(double from, bool fromPole, double to, bool toPole)
+{
+    if (!(from < to))
+        return;
+    // A pole is read just beside it, well inside the stretch.
+    const double beside = std::min(kPoleSlack * m_step, (to - from) / 4);
+    Probe a = probe(fromPole ? from + beside : from, from);
+    Probe b = probe(toPole ? to - beside : to, to);
+    if (a.side == Side::None && b.side == Side::None)
+        return;
+    if (a.side == Side::None)
+        a = valuesBegin(a, b);
+    else if (b.side == Side::None)
+        b = valuesBegin(b, a);
+    drawPassage(a, b, fromPole || toPole);
+}
+
+void MCurveTracer::drawPassage(const Probe& from, const Probe& to, bool mayTurn)
+{
+    if (from.side == Side::None || to.side == Side::None)
+        return;
+    std::optional<Probe> inside;
+    if (from.side == Side::Inside) {
+        inside = from;
+    } else if (to.side == Side::Inside) {
+        inside = to;
+    } else if (from.side != to.side) {
+        inside = insideBetween(from, to);
+    } else if (mayTurn) {
+        const Probe turn = turnBetween(from, to);
+        if (turn.side == Side::Inside) {
+            inside = turn;
+        } else if (turn.side != Side::None && turn.side != from.side) {
+            // Through the whole window and back.
+            drawPassage(from, turn, false);
+            drawPassage(turn, to, false);
+            return;
+        }
+    }
+    if (!inside)
+        return;
+    const MPoint points[] = {edgeToward(inside->at, inside->value, from.toward), plotted(inside->at, inside->value),
+                             edgeToward(inside->at, inside->value, to.toward)};
+    addBranchPiece(points);
+}
+
+MCurveTracer::Probe MCurveTracer::probe(double at, double toward) const
+{
+    Probe p{at, toward, 0.0, Side::None};
+    if (valueAt(at, p.value))
+        p.side = sideOf(p.value);
+    return p;
+}
+
+MCurveTracer::Probe MCurveTracer::valuesBegin(const Probe& outside, const Probe& inside) const
+{
+    if (inside.side == Side::None)
+        return outside;
+    double without = outside.at;
+    Probe with = inside;
+    for (int i = 0; i < kEdgeBisections; ++i) {
+        const double middle = with.at + (without - with.at) / 2;
+        if (middle == with.at || middle == without)
+            break;
+        const Probe p = probe(middle, outside.toward);
+        if (p.side == Side::None)
+            without = middle;
+        else
+            with = p;
+    }
+    with.toward = outside.toward;
+    return with;
+}
+
+std::optional<MCurveTracer::Probe> MCurveTracer::insideBetween(Probe a, Probe b) const
+{
+    for (int i = 0; i < kEdgeBisections; ++i) {
+        const double middle = a.at + (b.at - a.at) / 2;
+        if (middle == a.at || middle == b.at)
+            break;
+        const Probe p = probe(middle, middle);
+        if (p.side == Side::None)
+            return std::nullopt;
+        if (p.side == Side::Inside)
+            return p;
+        (p.side == a.side ? a : b) = p;
+    }
+    // The branch steps across the window without a value inside it: a
+    // jump, or a pole no search found.
+    return std::nullopt;
+}
+
+MCurveTracer::Probe MCurveTracer::turnBetween(const Probe& a, const Probe& b) const
+{
+    // Above the window the turn is the least value, below it the greatest.
+    const double sign = a.side == Side::Above ? 1.0 : -1.0;
+    double low = a.at;
+    double high = b.at;
+    Probe best = sign * a.value <= sign * b.value ? a : b;
+    for (int i = 0; i < kTurnIterations && best.side == a.side; ++i) {
+        const Probe c = probe(high - kTurnSection * (high - low), 0.0);
+        const Probe d = probe(low + kTurnSection * (high - low), 0.0);
+        if (c.side == Side::None || d.side == Side::None)
+            return Probe{};
+        if (sign * c.value < sign * d.value)
+            high = d.at;
+        else
+            low = c.at;
+        for (const Probe* p : {&c, &d}) {
+            if (sign * p->value < sign * best.value)
+                best = *p;
+        }
+    }
+    best.toward = best.at;
+    return best;
+}
+
+void MCurveTracer::addBranchPiece(std::span<const MPoint> points)
+{
+    auto piece = std::make_unique<MPolyLine>(CString());
+    std::optional<MPoint> last;
+    int count = 0;
+    for (const MPoint& point : points) {
+        if (last && point == *last)
+            continue;
+        piece->addPoint(m_plane.drawingPointOf(point));
+        last = point;
+        ++count;
+    }
+    if (count < 2)
+        return;
+    if (!m_curve)
+        m_curve = std::make_unique<MShape>(CString("Curve"));
+    finishPiece(std::move(piece), points.front(), *last, count);
+}
+
+MCurveTracer::Side MCurveTracer::sideOf(double value) const
+{
+    const double low = m_functionOfX ? m_plane.yMin() : m_plane.xMin();
+    const double high = m_functionOfX ? m_plane.yMax() : m_plane.xMax();
+    if (value > high)
+        return Side::Above;
+    if (value < low)
+        return Side::Below;
+    return Side::Inside;
 }
 
 // --- Marks -----------------------------------------------------------------------------

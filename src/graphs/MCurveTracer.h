@@ -63,6 +63,17 @@ private:
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;
     };
+    // Where a value lies beside the window along the dependent axis.
+    enum class Side { Inside, Above, Below, None };
+    // The function read at one place, and the place a branch through it
+    // runs toward: a sample, or a pole it is read just beside.
+    struct Probe
+    {
+        double at = 0.0;
+        double toward = 0.0;
+        double value = 0.0;
+        Side side = Side::None;
+    };
 
     // --- Samples
     double chooseStep(double minStep) const;
@@ -78,9 +89,14 @@ private:
     void findPoles();
     // The poles from a to b, ends included, ascending.
     std::span<const double> polesBetween(double a, double b) const;
-    // Where the branch between a sample on the plane and a pole leaves the
-    // window on its own side (or, from a sample after the pole, enters it).
-    MPoint edgeTowardPole(double inside, double insideValue, double pole) const;
+    // Where the curve from a place on the plane toward another place (a
+    // pole, or a sample off the plane or without a value) last lies on the
+    // plane: the edge a branch leaves by beside a pole, or the end of its
+    // values. The samples either side of a pole must not be joined.
+    MPoint edgeToward(double inside, double insideValue, double outside) const;
+    // Whether the function lacks a value at the sample alone, with the
+    // plane on both sides of it: a hole, whose gap stays in the curve.
+    bool isolatedGap(double t) const;
 
     // --- Pieces
     // Moves on to the next sample that is defined and on the plane; false
@@ -95,6 +111,32 @@ private:
     // or jumps.
     PieceEnd tracePiece(const MPoint& start);
     void finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last, int pointCount);
+
+    // --- Branches no sample shows
+    // Between the previous sample and the current one, off the plane: a
+    // branch beside each pole between them (the one beside the current
+    // sample left to its piece when that lies on the plane), or a steep
+    // crossing of the whole window.
+    void drawPassingBranches(double from, bool fromDefined, double fromValue, bool jumped);
+    // The branches between the poles from `first` on and the current
+    // sample, after a piece ended toward `first`.
+    void drawBranchesAfterPole(double first);
+    // The branch from one place to the next, no pole between them: a pole
+    // or a sample at either end.
+    void drawBranch(double from, bool fromPole, double to, bool toPole);
+    // The part of a branch on the plane, between two probes of it: the
+    // places it enters and leaves the window, and a point between. A
+    // branch beside a pole may turn back within a step (mayTurn).
+    void drawPassage(const Probe& from, const Probe& to, bool mayTurn);
+    Probe probe(double at, double toward) const;
+    // Where the values begin between a probe without a value and one with.
+    Probe valuesBegin(const Probe& outside, const Probe& inside) const;
+    std::optional<Probe> insideBetween(Probe a, Probe b) const;
+    // Where the branch between two probes on one side turns back toward
+    // the window.
+    Probe turnBetween(const Probe& a, const Probe& b) const;
+    void addBranchPiece(std::span<const MPoint> points);
+    Side sideOf(double value) const;
 
     // --- Marks
     // Whether the expression steps between the previous and the current

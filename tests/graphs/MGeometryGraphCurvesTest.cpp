@@ -19,6 +19,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -165,122 +167,352 @@ TEST(MGeometryGraphCurvesTest, SampledPointsLieOnTheFunctionAndPiecesBreakWhereI
     }
 }
 
-// Poles wherever they fall: between samples, or where no solver can write
-// them. Each function is plotted on a small window and on the default one.
-TEST(MGeometryGraphCurvesTest, BranchesBesideAPoleRunToTheirOwnEdgeAndTheLineMarksIt)
+// What a curve must show of a function on a window: every point on the
+// function, no piece across a pole, a dashed line at every pole and at
+// nothing else, an open circle at every hole and no other mark, each
+// branch beside a pole run to the edge it leaves by (or, where it stays
+// finite, to its limit, with no stroke up the asymptote), every branch
+// that passes through the window drawn however narrow, and each piece's
+// ends where the window or the function's values end.
+struct CurveCase
 {
-    struct Row
+    const char* text;
+    int xKind;
+    std::vector<double> poles;
+    std::vector<double> holes;
+};
+
+struct PlotWindow
+{
+    int xMin, xMax, yMin, yMax;
+};
+
+void PrintTo(const PlotWindow& w, std::ostream* os)
+{
+    *os << "[" << w.xMin << ", " << w.xMax << "] x [" << w.yMin << ", " << w.yMax << "]";
+}
+
+class CurveCheck
+{
+public:
+    CurveCheck(const CurveCase& c, const PlotWindow& w) : m_case(c), m_window(w), m_f(c.text)
     {
-        const char* text;
-        int xKind;
-        std::vector<double> poles;
-    };
+        m_f.setDisplayCodeTree(c.xKind == MGeometryGraph::UnitRadians ? AngleRadians : AngleDegrees);
+        m_where = std::string(c.text) + " on [" + std::to_string(w.xMin) + ", " + std::to_string(w.xMax) + "] x ["
+                + std::to_string(w.yMin) + ", " + std::to_string(w.yMax) + "]";
+        m_plane = std::make_unique<MGeometryGraph>(w.xMin, w.xMax, w.yMin, w.yMax, 5760, 5760, CString());
+        m_plane->buildAxes(0, 0, 0, 0, c.xKind, MGeometryGraph::UnitPlain, 0);
+        m_pieces = piecesOf(*m_plane, plot(*m_plane, c.text));
+        for (double pole : c.poles) {
+            if (w.xMin <= pole && pole <= w.xMax)
+                m_poles.push_back(pole);
+        }
+        std::sort(m_poles.begin(), m_poles.end());
+    }
+
+    const std::string& where() const { return m_where; }
+
+    void pointsLieOnTheFunction() const
+    {
+        for (const auto& piece : m_pieces) {
+            for (const MPoint& p : piece) {
+                // An end at a pole or a hole stands a rounding beside it,
+                // where the function may have no value any more.
+                if (nearOneOf(m_poles, p.x, 1e-12 * width()) || nearOneOf(m_case.holes, p.x, 1e-12 * width()))
+                    continue;
+                double v = 0.0;
+                ASSERT_TRUE(valueAt(p.x, v)) << m_where << ": a point where f has no value, x = " << p.x;
+                if (onTopOrBottom(p)) {
+                    EXPECT_EQ(v > middle(), p.y > middle())
+                        << m_where << ": an edge point on the other side, x = " << p.x;
+                } else if (std::abs(p.x - m_window.xMin) > 1e-9 && std::abs(p.x - m_window.xMax) > 1e-9) {
+                    // A piece that runs past the window's side is cut there
+                    // by interpolation between two samples.
+                    EXPECT_NEAR(p.y, v, 1e-6 * std::max(1.0, std::abs(v))) << m_where << " at x = " << p.x;
+                }
+            }
+            for (size_t i = 1; i < piece.size(); ++i) {
+                EXPECT_FALSE(std::abs(piece[i].x - piece[i - 1].x) < 1e-9 * width()
+                             && std::abs(piece[i].y - piece[i - 1].y) > 1e-3 * height())
+                    << m_where << ": a vertical stroke at x = " << piece[i].x;
+            }
+            for (double pole : m_poles) {
+                const bool left = piece.front().x < pole;
+                for (const MPoint& p : piece)
+                    EXPECT_EQ(p.x < pole, left) << m_where << ": a piece spans the pole " << pole;
+            }
+        }
+    }
+
+    void aLineMarksEveryPoleAndACircleEveryHole() const
+    {
+        std::vector<double> lines;
+        std::vector<double> circles;
+        if (const auto* marks = dynamic_cast<const MShape*>(m_plane->findElement("Discontinuities"))) {
+            for (const auto& child : marks->elements()) {
+                if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+                    MPoint start = line->startPoint();
+                    m_plane->pointToGraphUnits(start);
+                    lines.push_back(start.x);
+                }
+            }
+            for (const MPoint& centre : openCircles(*m_plane, *marks)) {
+                circles.push_back(centre.x);
+                double v = 0.0;
+                EXPECT_TRUE(limitAt(centre.x, v) && std::abs(centre.y - v) < 1e-6 * height())
+                    << m_where << ": the hole at " << centre.x << " is circled at " << centre.y;
+            }
+        }
+        expectSamePlaces(lines, m_poles, "dashed lines");
+        std::vector<double> holes;
+        for (double hole : m_case.holes) {
+            if (m_window.xMin <= hole && hole <= m_window.xMax)
+                holes.push_back(hole);
+        }
+        expectSamePlaces(circles, holes, "open circles");
+        // Jump marks stand on the plane itself; these functions have no step.
+        EXPECT_TRUE(openCircles(*m_plane, *m_plane).size() == circles.size()) << m_where << ": a jump mark";
+        EXPECT_FALSE(std::any_of(m_plane->elements().begin(), m_plane->elements().end(), [](const auto& child) {
+            return dynamic_cast<const MPointElement*>(child.get()) != nullptr;
+        })) << m_where << ": a dot";
+    }
+
+    // Each side of a pole where the function has values: the piece end
+    // nearest the pole lies on the edge the branch runs off to, or at the
+    // branch's finite limit.
+    void branchesBesidePolesRunToTheirEdge() const
+    {
+        for (size_t i = 0; i < m_poles.size(); ++i) {
+            const double pole = m_poles[i];
+            for (double side : {-1.0, 1.0}) {
+                const double bound = side < 0 ? (i > 0 ? m_poles[i - 1] : m_window.xMin)
+                                               : (i + 1 < m_poles.size() ? m_poles[i + 1] : m_window.xMax);
+                const std::optional<double> beside = valueBeside(pole, side);
+                if (!beside || !passesThroughWindow(pole, bound))
+                    continue;
+                const MPoint* nearest = nullptr;
+                for (const auto& piece : m_pieces) {
+                    for (const MPoint* end : {&piece.front(), &piece.back()}) {
+                        if ((end->x - pole) * side > 0 && (bound - end->x) * side > 0
+                            && (!nearest || std::abs(end->x - pole) < std::abs(nearest->x - pole)))
+                            nearest = end;
+                    }
+                }
+                ASSERT_NE(nearest, nullptr) << m_where << ": no branch beside " << pole << " on the "
+                                            << (side < 0 ? "left" : "right");
+                if (m_window.yMin <= *beside && *beside <= m_window.yMax) {
+                    EXPECT_NEAR(nearest->x, pole, 1e-6 * width()) << m_where << ": the finite side of " << pole;
+                    EXPECT_NEAR(nearest->y, *beside, 1e-3 * height()) << m_where << ": the finite side of " << pole;
+                } else {
+                    EXPECT_TRUE(onTopOrBottom(*nearest)) << m_where << ": the branch beside " << pole << " stops at "
+                                                         << nearest->x << ", " << nearest->y;
+                    EXPECT_EQ(nearest->y > middle(), *beside > middle())
+                        << m_where << ": the branch beside " << pole << " runs to the other edge";
+                }
+            }
+        }
+    }
+
+    // Between two poles, or a pole and the window's side: a branch that
+    // passes through the window is drawn there.
+    void everyBranchThroughTheWindowIsDrawn() const
+    {
+        std::vector<double> bounds{double(m_window.xMin)};
+        bounds.insert(bounds.end(), m_poles.begin(), m_poles.end());
+        bounds.push_back(m_window.xMax);
+        for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+            if (!passesThroughWindow(bounds[i], bounds[i + 1]))
+                continue;
+            const bool drawn = std::any_of(m_pieces.begin(), m_pieces.end(), [&](const auto& piece) {
+                return std::any_of(piece.begin(), piece.end(),
+                                   [&](const MPoint& p) { return bounds[i] < p.x && p.x < bounds[i + 1]; });
+            });
+            EXPECT_TRUE(drawn) << m_where << ": the branch between " << bounds[i] << " and " << bounds[i + 1]
+                               << " is missing";
+        }
+    }
+
+    // A piece ends on the window's edge, beside a pole or a hole (whose
+    // gap stays within a sample step), or where the function's values end.
+    void piecesEndWhereTheCurveDoes() const
+    {
+        const double step = width() * 14 / 5760;
+        for (const auto& piece : m_pieces) {
+            for (const MPoint* end : {&piece.front(), &piece.back()}) {
+                if (onTopOrBottom(*end) || std::abs(end->x - m_window.xMin) < 1e-9
+                    || std::abs(end->x - m_window.xMax) < 1e-9)
+                    continue;
+                if (nearOneOf(m_poles, end->x, 1e-6 * width()) || nearOneOf(m_case.holes, end->x, 1.01 * step))
+                    continue;
+                const double outward = end == &piece.front() ? -1.0 : 1.0;
+                double v = 0.0;
+                EXPECT_FALSE(valueAt(end->x + outward * 1e-6 * width(), v))
+                    << m_where << ": a piece stops at " << end->x << ", " << end->y << " where the curve goes on";
+            }
+        }
+    }
+
+private:
+    bool valueAt(double x, double& v) const { return m_f.evaluate(&v, 'x', x) && std::isfinite(v); }
+    double width() const { return double(m_window.xMax - m_window.xMin); }
+    double height() const { return double(m_window.yMax - m_window.yMin); }
+    double middle() const { return (double(m_window.yMin) + double(m_window.yMax)) / 2; }
+    static bool nearOneOf(const std::vector<double>& places, double x, double distance)
+    {
+        return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(x - p) <= distance; });
+    }
+    bool onTopOrBottom(const MPoint& p) const
+    {
+        return std::abs(p.y - m_window.yMax) < 1e-6 || std::abs(p.y - m_window.yMin) < 1e-6;
+    }
+    // The value nearest the pole on one side, read ever closer; none where
+    // the side has no values.
+    std::optional<double> valueBeside(double pole, double side) const
+    {
+        std::optional<double> last;
+        for (int k = 3; k <= 12; ++k) {
+            double v = 0.0;
+            if (valueAt(pole + side * std::pow(10.0, -k) * width(), v))
+                last = v;
+            else if (last)
+                return std::abs(*last) > 1e6 ? std::optional<double>(std::copysign(HUGE_VAL, *last)) : last;
+        }
+        return last;
+    }
+    bool limitAt(double x, double& limit) const
+    {
+        double left = 0.0;
+        double right = 0.0;
+        if (!valueAt(x - 1e-7, left) || !valueAt(x + 1e-7, right))
+            return false;
+        limit = (left + right) / 2;
+        return true;
+    }
+    // Whether the function has a value in the window between a and b,
+    // read densely and ever closer to both ends.
+    bool passesThroughWindow(double a, double b) const
+    {
+        const auto inWindow = [&](double x) {
+            double v = 0.0;
+            return valueAt(x, v) && m_window.yMin <= v && v <= m_window.yMax;
+        };
+        for (int i = 1; i < 4000; ++i) {
+            if (inWindow(a + (b - a) * i / 4000))
+                return true;
+        }
+        for (int k = 1; k <= 14; ++k) {
+            const double d = (b - a) * std::pow(10.0, -k) / 4;
+            if (inWindow(a + d) || inWindow(b - d))
+                return true;
+        }
+        return false;
+    }
+    void expectSamePlaces(std::vector<double> found, const std::vector<double>& expected, const char* what) const
+    {
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found.size(), expected.size()) << m_where << ": " << what;
+        for (double x : expected) {
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](double f) { return std::abs(f - x) < 1e-6; }))
+                << m_where << ": no " << what << " at " << x;
+        }
+    }
+
+    CurveCase m_case;
+    PlotWindow m_window;
+    MExpression m_f;
+    std::string m_where;
+    std::unique_ptr<MGeometryGraph> m_plane;
+    std::vector<std::vector<MPoint>> m_pieces;
+    std::vector<double> m_poles;
+};
+
+// Poles wherever they fall: between samples, where no solver can write
+// them, on one side only, at an end of the domain, closer than the samples
+// or on the window's edge; holes however they are written. Each function
+// is plotted on the default window and on windows where its faults showed.
+TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
+{
     const double pi = std::numbers::pi;
     const double sqrt21 = std::sqrt(21.0);
     const double nested = std::sqrt(1 + std::sqrt(6.0));
     const double quartic = std::sqrt((3 + std::sqrt(13.0)) / 2);
-    const Row rows[] = {
-        {"x/(x-3)", MGeometryGraph::UnitPlain, {3}},
-        {"1/(3x-2)", MGeometryGraph::UnitPlain, {2.0 / 3}},
-        {"1/(x^2-2)", MGeometryGraph::UnitPlain, {-std::numbers::sqrt2, std::numbers::sqrt2}},
-        {"(x-3)/(x^2+x-5)", MGeometryGraph::UnitPlain, {(-1 - sqrt21) / 2, (-1 + sqrt21) / 2}},
-        {"1/(x^4-3x^2-1)", MGeometryGraph::UnitPlain, {-quartic, quartic}},
-        {"(x-1)/(x^4-2)", MGeometryGraph::UnitPlain, {-std::pow(2.0, 0.25), std::pow(2.0, 0.25)}},
-        {"1/(x^4-2x^2-5)", MGeometryGraph::UnitPlain, {-nested, nested}},
-        {"1/(x^3-3x+1)", MGeometryGraph::UnitPlain,
-         {2 * std::cos(8 * pi / 9), 2 * std::cos(4 * pi / 9), 2 * std::cos(2 * pi / 9)}},
-        {"1/(e^x-3)", MGeometryGraph::UnitPlain, {std::log(3.0)}},
-        {"1/(ln(x)-1)", MGeometryGraph::UnitPlain, {std::numbers::e}},
-        {"tan(x)", MGeometryGraph::UnitRadians, {-2.5 * pi, -1.5 * pi, -pi / 2, pi / 2, 1.5 * pi, 2.5 * pi}},
-    };
-    struct Window
+    std::vector<double> sinePoles;
+    for (int k = -16; k <= 16; ++k) {
+        sinePoles.push_back(std::asin(0.99) + 2 * pi * k);
+        sinePoles.push_back(pi - std::asin(0.99) + 2 * pi * k);
+    }
+    const PlotWindow small{-3, 3, -5, 5};
+    const PlotWindow standard{-10, 10, -10, 10};
+    const PlotWindow wide{-100, 100, -100, 100};
+    struct Row
     {
-        int xMin, xMax, yMin, yMax;
+        CurveCase curve;
+        std::vector<PlotWindow> windows;
     };
-    const Window windows[] = {{-3, 3, -5, 5}, {-10, 10, -10, 10}};
+    const Row rows[] = {
+        {{"x/(x-3)", MGeometryGraph::UnitPlain, {3}, {}}, {small, standard}},
+        {{"1/(3x-2)", MGeometryGraph::UnitPlain, {2.0 / 3}, {}}, {small, standard}},
+        {{"1/(x^2-2)", MGeometryGraph::UnitPlain, {-std::numbers::sqrt2, std::numbers::sqrt2}, {}}, {small, standard}},
+        {{"(x-3)/(x^2+x-5)", MGeometryGraph::UnitPlain, {(-1 - sqrt21) / 2, (-1 + sqrt21) / 2}, {}},
+         {small, standard}},
+        {{"1/(x^4-3x^2-1)", MGeometryGraph::UnitPlain, {-quartic, quartic}, {}}, {small, standard}},
+        {{"(x-1)/(x^4-2)", MGeometryGraph::UnitPlain, {-std::pow(2.0, 0.25), std::pow(2.0, 0.25)}, {}},
+         {small, standard}},
+        {{"1/(x^4-2x^2-5)", MGeometryGraph::UnitPlain, {-nested, nested}, {}}, {small, standard}},
+        {{"1/(x^3-3x+1)", MGeometryGraph::UnitPlain,
+          {2 * std::cos(8 * pi / 9), 2 * std::cos(4 * pi / 9), 2 * std::cos(2 * pi / 9)}, {}},
+         {small, standard}},
+        {{"1/(e^x-3)", MGeometryGraph::UnitPlain, {std::log(3.0)}, {}}, {small, standard}},
+        {{"1/(ln(x)-1)", MGeometryGraph::UnitPlain, {std::numbers::e}, {}}, {small, standard}},
+        {{"tan(x)", MGeometryGraph::UnitRadians, {-2.5 * pi, -1.5 * pi, -pi / 2, pi / 2, 1.5 * pi, 2.5 * pi}, {}},
+         {small, standard}},
+        // Gently climbing sides are no steps.
+        {{"1/(4x^2-36)", MGeometryGraph::UnitPlain, {-3, 3}, {}}, {{-8, 8, -8, 8}, standard}},
+        {{"x^(-1/3)", MGeometryGraph::UnitPlain, {0}, {}}, {standard}},
+        {{"(x+2)^(-1/3)", MGeometryGraph::UnitPlain, {-2}, {}}, {standard}},
+        // Branches that pass the window within a thousandth of x.
+        {{"(4x+3)/(2x^6+4x^5-74x^4-136x^3+750x^2+1092x-1638)", MGeometryGraph::UnitPlain,
+          {-sqrt21, -std::sqrt(13.0), -3, 1, std::sqrt(13.0), sqrt21}, {}},
+         {standard, {-5, 5, 20, 60}}},
+        // Holes written with decimals.
+        {{"(x^2-2.25)/(x-1.5)", MGeometryGraph::UnitPlain, {}, {1.5}}, {standard}},
+        {{"(x-1.5)/(x^2-2.25)", MGeometryGraph::UnitPlain, {-1.5}, {1.5}}, {standard}},
+        {{"(x+1.5)/(x^2-2.25)", MGeometryGraph::UnitPlain, {1.5}, {-1.5}}, {standard}},
+        {{"(x-1.5)/(2x^2-4.5)", MGeometryGraph::UnitPlain, {-1.5}, {1.5}}, {standard}},
+        {{"(x-1.5)/(x^2-2x+0.75)", MGeometryGraph::UnitPlain, {0.5}, {1.5}}, {standard}},
+        // One side runs past the doubles, the other tends to 0.
+        {{"e^(1/(x+sqrt(14)/2))", MGeometryGraph::UnitPlain, {-std::sqrt(14.0) / 2}, {}}, {standard}},
+        {{"e^(1/x)", MGeometryGraph::UnitPlain, {0}, {}}, {standard}},
+        {{"e^(1/(x-1))", MGeometryGraph::UnitPlain, {1}, {}}, {wide}},
+        {{"e^(1/(x-sqrt(22)))", MGeometryGraph::UnitPlain, {std::sqrt(22.0)}, {}}, {wide}},
+        // Poles at an end of the domain.
+        {{"x/sqrt(4-x^2)", MGeometryGraph::UnitPlain, {-2, 2}, {}}, {standard}},
+        {{"tan(asin(x))", MGeometryGraph::UnitPlain, {-1, 1}, {}}, {standard}},
+        {{"sec(asin(x))", MGeometryGraph::UnitPlain, {-1, 1}, {}}, {standard}},
+        {{"csc(acos(x))", MGeometryGraph::UnitPlain, {-1, 1}, {}}, {standard}},
+        {{"(x-1)^(-1/2)", MGeometryGraph::UnitPlain, {1}, {}}, {standard}},
+        // Poles closer than the samples, and a branch from a hole.
+        {{"1/(x-sqrt(24))+2/(x-5)", MGeometryGraph::UnitPlain, {std::sqrt(24.0), 5}, {}}, {standard}},
+        {{"(x-3)/((x-3)(x^2-11))", MGeometryGraph::UnitPlain, {-std::sqrt(11.0), std::sqrt(11.0)}, {3}}, {wide}},
+        {{"1/(sin(x)-0.99)", MGeometryGraph::UnitRadians, sinePoles, {}}, {wide}},
+        // A pole on the window's left edge.
+        {{"(-x^2+3x+4)/(6x^6+9x^5-366x^4-486x^3+6636x^2+6552x-30576)", MGeometryGraph::UnitPlain,
+          {-3.5, -std::sqrt(28.0), -std::sqrt(26.0), 2, std::sqrt(26.0), std::sqrt(28.0)}, {}},
+         {{2, 8, -3, 30}, standard}},
+        // The ends of the values, and a logarithm's asymptote.
+        {{"sqrt(4.5-x^2)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
+        {{"sqrt(x^2-4.5)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
+        {{"ln(3-x)", MGeometryGraph::UnitPlain, {3}, {}}, {standard}},
+    };
     for (const Row& row : rows) {
-        MExpression f(row.text);
-        f.setDisplayCodeTree(row.xKind == MGeometryGraph::UnitRadians ? AngleRadians : AngleDegrees);
-        const auto valueAt = [&f](double x, double& v) { return f.evaluate(&v, 'x', x) && std::isfinite(v); };
-        for (const Window& w : windows) {
-            const std::string where = std::string(row.text) + " on [" + std::to_string(w.xMin) + ", "
-                                    + std::to_string(w.xMax) + "] x [" + std::to_string(w.yMin) + ", "
-                                    + std::to_string(w.yMax) + "]";
-            auto plane = std::make_unique<MGeometryGraph>(w.xMin, w.xMax, w.yMin, w.yMax, 5760, 5760, CString());
-            plane->buildAxes(0, 0, 0, 0, row.xKind, MGeometryGraph::UnitPlain, 0);
-            const MShape* curve = plot(*plane, row.text);
-            ASSERT_NE(curve, nullptr) << where;
-            const auto pieces = piecesOf(*plane, curve);
-            const auto onTopOrBottom = [&](const MPoint& p) {
-                return std::abs(p.y - w.yMax) < 1e-6 || std::abs(p.y - w.yMin) < 1e-6;
-            };
-            std::vector<double> inWindow;
-            for (double pole : row.poles) {
-                if (w.xMin <= pole && pole <= w.xMax)
-                    inWindow.push_back(pole);
-            }
-
-            for (const auto& piece : pieces) {
-                for (const MPoint& p : piece) {
-                    double v = 0.0;
-                    ASSERT_TRUE(valueAt(p.x, v)) << where << ": a point where f has no value, x = " << p.x;
-                    if (onTopOrBottom(p)) {
-                        EXPECT_EQ(v > 0, p.y > 0) << where << ": an edge point of the other sign, x = " << p.x;
-                    } else if (std::abs(p.x - w.xMin) > 1e-9 && std::abs(p.x - w.xMax) > 1e-9) {
-                        // A piece that runs past the window's side is cut
-                        // there by interpolation between two samples.
-                        EXPECT_NEAR(p.y, v, 1e-6 * std::max(1.0, std::abs(v))) << where << " at x = " << p.x;
-                    }
-                }
-                for (double pole : inWindow) {
-                    const bool left = piece.front().x < pole;
-                    for (const MPoint& p : piece)
-                        EXPECT_EQ(p.x < pole, left) << where << ": a piece spans the pole " << pole;
-                }
-            }
-
-            // A piece that ends between a pole and the next pole (or the
-            // window's side) ends, nearest the pole, on the edge its branch
-            // runs off to.
-            for (size_t i = 0; i < inWindow.size(); ++i) {
-                const double pole = inWindow[i];
-                for (double side : {-1.0, 1.0}) {
-                    const double bound = side < 0 ? (i > 0 ? inWindow[i - 1] : w.xMin)
-                                                  : (i + 1 < inWindow.size() ? inWindow[i + 1] : w.xMax);
-                    const MPoint* nearest = nullptr;
-                    for (const auto& piece : pieces) {
-                        for (const MPoint* end : {&piece.front(), &piece.back()}) {
-                            if ((end->x - pole) * side > 0 && (bound - end->x) * side > 0
-                                && (!nearest || std::abs(end->x - pole) < std::abs(nearest->x - pole)))
-                                nearest = end;
-                        }
-                    }
-                    double beside = 0.0;
-                    if (!nearest || !valueAt(pole + side * 1e-9, beside))
-                        continue;
-                    EXPECT_TRUE(onTopOrBottom(*nearest))
-                        << where << ": the branch beside " << pole << " stops at " << nearest->x << ", "
-                        << nearest->y;
-                    EXPECT_EQ(nearest->y > 0, beside > 0) << where << ": the branch beside " << pole
-                                                          << " runs to the other edge";
-                }
-            }
-
-            std::vector<double> lines;
-            if (const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"))) {
-                for (const auto& child : marks->elements()) {
-                    if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
-                        MPoint start = line->startPoint();
-                        plane->pointToGraphUnits(start);
-                        lines.push_back(start.x);
-                    }
-                }
-            }
-            EXPECT_EQ(lines.size(), inWindow.size()) << where;
-            for (double pole : inWindow) {
-                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](double x) { return std::abs(x - pole) < 1e-6; }))
-                    << where << ": no line marks the pole " << pole;
-            }
+        for (const PlotWindow& window : row.windows) {
+            const CurveCheck check(row.curve, window);
+            SCOPED_TRACE(check.where());
+            check.pointsLieOnTheFunction();
+            check.aLineMarksEveryPoleAndACircleEveryHole();
+            check.branchesBesidePolesRunToTheirEdge();
+            check.everyBranchThroughTheWindowIsDrawn();
+            check.piecesEndWhereTheCurveDoes();
         }
     }
 }
