@@ -150,8 +150,22 @@ std::span<const double> MCurveTracer::polesBetween(double a, double b) const
 
 MPoint MCurveTracer::edgeToward(double inside, double insideValue, double outside) const
 {
+    // Where the branch leaves by an edge, the search stops once it stands
+    // a rounding inside it, and the point is put on the edge: whatever form
+    // the function is written in, it ends there.
+    const double low = m_functionOfX ? m_plane.yMin() : m_plane.xMin();
+    const double high = m_functionOfX ? m_plane.yMax() : m_plane.xMax();
+    const double onEdge = kOnEdgeFraction * (high - low);
     double value = insideValue;
     for (int i = 0; i < kEdgeBisections; ++i) {
+        if (high - value <= onEdge) {
+            value = high;
+            break;
+        }
+        if (value - low <= onEdge) {
+            value = low;
+            break;
+        }
         const double middle = inside + (outside - inside) / 2;
         double v = 0.0;
         if (middle == inside || middle == outside)
@@ -163,16 +177,6 @@ MPoint MCurveTracer::edgeToward(double inside, double insideValue, double outsid
             outside = middle;
         }
     }
-    // Where the branch leaves by an edge, the search stops a rounding
-    // inside it: the point lies on the edge, whatever form the function is
-    // written in.
-    const double low = m_functionOfX ? m_plane.yMin() : m_plane.xMin();
-    const double high = m_functionOfX ? m_plane.yMax() : m_plane.xMax();
-    const double onEdge = kOnEdgeFraction * (high - low);
-    if (high - value <= onEdge)
-        value = high;
-    else if (value - low <= onEdge)
-        value = low;
     return plotted(inside, value);
 }
 
@@ -424,7 +428,7 @@ void MCurveTracer::drawBranch(double from, bool fromPole, double to, bool toPole
         a = valuesBegin(a, b);
     else if (b.side == Side::None)
         b = valuesBegin(b, a);
-    drawPassage(a, b, fromPole || toPole);
+    drawPassage(a, b, fromPole && toPole);
 }
 
 void MCurveTracer::drawPassage(const Probe& from, const Probe& to, bool mayTurn)
@@ -563,8 +567,10 @@ bool MCurveTracer::jumpAt(int& first, int& second) const
 {
     first = second = MExpression::kEndNone;
     // A node without a value leaves the whole without one, so where both
-    // samples have values only a floor can step between them.
-    if (!m_mayBreak || (m_noFloor && m_previousDefined && m_defined))
+    // samples have values only a floor can step between them; where
+    // neither has one, a step has no end to mark (nor does the search,
+    // which probes every node, would be wasted).
+    if (!m_mayBreak || (m_noFloor && m_previousDefined && m_defined) || (!m_previousDefined && !m_defined))
         return false;
     // Beside a pole the function grows without bound: its sides have no
     // ends to mark, however gently they climb at the probes of the test.

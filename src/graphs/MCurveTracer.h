@@ -126,7 +126,8 @@ private:
     void drawBranch(double from, bool fromPole, double to, bool toPole);
     // The part of a branch on the plane, between two probes of it: the
     // places it enters and leaves the window, and a point between. A
-    // branch beside a pole may turn back within a step (mayTurn).
+    // branch between two poles with no sample between them may turn back
+    // toward the window and away again (mayTurn).
     void drawPassage(const Probe& from, const Probe& to, bool mayTurn);
     Probe probe(double at, double toward) const;
     // Where the values begin between a probe without a value and one with.

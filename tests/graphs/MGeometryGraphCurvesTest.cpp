@@ -388,13 +388,15 @@ private:
         limit = (left + right) / 2;
         return true;
     }
-    // Whether the function has a value in the window between a and b,
-    // read densely and ever closer to both ends.
+    // Whether the function has a value inside the window between a and b,
+    // read densely and ever closer to both ends; a branch that only
+    // touches an edge does not pass through.
     bool passesThroughWindow(double a, double b) const
     {
         const auto inWindow = [&](double x) {
             double v = 0.0;
-            return valueAt(x, v) && m_window.yMin <= v && v <= m_window.yMax;
+            const double margin = 1e-9 * height();
+            return valueAt(x, v) && m_window.yMin + margin < v && v < m_window.yMax - margin;
         };
         for (int i = 1; i < 4000; ++i) {
             if (inWindow(a + (b - a) * i / 4000))

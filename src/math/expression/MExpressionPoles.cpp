@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -43,12 +44,57 @@ const double kGoldenSection = (std::sqrt(5.0) - 1.0) / 2.0;
 // and cot, whose own sign changes through infinity) may be its poles; a
 // term with the variable to a negative power is unbounded only at 0. Where
 // a part's own values end, the function may run off to infinity too: the
-// divisor sqrt(4 - x^2) ends at ±2, tan(asin x) at ±1.
+// divisor sqrt(4 - x^2) ends at ±2, tan(asin x) at ±1. A divisor or base
+// may touch 0 without changing sign; a trigonometric function passes
+// through infinity with a change of sign, and of a linear argument its
+// poles are written down without reading it at all.
 struct Watched
 {
-    std::vector<const MExpression*> parts;
+    struct Part
+    {
+        const MExpression* node;
+        bool mayTouch;
+    };
+    std::vector<Part> parts;
+    std::vector<const MExpression*> linearTrig;
     bool zero = false;
 };
+
+// Whether the node is a·x + b in the variable.
+bool isLinearIn(const MExpression& node, char variable)
+{
+    if (!node.dependsOnVariable(variable))
+        return true;
+    switch (node.kind()) {
+    case ExpressionTerm: {
+        int degree = 0;
+        for (const MVariablePower& entry : node.term().variables().entries()) {
+            if (entry.isBare(variable)) {
+                if (entry.exponent() < 0)
+                    return false;
+                degree += entry.exponent();
+            }
+        }
+        return degree == 1;
+    }
+    case ExpressionSum:
+        return std::all_of(node.childArray().begin(), node.childArray().end(),
+                           [variable](const MExpression* child) { return isLinearIn(*child, variable); });
+    case ExpressionProduct: {
+        int varying = 0;
+        for (const MExpression* child : node.childArray()) {
+            if (child->dependsOnVariable(variable) && (++varying > 1 || !isLinearIn(*child, variable)))
+                return false;
+        }
+        return true;
+    }
+    case ExpressionQuotient:
+        return isQuotientNode(node) && !node.child(kDenominator)->dependsOnVariable(variable)
+            && isLinearIn(*node.child(0), variable);
+    default:
+        return false;
+    }
+}
 
 void collectWatched(const MExpression& node, char variable, Watched& watched)
 {
@@ -59,19 +105,23 @@ void collectWatched(const MExpression& node, char variable, Watched& watched)
         break;
     case ExpressionQuotient:
         if (isQuotientNode(node) && node.child(kDenominator)->dependsOnVariable(variable))
-            watched.parts.push_back(node.child(kDenominator));
+            watched.parts.push_back({node.child(kDenominator), true});
         break;
     case ExpressionPower:
         if (isPowerNode(node) && !isWholePositiveExponent(*node.child(kExponent))
             && node.child(kBase)->dependsOnVariable(variable))
-            watched.parts.push_back(node.child(kBase));
+            watched.parts.push_back({node.child(kBase), true});
         break;
     case ExpressionTan:
     case ExpressionSec:
     case ExpressionCsc:
     case ExpressionCot:
-        if (node.dependsOnVariable(variable))
-            watched.parts.push_back(&node);
+        if (!node.dependsOnVariable(variable))
+            break;
+        if (node.childCount() == 1 && isLinearIn(*node.child(0), variable))
+            watched.linearTrig.push_back(&node);
+        else
+            watched.parts.push_back({&node, false});
         break;
     default:
         break;
@@ -91,9 +141,10 @@ public:
     // Sign changes, touching zeros and domain ends of one watched part
     // between its readings, the first reading included; each place where
     // the function grows is kept.
-    void scan(const MExpression& part)
+    void scan(const Watched::Part& part)
     {
-        const MExpression::PointEvaluator value(part, m_variable);
+        const MExpression::PointEvaluator value(*part.node, m_variable);
+        m_mayTouch = part.mayTouch;
         const auto count = int64_t(std::ceil((m_hi - m_lo) / m_step));
         Reading older;
         Reading last;
@@ -107,6 +158,33 @@ public:
             older = last;
             last = here;
         }
+    }
+
+    // Where a tan, sec, csc or cot of a·x + b has no value: where the
+    // argument is an odd multiple of a quarter turn (tan, sec) or a
+    // multiple of a half turn (csc, cot), in the node's angle unit. Far
+    // more of them than readings are read as any other part is.
+    void placeTrigPoles(const MExpression& node)
+    {
+        const MExpression::PointEvaluator argument(*node.child(0), m_variable);
+        double b = 0.0;
+        double atOne = 0.0;
+        double atLo = 0.0;
+        double atHi = 0.0;
+        if (!argument(0.0, b) || !argument(1.0, atOne) || !argument(m_lo, atLo) || !argument(m_hi, atHi))
+            return;
+        const double a = atOne - b;
+        const double halfTurn = node.angleUnit() == AngleDegrees ? 180.0 : std::numbers::pi;
+        const double offset = node.kind() == ExpressionTan || node.kind() == ExpressionSec ? halfTurn / 2 : 0.0;
+        const double first = std::ceil((std::min(atLo, atHi) - offset) / halfTurn);
+        const double last = std::floor((std::max(atLo, atHi) - offset) / halfTurn);
+        if (!(a != 0.0) || !std::isfinite(first) || !std::isfinite(last)
+            || last - first > (m_hi - m_lo) / m_step) {
+            scan({&node, false});
+            return;
+        }
+        for (double k = first; k <= last; ++k)
+            consider((offset + k * halfTurn - b) / a);
     }
 
     void consider(double at)
@@ -146,7 +224,7 @@ private:
             return;
         } else if ((last.value < 0.0) != (here.value < 0.0) && last.value != 0.0 && here.value != 0.0) {
             consider(signChange(value, last.at, here.at, last.value < 0.0));
-        } else if (older.defined && (older.value < 0.0) == (last.value < 0.0)
+        } else if (m_mayTouch && older.defined && (older.value < 0.0) == (last.value < 0.0)
                    && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
                    && std::abs(last.value) <= std::abs(here.value)) {
             considerTurn(value, older, here);
@@ -264,6 +342,8 @@ private:
     double m_lo;
     double m_hi;
     double m_step;
+    // The part being read may touch 0 without changing sign.
+    bool m_mayTouch = true;
     std::vector<double> m_found;
 };
 
@@ -275,12 +355,14 @@ std::vector<double> MExpression::numericPoles(double lo, double hi, char code, d
         return {};
     Watched watched;
     collectWatched(*this, code, watched);
-    if (watched.parts.empty() && !watched.zero)
+    if (watched.parts.empty() && watched.linearTrig.empty() && !watched.zero)
         return {};
     PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing, (hi - lo) / kMaxReadings));
     if (watched.zero)
         scan.consider(0.0);
-    for (const MExpression* part : watched.parts)
-        scan.scan(*part);
+    for (const MExpression* node : watched.linearTrig)
+        scan.placeTrigPoles(*node);
+    for (const Watched::Part& part : watched.parts)
+        scan.scan(part);
     return scan.poles();
 }

@@ -218,6 +218,37 @@ TEST(MExpressionDiscontinuities, RangeRestrictsTheSolves)
     EXPECT_TRUE(values(holes).empty());
 }
 
+// A place the algebra may take for a pole has a limit only where the
+// function settles toward one value from both sides.
+TEST(MExpressionDiscontinuities, ALimitIsFoundAtAHoleAndAtNoPoleOrStep)
+{
+    struct Row
+    {
+        const char* text;
+        double at;
+        std::optional<double> limit;
+    };
+    const Row rows[] = {
+        {"(x^2-2.25)/(x-1.5)", 1.5, 3.0},
+        {"(x-1.5)/(x^2-2x+0.75)", 1.5, 1.0},
+        {"sin(x)/x", 0.0, 1.0},
+        // Poles, the weakest among them, a logarithm's edge and a step.
+        {"1/(x-1)", 1.0, std::nullopt},
+        {"abs(x)^(-1/8)", 0.0, std::nullopt},
+        {"ln(abs(x))", 0.0, std::nullopt},
+        {"e^(1/x)", 0.0, std::nullopt},
+        {"abs(x)/x", 0.0, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        MExpression f(row.text);
+        f.setDisplayCodeTree(AngleRadians);
+        double limit = 0.0;
+        EXPECT_EQ(f.hasLimitAt(row.at, limit), row.limit.has_value()) << row.text;
+        if (row.limit)
+            EXPECT_NEAR(limit, *row.limit, 1e-9) << row.text;
+    }
+}
+
 // --- Horizontal asymptote ------------------------------------------------------------------------
 
 TEST(MExpressionHorizontalAsymptote, FromDegreesAndLeadingCoefficients)

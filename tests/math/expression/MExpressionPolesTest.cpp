@@ -63,6 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
         // that the whole tends to 0 at.
         PoleCase{"(x^2-2)/(x-sqrt(2))", -3, 3, {}},
         PoleCase{"1/(1/(x-1)-2)", -3, 3, {1.5}},
+        // Where a divisor's values end, or the function's growth runs past
+        // the doubles on one side while the other tends to 0.
+        PoleCase{"x/sqrt(4-x^2)", -10, 10, {-2, 2}},
+        PoleCase{"tan(asin(x))", -10, 10, {-1, 1}},
+        PoleCase{"(x-1)^(-1/2)", -10, 10, {1}},
+        PoleCase{"e^(1/x)", -10, 10, {0}},
+        PoleCase{"e^(1/(x-sqrt(22)))", -10, 10, {std::sqrt(22.0)}},
+        // Two poles between two readings, and one on the first reading.
+        PoleCase{"1/((x-1)(x-1.01))", -3, 3, {1, 1.01}},
+        PoleCase{"1/(sin(x)-0.9999)", 0, 3, {std::asin(0.9999), kPi - std::asin(0.9999)}},
+        PoleCase{"1/(x-2)", 2, 8, {2}},
         // Outside the range, or none at all.
         PoleCase{"1/(x-5)", -3, 3, {}},
         PoleCase{"1/(x^2+1)", -3, 3, {}},
