@@ -689,7 +689,8 @@ std::vector<std::pair<qsizetype, qsizetype>> optionsRanges(const QByteArray& bod
     return ranges;
 }
 
-// A datum inserted in front of the one whose key is at `keyAt`, in its list.
+// A datum inserted in front of the one whose key is at `keyAt`, which must
+// be the first of its list.
 QByteArray withDatumBefore(const QByteArray& body, qsizetype keyAt, const QByteArray& datum)
 {
     // Version and type code before the key; the list's count before the datum.
@@ -850,8 +851,8 @@ TEST(MDocumentFileTest, DocumentKeysOneByteOffFailTheFile)
     expectRefused(retyped);
 
     // A key of its own, as a newer version may add, is passed over.
-    const QByteArray newer =
-        withDatumBefore(body, keyOffsets(body, "StartNum").front(), RecordBytes().keyedInt("ColumnGap", 360).bytes());
+    const QByteArray newer = withDatumBefore(body, keyOffsets(body, "GenericList").front(),
+                                             RecordBytes().keyedInt("ColumnGap", 360).bytes());
     MDocument read;
     CapturedMessages messages;
     ASSERT_TRUE(read.loadFromBytes(documentFileAround(compressBytes(newer))));
