@@ -297,6 +297,18 @@ void CArchive::writeString(const CString& string)
 
 void CArchive::readString(CString& string)
 {
+    string = stringFromStored(readStoredString());
+}
+
+CString CArchive::readString()
+{
+    CString string;
+    readString(string);
+    return string;
+}
+
+QByteArray CArchive::readStoredString()
+{
     uint32_t length = readByte();
     if (length == kStringEscape) {
         const uint16_t word = readWord();
@@ -312,15 +324,14 @@ void CArchive::readString(CString& string)
     requireBytes(qint64(length));
     QByteArray bytes(qsizetype(length), Qt::Uninitialized);
     readExactly(bytes.data(), qint64(length));
-    // Like any C text, a stored NUL ends the string.
-    string = CString(bytes.constData(), int(length));
-    string.repairEncoding();
+    return bytes;
 }
 
-CString CArchive::readString()
+CString CArchive::stringFromStored(const QByteArray& stored)
 {
-    CString string;
-    readString(string);
+    // Like any C text, a stored NUL ends the string.
+    CString string(stored.constData(), int(stored.size()));
+    string.repairEncoding();
     return string;
 }
 

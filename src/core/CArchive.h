@@ -141,8 +141,14 @@ public:
     qint64 readBytes(void* destination, qint64 n);
 
     void writeString(const CString& string);
+    // Text that is not valid UTF-8 is read as Windows-1252 (older versions
+    // stored it so) and held as UTF-8; a NUL ends it.
     void readString(CString& string);
     CString readString();
+    // The bytes of a string as they are stored, neither repaired nor cut at
+    // a NUL; stringFromStored makes of them what readString gives.
+    QByteArray readStoredString();
+    static CString stringFromStored(const QByteArray& stored);
 
     void writeCount(uint32_t count);
     uint32_t readCount();

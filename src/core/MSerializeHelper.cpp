@@ -264,30 +264,31 @@ std::unique_ptr<CObject> loadObjectValue(CArchive& ar)
     return object;
 }
 
-// Same length and one byte apart.
-bool isOneByteFrom(const CString& key, const char* known)
+// Same length and one byte apart. Keys are compared as they are stored: a
+// damaged byte of 0x80 or more is not UTF-8, and the key that reading
+// repairs from it is longer than the one it was damaged from.
+bool isOneByteFrom(QByteArrayView stored, QByteArrayView known)
 {
-    const int length = int(qstrlen(known));
-    if (key.length() != length)
+    if (stored.size() != known.size())
         return false;
-    int differences = 0;
-    for (int i = 0; i < length; ++i) {
-        if (key.charAt(i) != known[i])
+    qsizetype differences = 0;
+    for (qsizetype i = 0; i < known.size(); ++i) {
+        if (stored[i] != known[i])
             ++differences;
     }
     return differences == 1;
 }
 
-// Whether a datum stored under `key` as `type` is where its record can
-// place it.
-bool datumFits(const CString& key, int32_t type, std::span<const MSerializeHelper::RecordKey> keys)
+// Whether a datum stored under the key bytes `stored` as `type` is where its
+// record can place it.
+bool datumFits(QByteArrayView stored, int32_t type, std::span<const MSerializeHelper::RecordKey> keys)
 {
     for (const MSerializeHelper::RecordKey& known : keys) {
-        if (key == CString(known.key))
+        if (stored == QByteArrayView(known.key))
             return type == known.type;
     }
     for (const MSerializeHelper::RecordKey& known : keys) {
-        if (isOneByteFrom(key, known.key))
+        if (isOneByteFrom(stored, known.key))
             return false;
     }
     return true;
@@ -305,9 +306,11 @@ class RecordKeyCheck
 public:
     explicit RecordKeyCheck(std::span<const MSerializeHelper::RecordKey> keys) : m_keys(keys) {}
 
-    void see(const CString& key, int32_t type, CArchive& ar)
+    // `stored` is the key's bytes as the archive holds them, `key` the key
+    // as read.
+    void see(QByteArrayView stored, const CString& key, int32_t type, CArchive& ar)
     {
-        if (!m_fits || datumFits(key, type, m_keys))
+        if (!m_fits || datumFits(stored, type, m_keys))
             return;
         appLog().addFormatted(MLogFile::Warning, "Helper - Loading - key '%s' (%s) has no place in its record",
                               key.c_str(), Data::typeName(type).c_str());
@@ -363,12 +366,13 @@ std::unique_ptr<Data> readDatum(CArchive& ar, RecordKeyCheck* check)
         return nullptr;
     }
     const int32_t type = ar.readInt();
-    const CString key = ar.readString();
+    const QByteArray storedKey = ar.readStoredString();
+    const CString key = CArchive::stringFromStored(storedKey);
     const CString name = Data::typeName(type);
     log.addFormatted(MLogFile::Debug, "Loading {%s, %s}", name.c_str(), key.c_str());
     ar.trace(MArchiveEvent::Datum, offset, 0, type, key, name);
     if (check)
-        check->see(key, type, ar);
+        check->see(storedKey, key, type, ar);
 
     const auto make = [&key](Data::Type dataType, Data::Value value) {
         return std::make_unique<Data>(dataType, key, std::move(value));
@@ -592,7 +596,7 @@ bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArch
     for (POSITION position = list.getHeadPosition(); position;) {
         const auto* datum = static_cast<const Data*>(list.getNextValue(position));
         if (datum && !datum->isEmpty())
-            check.see(datum->key(), datum->type(), ar);
+            check.see(QByteArrayView(datum->key().c_str(), datum->key().length()), datum->key(), datum->type(), ar);
     }
     return check.finish(list, ar);
 }
@@ -601,6 +605,19 @@ bool loadRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar)
 {
     RecordKeyCheck check(keys);
     return loadList(list, ar, &check) && check.finish(list, ar);
+}
+
+bool loadFinalRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar)
+{
+    if (!loadRecord(list, keys, ar))
+        return false;
+    const qint64 unread = ar.bytesLeft();
+    if (unread == 0)
+        return true;
+    appLog().addFormatted(MLogFile::Warning, "Helper - Loading - %lli bytes follow the last datum of the list",
+                          static_cast<long long>(unread));
+    ar.noteUnreadableRecord();
+    return false;
 }
 
 bool store(const CObList& list, CArchive& ar)

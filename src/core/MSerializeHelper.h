@@ -76,7 +76,9 @@ struct RecordKey
 // version gave more fields stays readable. A list that fails is noted on the
 // archive as an unreadable record (CArchive::noteUnreadableRecord): reading
 // it as the record would lose a field without a word, and a later save would
-// write that loss over the file.
+// write that loss over the file. The keys are compared as the list holds
+// them, which for a list read from an archive is repaired to UTF-8; a
+// record's reader uses loadRecord, which compares them as stored.
 bool checkRecordKeys(const CObList& list, std::span<const RecordKey> keys, CArchive& ar);
 
 // False, reading nothing, unless the archive is loading. Destroys the data
@@ -91,15 +93,22 @@ bool load(CObList& list, CArchive& ar);
 
 // How every keyed record reads its list: load, holding each datum to the
 // keys the record reads (as checkRecordKeys does) by its type and key as
-// they are read, before its value. So a datum of a type this version does
-// not know, which is skipped and never reaches the list, counts too: under
-// one of the keys, or one byte from one, it is a field lost. And one of the
-// keys stored as a type that puts the data after it out of step is noted
+// they are read, before its value. The key is compared as it is stored: one
+// damaged to a byte that is not UTF-8 would be longer once repaired, and no
+// longer one byte from the key it was. So a datum of a type this version
+// does not know, which is skipped and never reaches the list, counts too:
+// under one of the keys, or one byte from one, it is a field lost. And one of
+// the keys stored as a type that puts the data after it out of step is noted
 // before the exception that usually follows. False when the list cannot be
 // read as the record, which is noted on the archive; the list keeps what was
 // read, so that a record's reader may go on to the bytes after it and leave
 // the refusal to whoever loads the whole file.
 bool loadRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar);
+
+// loadRecord for a list that ends its archive, as a document's own list ends
+// the document: bytes after it are data that a damaged count left unread,
+// and the list is refused for them as for a key that does not fit.
+bool loadFinalRecord(CObList& list, std::span<const RecordKey> keys, CArchive& ar);
 
 } // namespace MSerializeHelper
 

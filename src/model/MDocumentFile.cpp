@@ -410,8 +410,9 @@ bool MDocument::readBody(const QByteArray& body, bool showMessages)
         heading.serialize(ar);
         // A record of the heading, of a set or of the list itself that could
         // not be read would leave an assignment without it, which a later
-        // save would write over the file: the file is refused instead.
-        if (!MSerializeHelper::loadRecord(keyed.list, kDocumentKeys, ar) || ar.unreadableRecords() > 0)
+        // save would write over the file: the file is refused instead. The
+        // list ends the body, so bytes after it are settings it lost.
+        if (!MSerializeHelper::loadFinalRecord(keyed.list, kDocumentKeys, ar) || ar.unreadableRecords() > 0)
             return reportUnreadableRecord(showMessages);
         // The list is there; a null object in its place is no list of sets.
         loaded = adoptStoredSetList(MSerializeHelper::getObject(keyed.list, kDocumentKeyGenericList, true));

@@ -188,8 +188,9 @@ bool MMFCDocument::loadKeyed(CArchive& ar, const char* source)
     std::vector<std::unique_ptr<MGenerator>> loaded;
     try {
         // A list, datum or key that cannot be read is noted on the archive;
-        // the document refuses the file for it.
-        if (!MSerializeHelper::loadRecord(keyed.list, kLegacyKeys, ar))
+        // the document refuses the file for it. The list ends the file, so
+        // bytes after it are fields it lost.
+        if (!MSerializeHelper::loadFinalRecord(keyed.list, kLegacyKeys, ar))
             return false;
         log.addFormatted(MLogFile::Debug, "Loading from %s - Phase 2", source);
         // The list is there; a null object in its place is no list of sets.

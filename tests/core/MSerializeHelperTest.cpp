@@ -722,6 +722,102 @@ TEST_F(MSerializeHelperTest, LoadedRecordsHoldEveryDatumReadToTheirKeys)
     EXPECT_EQ(ar.unreadableRecords(), 1);
 }
 
+// A record's keys are compared as they are stored. A letter damaged to a
+// byte of 0x80 or more is not UTF-8, and reading repairs the key into a
+// longer one; a letter damaged to NUL cuts it short. Either was one byte from
+// the key it damaged, and is refused as such, of a known type or of one this
+// version does not know. A key of its own that is not UTF-8 is a newer
+// version's and is passed over. The datum keeps the key as read.
+TEST_F(MSerializeHelperTest, RecordKeysAreComparedAsStored)
+{
+    const MSerializeHelper::RecordKey keys[] = {
+        {"startNum", Data::TypeInt, false},
+        {"items", Data::TypeBuffer, true},
+    };
+    constexpr int32_t kUnknownType = Data::TypeInt ^ 0x10;
+    const struct {
+        const char* name;
+        QByteArray key;
+        int32_t type;
+        bool readable;
+    } cases[] = {
+        {"the key", "startNum", Data::TypeInt, true},
+        {"a letter's high bit set", "st\xE1rtNum", Data::TypeInt, false},
+        {"the first letter's high bit set", "\xF3tartNum", Data::TypeInt, false},
+        {"the last letter's high bit set", "startNu\xED", Data::TypeInt, false},
+        {"a letter's high bit set, of an unknown type", "star\xF4Num", kUnknownType, false},
+        {"a letter damaged to NUL", QByteArray("sta\0tNum", 8), Data::TypeInt, false},
+        {"the required key's high bit set", "ite\xEDs", Data::TypeInt, false},
+        {"a key of its own, not UTF-8", "lineH\xE9ight", Data::TypeInt, true},
+        {"a key of its own, not UTF-8, of an unknown type", "caf\xE9Gap", kUnknownType, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = storeToBytes([&c](CArchive& ar) {
+            writeListHeader(ar, 2);
+            ar.writeInt(1);
+            ar.writeInt(c.type);
+            ar.writeByte(uint8_t(c.key.size()));
+            ar.writeBytes(c.key.constData(), c.key.size());
+            if (c.type == kUnknownType)
+                ar.writeInt64(4);
+            ar.writeInt(7);
+            writeDatumHeader(ar, Data::TypeBuffer, "items");
+            ar.writeInt64(3);
+            ar.writeBytes("abc", 3);
+        });
+        KeyedList loaded;
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_EQ(MSerializeHelper::loadRecord(loaded.list, keys, ar), c.readable);
+        EXPECT_EQ(ar.unreadableRecords(), c.readable ? 0 : 1);
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        const bool known = c.type == Data::TypeInt;
+        ASSERT_EQ(loaded.list.count(), known ? 2 : 1);
+        if (known)
+            EXPECT_EQ(loaded.at(0)->key(), CArchive::stringFromStored(c.key));
+    }
+}
+
+// A list that ends its archive, as a document's own list ends the document:
+// bytes after its last datum are data that a damaged count left unread, and
+// refuse the list as a key that does not fit does.
+TEST_F(MSerializeHelperTest, FinalRecordsEndTheirArchive)
+{
+    const MSerializeHelper::RecordKey keys[] = {
+        {"startNum", Data::TypeInt, false},
+        {"items", Data::TypeBuffer, true},
+    };
+    // The record's buffer, then an INT under the case's key.
+    const struct {
+        const char* name;
+        int32_t count;
+        const char* key;
+        QByteArray after;
+        bool readable;
+    } cases[] = {
+        {"the list alone", 2, "startNum", {}, true},
+        {"its count one less", 1, "startNum", {}, false},
+        {"a byte after it", 2, "startNum", QByteArray(1, '\0'), false},
+        {"a key one byte off", 2, "startNux", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = storeToBytes([&c](CArchive& ar) {
+            writeListHeader(ar, c.count);
+            writeDatumHeader(ar, Data::TypeBuffer, "items");
+            ar.writeInt64(3);
+            ar.writeBytes("abc", 3);
+            writeDatumHeader(ar, Data::TypeInt, c.key);
+            ar.writeInt(7);
+            ar.writeBytes(c.after.constData(), c.after.size());
+        });
+        KeyedList loaded;
+        CArchive ar(&bytes, CArchive::Load);
+        EXPECT_EQ(MSerializeHelper::loadFinalRecord(loaded.list, keys, ar), c.readable);
+        EXPECT_EQ(ar.unreadableRecords(), c.readable ? 0 : 1);
+    }
+}
+
 namespace {
 
 CObject* makeNoHelperItem()

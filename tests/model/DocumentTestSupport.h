@@ -101,6 +101,17 @@ inline QByteArray withKeyLetterChanged(const QByteArray& body, qsizetype offset)
     return damaged;
 }
 
+// The body with the high bit of letter `letter` of the key stored at
+// `offset` set, as one flipped bit would set it: the key keeps its length,
+// and is no longer UTF-8.
+inline QByteArray withKeyLetterHighBitSet(const QByteArray& body, qsizetype offset, qsizetype letter = 0)
+{
+    QByteArray damaged = body;
+    const qsizetype at = offset + 1 + letter;
+    damaged[at] = char(uchar(damaged[at]) | 0x80);
+    return damaged;
+}
+
 // An uncompressed body: version, an empty-field heading, then the keyed
 // list the caller writes (header included).
 inline QByteArray bodyWith(const RecordBytes& keyedList, int32_t version = 1)

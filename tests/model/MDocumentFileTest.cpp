@@ -2,6 +2,8 @@
 #include "core/MException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializableData.h"
+#include "core/MSerializeHelper.h"
+#include "core/ScopedKeyedList.h"
 #include "model/DocumentTestSupport.h"
 #include "math/values/MDrawContext.h"
 #include "model/DocumentSets.h"
@@ -689,7 +691,8 @@ std::vector<std::pair<qsizetype, qsizetype>> optionsRanges(const QByteArray& bod
     return ranges;
 }
 
-// A datum inserted in front of the one whose key is at `keyAt`, in its list.
+// A datum inserted in front of the one whose key is at `keyAt`, which must
+// be the first of its list.
 QByteArray withDatumBefore(const QByteArray& body, qsizetype keyAt, const QByteArray& datum)
 {
     // Version and type code before the key; the list's count before the datum.
@@ -850,8 +853,8 @@ TEST(MDocumentFileTest, DocumentKeysOneByteOffFailTheFile)
     expectRefused(retyped);
 
     // A key of its own, as a newer version may add, is passed over.
-    const QByteArray newer =
-        withDatumBefore(body, keyOffsets(body, "StartNum").front(), RecordBytes().keyedInt("ColumnGap", 360).bytes());
+    const QByteArray newer = withDatumBefore(body, keyOffsets(body, "GenericList").front(),
+                                             RecordBytes().keyedInt("ColumnGap", 360).bytes());
     MDocument read;
     CapturedMessages messages;
     ASSERT_TRUE(read.loadFromBytes(documentFileAround(compressBytes(newer))));
@@ -997,6 +1000,213 @@ TEST(MDocumentFileTest, EveryDamageToTheSetListFailsTheFile)
         SCOPED_TRACE("older keyed layout, " + damage.name);
         expectFileRefusedAsCorrupted([&](MDocument& document) { return document.loadFromBytes(damage.bytes); });
     }
+}
+
+namespace {
+
+const QString kDamagedKeysDir = QStringLiteral(ZPC_TEST_DATA_DIR "/damaged-keys");
+
+QByteArray damagedKeysFile(const char* name)
+{
+    const QByteArray bytes = fileContents(kDamagedKeysDir + QLatin1Char('/') + QLatin1String(name));
+    EXPECT_FALSE(bytes.isEmpty()) << name;
+    return bytes;
+}
+
+// Where a file of the older keyed layout starts its keyed list: after the
+// four magic numbers and the serial version.
+constexpr qsizetype kOlderKeyedListAt = 20;
+
+struct TopLevelKey
+{
+    qsizetype offset; // of its length byte
+    CString key;
+};
+
+class TopLevelKeyTracer : public MArchiveTracer
+{
+public:
+    void archiveEvent(const MArchiveEvent& event) override
+    {
+        // A datum's version and type code come before its key.
+        if (event.kind == MArchiveEvent::Datum && event.depth == 0)
+            keys.push_back({qsizetype(event.offset + 8), event.name});
+    }
+
+    std::vector<TopLevelKey> keys;
+};
+
+// The keys outside the sets: in a body the heading's and the document
+// list's, in a file of the older keyed layout its list's.
+std::vector<TopLevelKey> topLevelKeys(QByteArray bytes, bool olderKeyedLayout)
+{
+    TopLevelKeyTracer tracer;
+    CArchive ar(&bytes, CArchive::Load);
+    ar.setTracer(&tracer);
+    if (olderKeyedLayout) {
+        ar.seek(kOlderKeyedListAt);
+    } else {
+        ar.readInt();
+        MHeading heading;
+        heading.serialize(ar);
+    }
+    ScopedKeyedList list;
+    EXPECT_TRUE(MSerializeHelper::load(list.list, ar));
+    EXPECT_EQ(ar.bytesLeft(), 0);
+    return tracer.keys;
+}
+
+// A file that must not open, read into the open assignment by `read`:
+// refused with the message titled `title`, leaving the open assignment as
+// it was.
+void expectFileRefusedWith(const std::function<bool(MDocument&)>& read, const QString& title)
+{
+    std::unique_ptr<MDocument> document = openDocument();
+    CapturedMessages messages;
+    EXPECT_FALSE(read(*document));
+    ASSERT_EQ(messages.titles.size(), 1u);
+    EXPECT_EQ(messages.titles[0], title);
+    expectUntouched(*document);
+}
+
+} // namespace
+
+// Files the program wrote (27 sets in the current layout, ten of custom
+// questions in the older keyed one) and copies of them with one bit changed,
+// the checksum made right in the current layout: the high bit of a letter of
+// the start number's or the title's key, or a bit of the document list's
+// count. Each opened with those settings at their defaults and without a
+// word, which a save then wrote over the file; they are refused as corrupted
+// files. Copies that hold a key far from every key, of a type no version
+// has, as a newer version may add, in the document's list or in a
+// question's, open as the file does; one a letter from the start number's
+// key is refused.
+TEST(MDocumentFileTest, FilesWithOneFlippedBitAreRefused)
+{
+    MDocument base;
+    ASSERT_TRUE(base.loadFromFile(kDamagedKeysDir + QStringLiteral("/base-g0.ov-zpc")));
+    EXPECT_EQ(base.setCount(), 27);
+    EXPECT_EQ(base.startNumber(), 40);
+    EXPECT_EQ(base.orientation(), MDocument::kLandscape);
+    EXPECT_EQ(base.numColumns(), 1);
+    EXPECT_EQ(base.heading().m_title, CString("Zeta Quiz"));
+    EXPECT_EQ(base.heading().m_subtitle, CString("Unit 7"));
+    for (const char* name : {"newkey-document-unknown-type-g0.ov-zpc", "newkey-question-unknown-type-g0.ov-zpc"}) {
+        SCOPED_TRACE(name);
+        MDocument newer;
+        CapturedMessages messages;
+        ASSERT_TRUE(newer.loadFromBytes(damagedKeysFile(name)));
+        EXPECT_TRUE(messages.titles.empty());
+        expectSameDocument(newer, base);
+        EXPECT_EQ(newer.writeSnapshotBody(), base.writeSnapshotBody());
+    }
+
+    MDocument legacy;
+    ASSERT_TRUE(legacy.loadFromFile(kDamagedKeysDir + QStringLiteral("/legacy-base-custom.ov-zpc")));
+    EXPECT_EQ(legacy.setCount(), 10);
+    EXPECT_EQ(legacy.startNumber(), 40);
+    EXPECT_EQ(legacy.orientation(), MDocument::kLandscape);
+    EXPECT_EQ(legacy.numColumns(), 2);
+    EXPECT_EQ(legacy.heading().m_title, CString("Old Quiz"));
+    EXPECT_EQ(legacy.heading().m_subtitle, CString("Unit 3"));
+
+    for (const char* name : {"f-l8-startnum-key-highbit-g0.ov-zpc", "f-l8-title-key-highbit-g0.ov-zpc",
+                             "f-l9-list-count-g0.ov-zpc", "f-l8-legacy-startnum-key-highbit-custom.ov-zpc",
+                             "f-l9-legacy-list-count-one-bit-custom.ov-zpc",
+                             "nearkey-document-unknown-type-g0.ov-zpc"}) {
+        SCOPED_TRACE(name);
+        const QString path = kDamagedKeysDir + QLatin1Char('/') + QLatin1String(name);
+        expectFileRefusedAsCorrupted([&](MDocument& document) { return document.loadFromFile(path); });
+    }
+}
+
+// The high bit of one letter of a key set, as one flipped bit sets it: the
+// key is no longer UTF-8, and reading repaired it into a longer key that
+// escaped the rule for a key one byte off, so that its setting opened at its
+// default. Every letter of every key of the heading and the document's list,
+// in a body and in a file of the older keyed layout (which has no checksum
+// to tell the damage), refuses the file as a corrupted one; undo refuses
+// such a body.
+TEST(MDocumentFileTest, EveryLetterOfTheDocumentsKeysWithItsHighBitSetFailsTheFile)
+{
+    int changed = 0;
+    const QByteArray body = bodyOf(damagedKeysFile("base-g0.ov-zpc"));
+    const std::vector<TopLevelKey> keys = topLevelKeys(body, false);
+    EXPECT_EQ(keys.size(), 12u + 12u);
+    for (const TopLevelKey& stored : keys) {
+        for (qsizetype letter = 0; letter < stored.key.length(); ++letter, ++changed) {
+            SCOPED_TRACE(testing::Message() << stored.key.c_str() << ", letter " << letter);
+            expectRefusedAsCorrupted(withKeyLetterHighBitSet(body, stored.offset, letter));
+        }
+    }
+
+    const QByteArray legacy = damagedKeysFile("legacy-base-custom.ov-zpc");
+    const std::vector<TopLevelKey> legacyKeys = topLevelKeys(legacy, true);
+    EXPECT_EQ(legacyKeys.size(), 22u);
+    for (const TopLevelKey& stored : legacyKeys) {
+        for (qsizetype letter = 0; letter < stored.key.length(); ++letter, ++changed) {
+            SCOPED_TRACE(testing::Message() << "older keyed layout, " << stored.key.c_str() << ", letter " << letter);
+            const QByteArray damaged = withKeyLetterHighBitSet(legacy, stored.offset, letter);
+            expectFileRefusedAsCorrupted([&](MDocument& document) { return document.loadFromBytes(damaged); });
+        }
+    }
+    RecordProperty("lettersChanged", changed);
+}
+
+// One bit of the document list's count, in a body and in a file of the
+// older keyed layout. A lower count left the last data unread and their
+// settings at their defaults: what follows the list, which ends the body and
+// the file, is data it lost, and the file is refused as a corrupted one. A
+// higher count runs past the end, and the file cannot be read (the older
+// layout's file is then read as the current layout, which cannot read it
+// either). Either way the open assignment stays as it was, and undo refuses
+// such a body.
+TEST(MDocumentFileTest, EveryBitOfTheDocumentListsCountFailsTheFile)
+{
+    // The set list is the first datum: the count stands before its version,
+    // type code and key.
+    const auto countAt = [](const QByteArray& bytes) {
+        const std::vector<qsizetype> found = keyOffsets(bytes, "GenericList");
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? qsizetype(0) : found.front() - 12;
+    };
+    const auto countOf = [](const QByteArray& bytes, qsizetype at) {
+        QByteArray count = bytes.mid(at, 4);
+        CArchive ar(&count, CArchive::Load);
+        return ar.readInt();
+    };
+    const QByteArray body = bodyOf(damagedKeysFile("base-g0.ov-zpc"));
+    const QByteArray legacy = damagedKeysFile("legacy-base-custom.ov-zpc");
+    const qsizetype bodyCountAt = countAt(body);
+    const qsizetype legacyCountAt = countAt(legacy);
+    ASSERT_EQ(countOf(body, bodyCountAt), 12);
+    ASSERT_EQ(legacyCountAt, kOlderKeyedListAt + 4);
+    ASSERT_EQ(countOf(legacy, legacyCountAt), 22);
+
+    int lower = 0;
+    for (int bit = 0; bit < 32; ++bit) {
+        SCOPED_TRACE(testing::Message() << "bit " << bit);
+        QByteArray damagedBody = body;
+        damagedBody[bodyCountAt + bit / 8] = char(damagedBody[bodyCountAt + bit / 8] ^ (1 << (bit % 8)));
+        const int32_t bodyCount = countOf(damagedBody, bodyCountAt);
+        const bool bodyLower = bodyCount >= 0 && bodyCount < 12;
+        expectFileRefusedWith(
+            [&](MDocument& document) { return document.loadFromBytes(documentFileAround(compressBytes(damagedBody))); },
+            bodyLower ? kCorrupted : kUnableToOpen);
+        MDocument undone;
+        EXPECT_FALSE(undone.readBody(damagedBody, false));
+        EXPECT_EQ(undone.setCount(), 0);
+
+        QByteArray damagedLegacy = legacy;
+        damagedLegacy[legacyCountAt + bit / 8] = char(damagedLegacy[legacyCountAt + bit / 8] ^ (1 << (bit % 8)));
+        const int32_t legacyCount = countOf(damagedLegacy, legacyCountAt);
+        const bool legacyLower = legacyCount >= 0 && legacyCount < 22;
+        expectFileRefusedWith([&](MDocument& document) { return document.loadFromBytes(damagedLegacy); },
+                              legacyLower ? kCorrupted : kUnableToOpen);
+        lower += int(bodyLower) + int(legacyLower);
+    }
+    // 12 loses bits 2 and 3, 22 bits 1, 2 and 4.
+    EXPECT_EQ(lower, 5);
 }
 
 // The older keyed layout has no checksum, and any of its keys may be

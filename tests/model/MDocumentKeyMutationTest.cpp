@@ -1,9 +1,9 @@
 // One letter changed in any key of an assignment that holds a set of every
-// registered question type, or one bit of the key's type code, the checksum
-// made right: the file is refused as a corrupted one and the open assignment
-// stays as it was, or it opens with every field as it was saved. A record
-// that lost a field without a word would be written without it by the next
-// save.
+// registered question type, the high bit of one of its letters set, or one
+// bit of the key's type code, the checksum made right: the file is refused
+// as a corrupted one and the open assignment stays as it was, or it opens
+// with every field as it was saved. A record that lost a field without a
+// word would be written without it by the next save.
 
 #include "catalog/EditionRegistrations.h"
 #include "core/CArchive.h"
@@ -296,6 +296,21 @@ TEST(MDocumentKeyMutationTest, EveryKeyOneLetterOffIsRefusedOrReadAsSaved)
 {
     Tally tally;
     expectEveryKeyDamageRefusedOrReadAsSaved(&withKeyLetterChanged, tally);
+    RecordProperty("keysChanged", tally.changed);
+    RecordProperty("refused", tally.refused);
+    RecordProperty("readOnly", tally.readOnly);
+}
+
+// The first letter of a key with its high bit set is no byte of UTF-8 text,
+// and the key that reading repairs from it is longer than the key it was: it
+// is held to the rule of a key one letter off all the same.
+TEST(MDocumentKeyMutationTest, EveryKeyWithALettersHighBitSetIsRefusedOrReadAsSaved)
+{
+    Tally tally;
+    const KeyDamage firstLetterHighBit = [](const QByteArray& body, qsizetype offset) {
+        return withKeyLetterHighBitSet(body, offset, 0);
+    };
+    expectEveryKeyDamageRefusedOrReadAsSaved(firstLetterHighBit, tally);
     RecordProperty("keysChanged", tally.changed);
     RecordProperty("refused", tally.refused);
     RecordProperty("readOnly", tally.readOnly);
