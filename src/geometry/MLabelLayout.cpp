@@ -101,16 +101,13 @@ IntRect grownBy(const IntRect& box, int margin)
                    saturateToInt(int64_t(box.right) + margin), saturateToInt(int64_t(box.bottom) - margin));
 }
 
-// Whether the segment passes through the inside of the box (Liang-Barsky
-// clipping); a segment that only runs along an edge does not.
-bool segmentEntersBox(const MSimpleLineSegment& segment, const IntRect& box)
+// The stretch of the line from (x0, y0) by (dx, dy) that lies inside the
+// box (Liang-Barsky clipping), as the fractions t0 < t1 of the way along
+// it; false when the line only runs along an edge or passes by.
+bool spanInsideBox(double x0, double y0, double dx, double dy, const QRectF& box, double& t0, double& t1)
 {
-    const double x0 = segment.point1().x;
-    const double y0 = segment.point1().y;
-    const double dx = segment.point2().x - x0;
-    const double dy = segment.point2().y - y0;
-    double t0 = 0.0;
-    double t1 = 1.0;
+    t0 = 0.0;
+    t1 = 1.0;
     const auto clip = [&](double p, double q) {
         if (p == 0.0)
             return q > 0.0;
@@ -126,8 +123,19 @@ bool segmentEntersBox(const MSimpleLineSegment& segment, const IntRect& box)
         }
         return true;
     };
-    return clip(-dx, x0 - box.left) && clip(dx, box.right - x0) && clip(-dy, y0 - box.bottom) &&
-           clip(dy, box.top - y0) && t0 < t1;
+    return clip(-dx, x0 - box.left()) && clip(dx, box.right() - x0) && clip(-dy, y0 - box.top()) &&
+           clip(dy, box.bottom() - y0) && t0 < t1;
+}
+
+// Whether the segment passes through the inside of the box; a segment that
+// only runs along an edge does not.
+bool segmentEntersBox(const MSimpleLineSegment& segment, const IntRect& box)
+{
+    const MPoint& from = segment.point1();
+    const MPoint& to = segment.point2();
+    double t0 = 0.0;
+    double t1 = 0.0;
+    return spanInsideBox(from.x, from.y, to.x - from.x, to.y - from.y, rectOf(box), t0, t1);
 }
 
 // The labels and straight segments anywhere in the figure, nested figures
@@ -171,7 +179,7 @@ void collectLeaves(const MShape& shape, std::vector<MGeometryElement*>& leaves)
 // drawing units, which tells the lines striking through the label from
 // those that only pass near it.
 struct ClearedArea {
-    // In logical units, on whole device pixels.
+    // In logical units; on whole device pixels where it was cleared.
     QRectF area;
     IntRect label;
     // The label's box where it is drawn.
@@ -180,8 +188,7 @@ struct ClearedArea {
 
 // Draws again, inside the cleared areas each meets, the curves and dots
 // (`curves`) or everything else but the straight lines that run through
-// the label itself. A device without clipping draws the whole leaf again,
-// on itself.
+// the label itself. Only for a device that clips.
 void redrawInCleared(MDrawContext& context, const IntPoint& position, const std::vector<MGeometryElement*>& leaves,
                      const std::vector<ClearedArea>& cleared, bool curves)
 {
@@ -214,6 +221,145 @@ void redrawInCleared(MDrawContext& context, const IntPoint& position, const std:
         context.painter()->setClipPath(within, Qt::IntersectClip);
         leaf->drawElement(context, position, false);
     }
+}
+
+// A stretch of a straight line, as fractions of the way from its first
+// point to its second.
+struct LineSpan {
+    double from = 0.0;
+    double to = 1.0;
+
+    bool isWhole() const { return from == 0.0 && to == 1.0; }
+};
+
+// What is left of a straight line once the areas cleared behind the labels
+// have taken their part of it and the redrawing has given back what it
+// gives back: everything but the line's stretches through the areas of the
+// labels it strikes, except where such an area overlaps the area of a
+// label it does not strike, outside the struck label's own box. The spans
+// left, in order; the whole line when it strikes no label.
+std::vector<LineSpan> partsLeftOf(const MSimpleLineSegment& segment, const IntPoint& position,
+                                  const std::vector<ClearedArea>& cleared)
+{
+    const double x0 = segment.point1().x + position.x;
+    const double y0 = segment.point1().y + position.y;
+    const double dx = segment.point2().x - segment.point1().x;
+    const double dy = segment.point2().y - segment.point1().y;
+    std::vector<LineSpan> taken;
+    std::vector<LineSpan> givenBack;
+    std::vector<LineSpan> struck;
+    std::vector<double> ends{0.0, 1.0};
+    const auto addSpan = [&](const QRectF& box, std::vector<LineSpan>& spans) {
+        LineSpan span;
+        if (!spanInsideBox(x0, y0, dx, dy, box, span.from, span.to))
+            return;
+        spans.push_back(span);
+        ends.push_back(span.from);
+        ends.push_back(span.to);
+    };
+    bool strikesALabel = false;
+    for (const ClearedArea& box : cleared) {
+        const bool strikes = segmentEntersBox(segment, box.label);
+        strikesALabel |= strikes;
+        addSpan(box.area, taken);
+        if (strikes)
+            addSpan(rectOf(box.drawn), struck);
+        else
+            addSpan(box.area, givenBack);
+    }
+    if (!strikesALabel)
+        return {LineSpan{}};
+
+    const auto covered = [](const std::vector<LineSpan>& spans, double t) {
+        return std::any_of(spans.begin(), spans.end(), [t](const LineSpan& s) { return s.from < t && t < s.to; });
+    };
+    std::sort(ends.begin(), ends.end());
+    std::vector<LineSpan> left;
+    for (size_t i = 0; i + 1 < ends.size(); ++i) {
+        const double from = ends[i];
+        const double to = ends[i + 1];
+        if (!(from < to))
+            continue;
+        const double middle = (from + to) / 2;
+        const bool lost = covered(taken, middle) && !(covered(givenBack, middle) && !covered(struck, middle));
+        if (lost)
+            continue;
+        if (!left.empty() && left.back().to == from)
+            left.back().to = to;
+        else
+            left.push_back(LineSpan{from, to});
+    }
+    return left;
+}
+
+// Draws the leaves of the shape as its drawing would, each straight line
+// only with the parts of it that partsLeftOf leaves.
+void drawCuttingStruckLines(const MShape& shape, MDrawContext& context, const IntPoint& position,
+                            const std::vector<ClearedArea>& cleared)
+{
+    for (const auto& child : shape.elements()) {
+        if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
+            drawCuttingStruckLines(*nested, context, position, cleared);
+            continue;
+        }
+        const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get());
+        const std::vector<LineSpan> parts = segment ? partsLeftOf(*segment, position, cleared) : std::vector<LineSpan>();
+        if (!segment || (parts.size() == 1 && parts.front().isWhole())) {
+            child->drawElement(context, position, false);
+            continue;
+        }
+        for (const LineSpan& part : parts)
+            segment->drawPart(context, position, part.from, part.to);
+    }
+}
+
+// The deferred labels that the placement shows, in drawing order, each
+// with its place (null for a label the placement does not know).
+std::vector<std::pair<const MLabelDrawDeferral::Entry*, const MPlacedLabel*>>
+shownLabels(const std::vector<MLabelDrawDeferral::Entry>& deferred,
+            const std::unordered_map<const MLabel*, const MPlacedLabel*>& byLabel)
+{
+    std::vector<std::pair<const MLabelDrawDeferral::Entry*, const MPlacedLabel*>> shown;
+    for (const MLabelDrawDeferral::Entry& entry : deferred) {
+        const auto found = byLabel.find(entry.label);
+        const MPlacedLabel* place = found == byLabel.end() ? nullptr : found->second;
+        if (!place || place->shown)
+            shown.emplace_back(&entry, place);
+    }
+    return shown;
+}
+
+void drawDeferredLabel(MDrawContext& context, const MLabelDrawDeferral::Entry& entry)
+{
+    MDrawStateGuard guard(context);
+    context.painter()->setWorldTransform(entry.transform);
+    entry.label->drawElement(context, entry.position, false);
+}
+
+// The plane on a device that cannot clip (an SVG document), where drawing
+// a leaf again inside a cleared area would put the whole leaf in twice:
+// shading twice as dark, every axis twice. Nothing is cleared or drawn
+// again; the lines that run through labels are drawn cut short where the
+// cleared boxes would have cut them, and the labels come last, over
+// everything, as labels that no line crosses always do. Every child of a
+// figure is drawn at the figure's position, so the labels' boxes are known
+// before anything is drawn.
+void drawWithStruckLinesCut(MShape& figure, MDrawContext& context, const IntPoint& position,
+                            const std::vector<MPlacedLabel>& placement,
+                            const std::unordered_map<const MLabel*, const MPlacedLabel*>& byLabel)
+{
+    std::vector<ClearedArea> cleared;
+    for (const MPlacedLabel& place : placement) {
+        if (!place.shown || !place.clearsBackground)
+            continue;
+        const IntRect drawn = place.label->boundingRect(position);
+        cleared.push_back({rectOf(grownBy(drawn, kClearedMargin)), place.box, drawn});
+    }
+    MLabelDrawDeferral deferral;
+    drawCuttingStruckLines(figure, context, position, cleared);
+    const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
+    for (const auto& shown : shownLabels(deferred, byLabel))
+        drawDeferredLabel(context, *shown.first);
 }
 
 bool isAxisShape(const MGeometryElement* element, const char* axis)
@@ -286,6 +432,10 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
     std::unordered_map<const MLabel*, const MPlacedLabel*> byLabel;
     for (const MPlacedLabel& entry : placement)
         byLabel.emplace(entry.label, &entry);
+    if (!context.clipsDrawing()) {
+        drawWithStruckLinesCut(figure, context, position, placement, byLabel);
+        return;
+    }
 
     // Lines drawn after a label would strike through it again: every label
     // waits until the lines and curves are down, and the curves come back
@@ -294,25 +444,20 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
     for (const auto& child : figure.elements())
         child->drawElement(context, position, false);
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
+    const auto shown = shownLabels(deferred, byLabel);
 
     QPainter* painter = context.painter();
     std::vector<ClearedArea> cleared;
-    std::vector<const MLabelDrawDeferral::Entry*> shown;
-    for (const MLabelDrawDeferral::Entry& entry : deferred) {
-        const auto found = byLabel.find(entry.label);
-        const MPlacedLabel* place = found == byLabel.end() ? nullptr : found->second;
-        if (place && !place->shown)
+    for (const auto& [entry, place] : shown) {
+        if (!place || !place->clearsBackground)
             continue;
-        shown.push_back(&entry);
-        if (place && place->clearsBackground) {
-            const IntRect drawn = entry.label->boundingRect(entry.position);
-            const IntRect area = grownBy(drawn, kClearedMargin);
-            MDrawStateGuard guard(context);
-            painter->setWorldTransform(entry.transform);
-            const QRectF done = clearToBackground(context, rectOf(area));
-            if (!done.isEmpty())
-                cleared.push_back({done, place->box, drawn});
-        }
+        const IntRect drawn = entry->label->boundingRect(entry->position);
+        const IntRect area = grownBy(drawn, kClearedMargin);
+        MDrawStateGuard guard(context);
+        painter->setWorldTransform(entry->transform);
+        const QRectF done = clearToBackground(context, rectOf(area));
+        if (!done.isEmpty())
+            cleared.push_back({done, place->box, drawn});
     }
 
     std::vector<MGeometryElement*> leaves;
@@ -322,10 +467,7 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
     // under the labels: shading, axes and lines passing beside the label.
     redrawInCleared(context, position, leaves, cleared, false);
 
-    for (const MLabelDrawDeferral::Entry* entry : shown) {
-        MDrawStateGuard guard(context);
-        painter->setWorldTransform(entry->transform);
-        entry->label->drawElement(context, entry->position, false);
-    }
+    for (const auto& label : shown)
+        drawDeferredLabel(context, *label.first);
     redrawInCleared(context, position, leaves, cleared, true);
 }

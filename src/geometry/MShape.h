@@ -182,6 +182,13 @@ public:
     // Leaves match when they are of one comparable class and equal by that
     // class's comparison; pictures never match.
     static bool leavesMatch(const MGeometryElement& a, const MGeometryElement& b);
+    // What removing the matches of a leaf asks of them: the same figure, or
+    // the same figure drawn the same way (style and filling equal), so that
+    // a dashed line over a grid line of the same place is no copy of it.
+    enum class MatchBy { Figure, FigureAndLook };
+    // Matching leaves with equal styles and, for polygons and Bezier
+    // figures, the same filling.
+    static bool leavesDrawnAlike(const MGeometryElement& a, const MGeometryElement& b);
     bool containsMatch(const MGeometryElement& element) const;
     // Every leaf of this tree matches some leaf of `other`.
     bool everyLeafMatchedIn(const MShape& other) const;
@@ -189,9 +196,9 @@ public:
     virtual bool isEquivalentTo(const MShape& other) const;
     virtual bool differsFrom(const MShape& other) const;
     // Deletes every leaf matching the element; true when one was deleted.
-    bool removeMatches(const MGeometryElement& element);
+    bool removeMatches(const MGeometryElement& element, MatchBy by = MatchBy::Figure);
     // removeMatches for every leaf of `other`; true when each removed one.
-    bool removeLeavesOf(const MShape& other);
+    bool removeLeavesOf(const MShape& other, MatchBy by = MatchBy::Figure);
 
     // --- Transforms and style --------------------------------------------------------
 
@@ -334,7 +341,7 @@ private:
     std::unique_ptr<MGeometryElement> unlinkNamed(const CString& name, bool ignoreCase);
     void collectSimplePolygons(std::vector<std::unique_ptr<MGeometryElement>>& out);
     void collectSimpleLineSegments(std::vector<std::unique_ptr<MGeometryElement>>& out);
-    bool removeMatchesInList(const MGeometryElement& element);
+    bool removeMatchesInList(const MGeometryElement& element, MatchBy by);
 
     std::vector<std::unique_ptr<MGeometryElement>> m_elements;
     int32_t m_anchorMode = AnchorHanging;

@@ -478,6 +478,17 @@ bool MShape::leavesMatch(const MGeometryElement& a, const MGeometryElement& b)
     return classedLeavesMatch(ClassedLeaf{&a, comparableClasses(a)}, ClassedLeaf{&b, comparableClasses(b)});
 }
 
+bool MShape::leavesDrawnAlike(const MGeometryElement& a, const MGeometryElement& b)
+{
+    if (a.style() != b.style() || !leavesMatch(a, b))
+        return false;
+    if (const auto* polygon = dynamic_cast<const MSimplePolygon*>(&a))
+        return polygon->isFilled() == static_cast<const MSimplePolygon&>(b).isFilled();
+    if (const auto* bezier = dynamic_cast<const MSimpleBezierFigure*>(&a))
+        return bezier->isFilled() == static_cast<const MSimpleBezierFigure&>(b).isFilled();
+    return true;
+}
+
 bool MShape::containsMatch(const MGeometryElement& element) const
 {
     const ClassedLeaf wanted{&element, comparableClasses(element)};
@@ -506,15 +517,16 @@ bool MShape::differsFrom(const MShape& other) const
     return !isEquivalentTo(other);
 }
 
-bool MShape::removeMatchesInList(const MGeometryElement& element)
+bool MShape::removeMatchesInList(const MGeometryElement& element, MatchBy by)
 {
+    const auto matches = by == MatchBy::Figure ? &leavesMatch : &leavesDrawnAlike;
     bool removed = false;
     for (size_t i = 0; i < m_elements.size();) {
         MGeometryElement* child = m_elements[i].get();
         if (auto* nested = dynamic_cast<MShape*>(child)) {
-            removed |= nested->removeMatchesInList(element);
+            removed |= nested->removeMatchesInList(element, by);
             ++i;
-        } else if (leavesMatch(*child, element)) {
+        } else if (matches(*child, element)) {
             m_elements.erase(m_elements.begin() + std::ptrdiff_t(i));
             removed = true;
         } else {
@@ -524,15 +536,15 @@ bool MShape::removeMatchesInList(const MGeometryElement& element)
     return removed;
 }
 
-bool MShape::removeMatches(const MGeometryElement& element)
+bool MShape::removeMatches(const MGeometryElement& element, MatchBy by)
 {
     // The element may be a leaf of this tree, deleted on the way: compare
     // with a copy of it.
     const std::unique_ptr<MGeometryElement> probe = copyFigureElement(element);
-    return probe && removeMatchesInList(*probe);
+    return probe && removeMatchesInList(*probe, by);
 }
 
-bool MShape::removeLeavesOf(const MShape& other)
+bool MShape::removeLeavesOf(const MShape& other, MatchBy by)
 {
     // The other shape may lie in this tree and lose leaves while it is read.
     std::unique_ptr<MShape> snapshot;
@@ -542,8 +554,8 @@ bool MShape::removeLeavesOf(const MShape& other)
         source = snapshot.get();
     }
     bool everyLeafRemovedOne = true;
-    forEachLeaf(*source, [this, &everyLeafRemovedOne](MGeometryElement& leaf) {
-        if (!removeMatchesInList(leaf))
+    forEachLeaf(*source, [this, by, &everyLeafRemovedOne](MGeometryElement& leaf) {
+        if (!removeMatchesInList(leaf, by))
             everyLeafRemovedOne = false;
     });
     return everyLeafRemovedOne;

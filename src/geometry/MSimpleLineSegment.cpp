@@ -7,6 +7,10 @@
 #include "geometry/PointTransforms.h"
 #include "math/values/MDrawContext.h"
 
+#include <QLineF>
+#include <QPen>
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +22,14 @@ namespace {
 constexpr double kVerticalTolerance = 1e-11;
 // Hash weight of the x coordinates.
 constexpr double kEndHashXWeight = 100000.0;
+
+// Each coordinate is truncated before the position is added, so a segment
+// lands on the same device pixels wherever it is drawn. Worked out in 64
+// bits: coordinates from a file may lie anywhere.
+int drawnCoordinate(double coordinate, int offset)
+{
+    return saturateToInt(int64_t(truncateToInt(coordinate)) + offset);
+}
 
 } // namespace
 
@@ -120,17 +132,29 @@ IntPoint MSimpleLineSegment::drawElement(MDrawContext& context, const IntPoint& 
         QPainter* painter = context.painter();
         MPenGuard penGuard(painter);
         painter->setPen(style().pen());
-        // Each coordinate is truncated before the position is added, so a
-        // segment lands on the same device pixels wherever it is drawn.
-        // Worked out in 64 bits: coordinates from a file may lie anywhere.
-        const auto at = [](double coordinate, int offset) {
-            return saturateToInt(int64_t(truncateToInt(coordinate)) + offset);
-        };
-        context.drawLine(at(m_point1.x, position.x), at(m_point1.y, position.y), at(m_point2.x, position.x),
-                         at(m_point2.y, position.y));
+        context.drawLine(drawnCoordinate(m_point1.x, position.x), drawnCoordinate(m_point1.y, position.y),
+                         drawnCoordinate(m_point2.x, position.x), drawnCoordinate(m_point2.y, position.y));
     }
     return IntPoint(saturateToInt(int64_t(truncateToInt(std::abs(m_point1.x - m_point2.x))) + 1),
                     saturateToInt(int64_t(truncateToInt(std::abs(m_point1.y - m_point2.y))) + 1));
+}
+
+void MSimpleLineSegment::drawPart(MDrawContext& context, const IntPoint& position, double from, double to) const
+{
+    const QPointF start(drawnCoordinate(m_point1.x, position.x), drawnCoordinate(m_point1.y, position.y));
+    const QPointF end(drawnCoordinate(m_point2.x, position.x), drawnCoordinate(m_point2.y, position.y));
+    const QPointF along = end - start;
+    QPainter* painter = context.painter();
+    MPenGuard penGuard(painter);
+    QPen pen = style().pen();
+    if (pen.style() != Qt::SolidLine) {
+        // The pattern is measured in pen widths (a zero-width pen counts as
+        // one unit wide).
+        const double unit = pen.widthF() > 0 ? pen.widthF() : 1.0;
+        pen.setDashOffset(pen.dashOffset() + from * std::hypot(along.x(), along.y()) / unit);
+    }
+    painter->setPen(pen);
+    painter->drawLine(QLineF(start + from * along, start + to * along));
 }
 
 bool MSimpleLineSegment::getExtent(const IntPoint& origin, int& left, int& right, int& bottom, int& top,

@@ -34,6 +34,10 @@ public:
     void projectFrom3D(double depth, double angle1, double angle2) override;
     void applyLinearMap(const MVector& u, const MVector& v) override;
     IntPoint drawElement(MDrawContext& context, const IntPoint& position, bool measureOnly) override;
+    // Draws only the part from the fraction `from` to the fraction `to` of
+    // the way from point 1 to point 2, its dashes falling where the whole
+    // segment's fall.
+    void drawPart(MDrawContext& context, const IntPoint& position, double from, double to) const;
     // The end points; the pen width is ignored.
     bool getExtent(const IntPoint& origin, int& left, int& right, int& bottom, int& top,
                    bool includePenWidth) const override;

@@ -115,7 +115,9 @@ bool writtenAsInequality(CString text)
 
 // Draws the function on a copy of the plane, so that its description goes
 // nowhere, and moves what is new onto the plane: the copy's own children
-// are the plane's, and any leaf already on the plane is dropped.
+// are the plane's, and a leaf the plane already draws the same way (an
+// asymptote or an end point another command put there) is dropped. A leaf
+// drawn otherwise stays: a dashed asymptote on a grid line is no grid line.
 void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int color, double thickness)
 {
     function.setDisplayOption(argumentAngleCode(plane));
@@ -125,7 +127,7 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
     for (int i = 0; i < inherited; ++i)
         delete copy.removeElement(copy.elementAt(0));
     copy.scaleLineWidths(thickness);
-    copy.removeLeavesOf(plane);
+    copy.removeLeavesOf(plane, MShape::MatchBy::FigureAndLook);
     while (copy.elementCount() > 0) {
         MGeometryElement* child = copy.removeElement(copy.elementAt(0));
         const auto* shape = dynamic_cast<const MShape*>(child);

@@ -553,6 +553,52 @@ TEST(MShapeMatching, RemovesMatchingLeavesEverywhere)
     EXPECT_EQ(other->leafCount(), 0);
 }
 
+// Matching by look as well: a leaf goes only when another is the same
+// figure drawn the same way, in colour, alpha, width, pen and filling.
+TEST(MShapeMatching, RemovingByLookKeepsALeafDrawnOtherwise)
+{
+    const MElementStyle grey(0x808080, 10, MElementStyle::DefaultPenStyle);
+    const auto segment = [] { return new MSimpleLineSegment(0, 0, 0, 100, "line"); };
+    const auto triangle = [] {
+        auto* polygon = new MSimplePolygon(false, "outline");
+        polygon->addPoint(0, 0);
+        polygon->addPoint(50, 0);
+        polygon->addPoint(0, 50);
+        return polygon;
+    };
+    struct Row
+    {
+        const char* what;
+        std::function<MGeometryElement*()> make;
+        std::function<void(MGeometryElement&)> restyle;
+        bool drawnAlike;
+    };
+    const std::vector<Row> rows = {
+        {"the same look", segment, [](MGeometryElement&) {}, true},
+        {"another colour", segment, [](MGeometryElement& e) { e.style().setColor(0x0000FF); }, false},
+        {"another alpha", segment, [](MGeometryElement& e) { e.style().setColor(0x808080, 50); }, false},
+        {"another width", segment, [](MGeometryElement& e) { e.style().setWidth(20); }, false},
+        {"dashed", segment, [](MGeometryElement& e) { e.style().setPenStyle(MElementStyle::DashDash); }, false},
+        {"filled", triangle, [](MGeometryElement& e) { static_cast<MSimplePolygon&>(e).setFilled(true); }, false},
+    };
+    for (const Row& row : rows) {
+        MShape already("already");
+        already.addElement(row.make())->setStyle(grey);
+        MShape drawn("drawn");
+        MGeometryElement* leaf = drawn.addElement(row.make());
+        leaf->setStyle(grey);
+        row.restyle(*leaf);
+        EXPECT_TRUE(MShape::leavesMatch(*leaf, *already.elementAt(0))) << row.what;
+        EXPECT_EQ(MShape::leavesDrawnAlike(*leaf, *already.elementAt(0)), row.drawnAlike) << row.what;
+
+        MShape byFigure(drawn);
+        EXPECT_TRUE(byFigure.removeLeavesOf(already)) << row.what;
+        EXPECT_EQ(byFigure.leafCount(), 0) << row.what;
+        EXPECT_EQ(drawn.removeLeavesOf(already, MShape::MatchBy::FigureAndLook), row.drawnAlike) << row.what;
+        EXPECT_EQ(drawn.leafCount(), row.drawnAlike ? 0 : 1) << row.what;
+    }
+}
+
 // --- Transforms, colours and widths ---------------------------------------------------
 
 TEST(MShapeTransforms, EveryTransformReachesNestedChildren)

@@ -1,5 +1,6 @@
 #include "graphs/MGraphCommands.h"
 
+#include "geometry/MElementStyle.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleEllipse.h"
@@ -13,6 +14,9 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -306,6 +310,70 @@ TEST(MGraphCommandsTest, MergingDropsLeavesAlreadyOnThePlane)
             ++openAtCorner;
     }
     EXPECT_EQ(openAtCorner, 1);
+}
+
+// The vertical segments of the plane at `x` (graph units) that are drawn
+// dashed (asymptotes) or not (grid lines).
+int verticalSegmentsAt(const MGeometryGraph& plane, double x, bool dashed)
+{
+    const double at = plane.xToDrawingUnits(x);
+    int count = 0;
+    for (const MSimpleLineSegment* segment : plane.segmentList()) {
+        const bool isDashed = (segment->style().penStyle() & MElementStyle::DashMask) == MElementStyle::DashDash;
+        count += isDashed == dashed && std::abs(segment->point1().x - at) < 0.5
+            && std::abs(segment->point2().x - at) < 0.5 && segment->point1().y != segment->point2().y;
+    }
+    return count;
+}
+
+// A piece's vertical asymptote is drawn even where the plane has a grid
+// line at the same x (any whole x on the default grid, any half on the
+// finer grid of a custom question's 4-inch plane): only a leaf drawn the
+// same way is a copy of one already there. The same asymptote drawn again
+// the same way is still a copy.
+TEST(MGraphCommandsTest, AsymptotesOnGridLinesAreKeptAndOnlyTheirCopiesDropped)
+{
+    struct Asymptote
+    {
+        double x;
+        bool onGridLine;
+    };
+    struct Case
+    {
+        const char* commands;
+        int lo, hi;
+        std::vector<Asymptote> asymptotes;
+    };
+    const Case cases[] = {
+        {"piecewise [x+2] if [x < 1], [1/(x-5)] if [x >= 1]", -10, 10, {{5, true}}},
+        {"piecewise [x+2] if [x < 1], [1/(x-5.5)] if [x >= 1]", -10, 10, {{5.5, false}}},
+        {"function(1/(x-5), x > 3); piecewise [1/(x+5.3)] if [x < -2]; y = 1/(x-2)", -8, 8,
+         {{5, true}, {-5.3, false}, {2, true}}},
+        {"function(1/(x-2.5), x > 0)", -8, 8, {{2.5, true}}},
+        {"function(1/(x-5), x > 3); function(1/(x-5), x > 3)", -10, 10, {{5, true}}},
+    };
+    for (const Case& c : cases) {
+        auto plane = std::make_unique<MGeometryGraph>(c.lo, c.hi, c.lo, c.hi, 5760, 5760, 1, 1, 0, 1, CString("plane"),
+                                                      MGeometryGraph::UnitPlain, MGeometryGraph::UnitPlain, 0);
+        std::istringstream commands(c.commands);
+        for (std::string command; std::getline(commands, command, ';');) {
+            const CommandRun run = runOn(*plane, command.c_str());
+            EXPECT_EQ(run.error, CString()) << command;
+        }
+        int dashed = 0;
+        for (const Asymptote& asymptote : c.asymptotes) {
+            EXPECT_EQ(verticalSegmentsAt(*plane, asymptote.x, false), asymptote.onGridLine ? 1 : 0)
+                << c.commands << ": grid line at x = " << asymptote.x;
+            EXPECT_EQ(verticalSegmentsAt(*plane, asymptote.x, true), 1)
+                << c.commands << ": asymptote at x = " << asymptote.x;
+            dashed += verticalSegmentsAt(*plane, asymptote.x, true);
+        }
+        int allDashed = 0;
+        for (const MSimpleLineSegment* segment : plane->segmentList())
+            allDashed += (segment->style().penStyle() & MElementStyle::DashMask) == MElementStyle::DashDash
+                && segment->point1().x == segment->point2().x;
+        EXPECT_EQ(allDashed, dashed) << c.commands << ": no other vertical dashed line";
+    }
 }
 
 TEST(MGraphCommandsTest, ArgumentsReadTheXAxisAngleUnit)

@@ -114,6 +114,11 @@ int MDrawContext::deviceKind() const
     return DeviceOther;
 }
 
+bool MDrawContext::clipsDrawing() const
+{
+    return deviceKind() != DeviceSvgGenerator;
+}
+
 bool MDrawContext::isPdfTarget() const
 {
     bool pdf = false;

@@ -64,6 +64,10 @@ public:
     int logicalDpiX() const;
     int logicalDpiY() const;
     int deviceKind() const;
+    // Whether a clip set on the painter reaches the output. The SVG
+    // generator writes no clip paths: what is drawn under a clip there comes
+    // out whole.
+    bool clipsDrawing() const;
     // Whether the output is (most likely) a PDF file; each test that holds
     // leaves its tag in the application log.
     bool isPdfTarget() const;
