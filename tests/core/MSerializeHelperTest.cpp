@@ -773,8 +773,9 @@ TEST_F(MSerializeHelperTest, RecordKeysAreComparedAsStored)
         EXPECT_EQ(ar.bytesLeft(), 0);
         const bool known = c.type == Data::TypeInt;
         ASSERT_EQ(loaded.list.count(), known ? 2 : 1);
-        if (known)
+        if (known) {
             EXPECT_EQ(loaded.at(0)->key(), CArchive::stringFromStored(c.key));
+        }
     }
 }
 

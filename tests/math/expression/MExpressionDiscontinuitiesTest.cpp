@@ -244,8 +244,9 @@ TEST(MExpressionDiscontinuities, ALimitIsFoundAtAHoleAndAtNoPoleOrStep)
         f.setDisplayCodeTree(AngleRadians);
         double limit = 0.0;
         EXPECT_EQ(f.hasLimitAt(row.at, limit), row.limit.has_value()) << row.text;
-        if (row.limit)
+        if (row.limit) {
             EXPECT_NEAR(limit, *row.limit, 1e-9) << row.text;
+        }
     }
 }
 
