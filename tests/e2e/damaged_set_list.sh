@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# A file of the older keyed layout whose set list's type code lost a bit,
-# given on the command line: the program says the file is corrupted and
-# could not be opened, and shows an assignment of no file instead of the
-# file's sets gone. Ctrl+S then asks for a name, and after Escape the damaged
-# file is as it was, byte for byte, with nothing beside it; Ctrl+Q closes
-# without a question.
-# Arguments: the program, and a folder for the screenshots.
+# A damaged file of the older keyed layout given on the command line (by
+# default one whose set list's type code lost a bit): the program says the
+# file is corrupted and could not be opened, and shows an assignment of no
+# file instead of the file's sets or settings gone. Ctrl+S then asks for a
+# name, and after Escape the damaged file is as it was, byte for byte, with
+# nothing beside it; Ctrl+Q closes without a question.
+# Arguments: the program, a folder for the screenshots, and the name of the
+# damaged file in tests/model/data/damaged-keys.
 set -euo pipefail
 app=$1
 source "$(dirname "$0")/session.sh"
@@ -13,7 +14,7 @@ source "$(dirname "$0")/session.sh"
 e2e_begin_with_shots "${2:-}"
 work="$e2e_root/work"
 mkdir -p "$work"
-name=legacy-set-list-type-one-bit.ov-zpc
+name=${3:-legacy-set-list-type-one-bit.ov-zpc}
 damaged="$work/$name"
 cp "$(dirname "$0")/../model/data/damaged-keys/$name" "$damaged"
 chmod u+w "$damaged"
