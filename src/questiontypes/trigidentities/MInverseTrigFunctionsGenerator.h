@@ -113,7 +113,8 @@ protected:
     // plane reads them) with its domain and range when asked, sampled only
     // on the pieces of the x axis given (all of it when none); unless keep, the prompt
     // y = E and, when asked, the blank plane with the red key. A rebuilt
-    // graph equal to the question's asks for a restart.
+    // graph equal to the question's asks for a restart; one equal to a wrong
+    // answer's on the same axes is a repeat.
     void graphAnswer(const MExpression& e, const MExpression& plotted, int xUnits, int yUnits, bool domainRange,
                      MMathList domain, MMathList range, bool keep, const std::vector<MSolveRange>& pieces);
 
@@ -128,4 +129,15 @@ private:
     // The function the question graphs, which the graphs rebuilt for its
     // wrong answers must differ from.
     MExpression m_graphed;
+    // The functions of the wrong answers offered so far, with their axes.
+    // Two forms of one function (sec(asin x) and csc(acos x)) draw figures
+    // that compare equal only while their values agree to the last bits,
+    // which they need not.
+    struct OfferedGraph
+    {
+        MExpression function;
+        int xUnits;
+        int yUnits;
+    };
+    std::vector<OfferedGraph> m_offeredGraphs;
 };

@@ -657,8 +657,19 @@ void MInverseTrigFunctionsGenerator::graphAnswer(const MExpression& e, const MEx
             m_restartRequested = true;
             return;
         }
+        // Nor may two wrong answers have one graph.
+        const auto repeats = [&](const OfferedGraph& offered) {
+            return offered.xUnits == xUnits && offered.yUnits == yUnits
+                && sameGraph(e, offered.function, radianAxis);
+        };
+        if (std::any_of(m_offeredGraphs.begin(), m_offeredGraphs.end(), repeats)) {
+            m_rebuiltRepeat = true;
+            return;
+        }
+        m_offeredGraphs.push_back({e, xUnits, yUnits});
     } else {
         m_graphed = e;
+        m_offeredGraphs.clear();
     }
 
     std::unique_ptr<MGeometryGraph> graph = planeWithAxes(itg::kAnswerPlot, xUnits, yUnits);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -286,6 +287,58 @@ TEST(InverseTrigGraphsTest, FunctionGraphsAreNeverThePlainInverseFunction)
             EXPECT_EQ(prompt.find(plain), std::string::npos) << prompt;
     }
     EXPECT_GT(seen.size(), 20u);
+}
+
+// Every point of the tree, in order.
+void collectPoints(const MShape& shape, std::vector<MPoint>& out)
+{
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const MGeometryElement* e = shape.elementAt(i);
+        if (const auto* list = dynamic_cast<const MPointListElement*>(e)) {
+            for (int j = 0; j < list->pointCount(); ++j)
+                out.push_back(list->point(j));
+        } else if (const auto* inner = dynamic_cast<const MShape*>(e)) {
+            collectPoints(*inner, out);
+        }
+    }
+}
+
+// Two figures a reader cannot tell apart: every point within a millionth
+// of a twip.
+bool drawnAlike(const MShape& a, const MShape& b)
+{
+    std::vector<MPoint> p;
+    std::vector<MPoint> q;
+    collectPoints(a, p);
+    collectPoints(b, q);
+    return p.size() == q.size() && std::equal(p.begin(), p.end(), q.begin(), [](const MPoint& u, const MPoint& v) {
+               return std::abs(u.x - v.x) < 1e-6 && std::abs(u.y - v.y) < 1e-6;
+           });
+}
+
+// Compositions written differently may have one graph (sec(asin x) and
+// csc(acos x)), and their figures need not compare equal to the last bit.
+TEST(InverseTrigGraphsTest, NoTwoChoicesOfACompositionDrawOneGraph)
+{
+    std::unique_ptr<CObject> object(MGraphingInverseTrigCompositionsGenerator::createObject());
+    auto* set = dynamic_cast<Set*>(object.get());
+    ASSERT_NE(set, nullptr);
+    set->setMultipleChoice(1);
+    set->pushOptions();
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MExpQuestion> q = set->generateQuestion();
+        ASSERT_NE(q, nullptr) << seed;
+        for (int i = 0; i < q->numChoicesAvailable(); ++i) {
+            for (int j = i + 1; j < q->numChoicesAvailable(); ++j) {
+                const MShape* a = onlyGraph(*q->choice(i));
+                const MShape* b = onlyGraph(*q->choice(j));
+                ASSERT_TRUE(a && b) << seed;
+                EXPECT_FALSE(drawnAlike(*a, *b)) << "seed " << seed << ": choices " << i << " and " << j << " of "
+                                                 << typed(q->prompt());
+            }
+        }
+    }
 }
 
 TEST(InverseTrigGraphsTest, TheGraphingTopicsOpenOnTheirKinds)
