@@ -20,7 +20,8 @@ constexpr double kNoPreviousSample = -999.0;
 // Bisection stops at this fraction of its first bracket.
 constexpr double kBisectionFraction = 1e-6;
 // Where a branch meets the window's edge beside a pole, found by halving
-// the gap to the pole until no double lies between, or this many times.
+// the gap to the pole until it stands a rounding inside the edge, no
+// double lies between, or this many times.
 constexpr int kEdgeBisections = 64;
 // A pole this fraction of a step outside two samples lies on one of them;
 // a sample this close to a hole (or a pole) shows the function on both of
@@ -384,7 +385,9 @@ void MCurveTracer::drawPassingBranches(double from, bool fromDefined, double fro
     const bool toOnPlane = m_defined && onPlane(m_t, m_value);
     const std::span<const double> poles = polesBetween(from, m_t);
     if (poles.empty()) {
-        if (jumped || !fromDefined || !m_defined)
+        // Past the end of the range (a domain's end) nothing is drawn that
+        // no sample shows.
+        if (jumped || !fromDefined || !m_defined || m_t > m_hi)
             return;
         const Probe a{from, from, fromValue, sideOf(fromValue)};
         const Probe b{m_t, m_t, m_value, sideOf(m_value)};
@@ -400,7 +403,7 @@ void MCurveTracer::drawPassingBranches(double from, bool fromDefined, double fro
         atPole = true;
     }
     if (!toOnPlane)
-        drawBranch(at, true, m_t, false);
+        drawBranch(at, true, std::min(m_t, m_hi), false);
 }
 
 void MCurveTracer::drawBranchesAfterPole(double first)
@@ -411,7 +414,7 @@ void MCurveTracer::drawBranchesAfterPole(double first)
         at = pole;
     }
     if (!(m_defined && onPlane(m_t, m_value)))
-        drawBranch(at, true, m_t, false);
+        drawBranch(at, true, std::min(m_t, m_hi), false);
 }
 
 void MCurveTracer::drawBranch(double from, bool fromPole, double to, bool toPole)
