@@ -4,6 +4,7 @@
 #include "geometry/MElementStyle.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
+#include "geometry/MSimplePolyLine.h"
 #include "graphs/MGeometryGraph.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ constexpr double kPieceArrowScale = 1.0;
 // Inner points turning by less than this are dropped.
 constexpr double kStraightLimitDegrees = 179.5;
 constexpr int kCurveWidth = 20;
+// A piece no longer than this (twips) is a point.
+constexpr double kPointExtent = 0.01;
 
 // Positions samples snap to, so that they land on the whole numbers and
 // other nice values where floor functions jump.
@@ -366,6 +369,11 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& s
     style.setColor(m_colors.curve, kOpaque);
     piece->style() = style;
     piece->applyStyleToAll();
+    // Where the values begin and end within a rounding of one sample (as
+    // those of asin(sec x) do about each multiple of π), the piece is the
+    // point that sample alone would have been.
+    if (pointCount >= 2 && spansAPoint(*piece))
+        pointCount = 1;
     if (pointCount >= 2) {
         if (m_noFloor && isNearEdge(start, kArrowEdgeDistance))
             piece->addStartArrow(kPieceArrowScale);
@@ -376,6 +384,19 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& s
     } else if (m_plane.containsPoint(start)) {
         m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(start), CString()));
     }
+}
+
+bool MCurveTracer::spansAPoint(const MPolyLine& piece)
+{
+    const MSimplePolyLine* line = piece.curve();
+    if (!line || line->pointCount() == 0)
+        return true;
+    const MPoint first = line->point(0);
+    for (int i = 1; i < line->pointCount(); ++i) {
+        if (first.distanceTo(line->point(i)) > kPointExtent)
+            return false;
+    }
+    return true;
 }
 
 // --- Branches no sample shows -----------------------------------------------------------

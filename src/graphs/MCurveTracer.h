@@ -111,6 +111,8 @@ private:
     // or jumps.
     PieceEnd tracePiece(const MPoint& start);
     void finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last, int pointCount);
+    // Whether all of a piece lies within a rounding of its first point.
+    static bool spansAPoint(const MPolyLine& piece);
 
     // --- Branches no sample shows
     // Between the previous sample and the current one, off the plane: a

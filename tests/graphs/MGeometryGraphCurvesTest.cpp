@@ -692,6 +692,30 @@ TEST(MGeometryGraphCurvesTest, JumpsAreFoundWhereTheFunctionStepsAndNeverInAPoly
     }
 }
 
+// asin(sec x) has values only where sec x is ±1: each multiple of π, and
+// a rounding either side of it. The piece there is a dot, however its
+// ends are refined.
+TEST(MGeometryGraphCurvesTest, AFunctionWithValuesAtPointsAloneIsDrawnAsDots)
+{
+    const double pi = std::numbers::pi;
+    auto plane = bareplane(-6, 6, -6, 6, 2880, MGeometryGraph::UnitRadians);
+    const MShape* curve = plot(*plane, "asin(sec(x))", 0);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_TRUE(piecesOf(*plane, curve).empty());
+    std::vector<MPoint> dots;
+    for (const auto& child : curve->elements()) {
+        if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
+            MPoint p = dot->position();
+            plane->pointToGraphUnits(p);
+            dots.push_back(p);
+        }
+    }
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_TRUE(hasPointNear(dots, -pi, -pi / 2, 1e-6));
+    EXPECT_TRUE(hasPointNear(dots, 0, pi / 2, 1e-6));
+    EXPECT_TRUE(hasPointNear(dots, pi, -pi / 2, 1e-6));
+}
+
 TEST(MGeometryGraphCurvesTest, APolynomialIsSampledWithoutAJumpSearch)
 {
     // Every sample of the curve is one evaluation; a search for jumps would
