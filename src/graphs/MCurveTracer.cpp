@@ -309,6 +309,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
         m_curve = std::make_unique<MShape>(CString("Curve"));
     auto piece = std::make_unique<MPolyLine>(CString());
     piece->addPoint(m_plane.drawingPointOf(start));
+    const MPoint sample = plotted(m_t, m_value);
     MPoint last = start;
     int pointCount = 1;
     const auto append = [&](const MPoint& point) {
@@ -329,7 +330,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
             const MPoint edge = edgeToward(m_previous, lastValue, poles.front());
             if (edge != last)
                 append(edge);
-            finishPiece(std::move(piece), start, last, pointCount);
+            finishPiece(std::move(piece), start, last, pointCount, sample);
             drawBranchesAfterPole(poles.front());
             return end;
         }
@@ -358,22 +359,26 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
         if (!(m_t <= m_hi))
             break;
     }
-    finishPiece(std::move(piece), start, last, pointCount);
+    finishPiece(std::move(piece), start, last, pointCount, sample);
     return end;
 }
 
 void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last,
-                               int pointCount)
+                               int pointCount, std::optional<MPoint> sample)
 {
     MElementStyle style(m_colors.curve, kCurveWidth, MElementStyle::DefaultPenStyle);
     style.setColor(m_colors.curve, kOpaque);
     piece->style() = style;
     piece->applyStyleToAll();
+    std::optional<MPoint> dot = start;
     // Where the values begin and end within a rounding of one sample (as
     // those of asin(sec x) do about each multiple of π), the piece is the
-    // point that sample alone would have been.
-    if (pointCount >= 2 && spansAPoint(*piece))
+    // dot that sample alone would have been; a branch no sample shows is
+    // then nothing.
+    if (pointCount >= 2 && spansAPoint(*piece)) {
         pointCount = 1;
+        dot = sample;
+    }
     if (pointCount >= 2) {
         if (m_noFloor && isNearEdge(start, kArrowEdgeDistance))
             piece->addStartArrow(kPieceArrowScale);
@@ -381,8 +386,8 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& s
             piece->addEndArrow(kPieceArrowScale);
         piece->dropStraightPoints(kStraightLimitDegrees);
         m_curve->addElement(std::move(piece));
-    } else if (m_plane.containsPoint(start)) {
-        m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(start), CString()));
+    } else if (dot && m_plane.containsPoint(*dot)) {
+        m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(*dot), CString()));
     }
 }
 
@@ -571,7 +576,7 @@ void MCurveTracer::addBranchPiece(std::span<const MPoint> points)
         return;
     if (!m_curve)
         m_curve = std::make_unique<MShape>(CString("Curve"));
-    finishPiece(std::move(piece), points.front(), *last, count);
+    finishPiece(std::move(piece), points.front(), *last, count, std::nullopt);
 }
 
 MCurveTracer::Side MCurveTracer::sideOf(double value) const

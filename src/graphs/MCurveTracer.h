@@ -110,7 +110,12 @@ private:
     // Follows the function from `start` until it leaves the plane, breaks
     // or jumps.
     PieceEnd tracePiece(const MPoint& start);
-    void finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last, int pointCount);
+    // The piece styled, its arrows added, on the curve; a piece of one
+    // point is a dot there instead, or, when it spans no more than a
+    // rounding, at the sample it grew from (none for a branch no sample
+    // shows).
+    void finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last, int pointCount,
+                     std::optional<MPoint> sample);
     // Whether all of a piece lies within a rounding of its first point.
     static bool spansAPoint(const MPolyLine& piece);
 
