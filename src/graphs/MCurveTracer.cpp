@@ -157,8 +157,7 @@ MPoint MCurveTracer::edgeToward(double inside, double insideValue, double outsid
     // Where the branch leaves by an edge, the search stops once it stands
     // a rounding inside it, and the point is put on the edge: whatever form
     // the function is written in, it ends there.
-    const double low = m_functionOfX ? m_plane.yMin() : m_plane.xMin();
-    const double high = m_functionOfX ? m_plane.yMax() : m_plane.xMax();
+    const auto [low, high] = dependentWindow();
     const double onEdge = kOnEdgeFraction * (high - low);
     double value = insideValue;
     for (int i = 0; i < kEdgeBisections; ++i) {
@@ -581,8 +580,7 @@ void MCurveTracer::addBranchPiece(std::span<const MPoint> points)
 
 MCurveTracer::Side MCurveTracer::sideOf(double value) const
 {
-    const double low = m_functionOfX ? m_plane.yMin() : m_plane.xMin();
-    const double high = m_functionOfX ? m_plane.yMax() : m_plane.xMax();
+    const auto [low, high] = dependentWindow();
     if (value > high)
         return Side::Above;
     if (value < low)
@@ -632,6 +630,12 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
 }
 
 // --- The window ------------------------------------------------------------------------
+
+std::pair<double, double> MCurveTracer::dependentWindow() const
+{
+    return m_functionOfX ? std::pair<double, double>(m_plane.yMin(), m_plane.yMax())
+                         : std::pair<double, double>(m_plane.xMin(), m_plane.xMax());
+}
 
 bool MCurveTracer::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const
 {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class MGeometryGraph;
@@ -157,6 +158,8 @@ private:
     // the segment joining them.
     bool edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
     bool isNearEdge(const MPoint& point, double distance) const;
+    // The window along the dependent axis, lowest first.
+    std::pair<double, double> dependentWindow() const;
 
     MGeometryGraph& m_plane;
     const MExpression& m_function;
