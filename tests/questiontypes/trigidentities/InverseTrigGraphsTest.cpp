@@ -5,6 +5,7 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MPointListElement.h"
 #include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
 #include "graphs/MGeometryGraph.h"
 #include "math/display/MMathList.h"
 #include "math/expression/MExpression.h"
@@ -289,7 +290,8 @@ TEST(InverseTrigGraphsTest, FunctionGraphsAreNeverThePlainInverseFunction)
     EXPECT_GT(seen.size(), 20u);
 }
 
-// Every point of the tree, in order.
+// Every point of the tree, in order: of its point lists, dots and
+// segments.
 void collectPoints(const MShape& shape, std::vector<MPoint>& out)
 {
     for (int i = 0; i < shape.elementCount(); ++i) {
@@ -297,6 +299,11 @@ void collectPoints(const MShape& shape, std::vector<MPoint>& out)
         if (const auto* list = dynamic_cast<const MPointListElement*>(e)) {
             for (int j = 0; j < list->pointCount(); ++j)
                 out.push_back(list->point(j));
+        } else if (const auto* dot = dynamic_cast<const MPointElement*>(e)) {
+            out.push_back(dot->position());
+        } else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(e)) {
+            out.push_back(segment->point1());
+            out.push_back(segment->point2());
         } else if (const auto* inner = dynamic_cast<const MShape*>(e)) {
             collectPoints(*inner, out);
         }
