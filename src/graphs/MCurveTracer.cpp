@@ -330,7 +330,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
             if (edge != last)
                 append(edge);
             finishPiece(std::move(piece), start, last, pointCount, sample);
-            drawBranchesAfterPole(poles.front());
+            drawBranchesFrom(poles.front(), true);
             return end;
         }
         if (jumpAt(end.first, end.second)) {
@@ -407,9 +407,7 @@ bool MCurveTracer::spansAPoint(const MPolyLine& piece)
 
 void MCurveTracer::drawPassingBranches(double from, bool fromDefined, double fromValue, bool jumped)
 {
-    const bool toOnPlane = m_defined && onPlane(m_t, m_value);
-    const std::span<const double> poles = polesBetween(from, m_t);
-    if (poles.empty()) {
+    if (polesBetween(from, m_t).empty()) {
         // Past the end of the range (a domain's end) nothing is drawn that
         // no sample shows.
         if (jumped || !fromDefined || !m_defined || m_t > m_hi)
@@ -420,23 +418,17 @@ void MCurveTracer::drawPassingBranches(double from, bool fromDefined, double fro
             drawPassage(a, b, false);
         return;
     }
+    drawBranchesFrom(from, false);
+}
+
+void MCurveTracer::drawBranchesFrom(double from, bool fromPole)
+{
     double at = from;
-    bool atPole = false;
-    for (double pole : poles) {
+    bool atPole = fromPole;
+    for (double pole : polesBetween(from, m_t)) {
         drawBranch(at, atPole, pole, true);
         at = pole;
         atPole = true;
-    }
-    if (!toOnPlane)
-        drawBranch(at, true, std::min(m_t, m_hi), false);
-}
-
-void MCurveTracer::drawBranchesAfterPole(double first)
-{
-    double at = first;
-    for (double pole : polesBetween(first, m_t)) {
-        drawBranch(at, true, pole, true);
-        at = pole;
     }
     if (!(m_defined && onPlane(m_t, m_value)))
         drawBranch(at, true, std::min(m_t, m_hi), false);

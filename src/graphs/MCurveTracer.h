@@ -126,9 +126,10 @@ private:
     // sample left to its piece when that lies on the plane), or a steep
     // crossing of the whole window.
     void drawPassingBranches(double from, bool fromDefined, double fromValue, bool jumped);
-    // The branches between the poles from `first` on and the current
-    // sample, after a piece ended toward `first`.
-    void drawBranchesAfterPole(double first);
+    // The branches between `from` (a sample, or the pole a piece ended
+    // toward), the poles after it and the current sample, but for the one
+    // beside a current sample on the plane, which its piece draws.
+    void drawBranchesFrom(double from, bool fromPole);
     // The branch from one place to the next, no pole between them: a pole
     // or a sample at either end.
     void drawBranch(double from, bool fromPole, double to, bool toPole);
