@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -35,9 +36,16 @@ constexpr double kOnEdgeFraction = 1e-9;
 // narrows its bracket this many times.
 constexpr int kTurnIterations = 64;
 const double kTurnSection = (std::sqrt(5.0) - 1.0) / 2.0;
-// A piece end this close to the window edge (twips) points out of it.
-constexpr double kArrowEdgeDistance = 180.0;
 constexpr double kPieceArrowScale = 1.0;
+// A rise between two samples of at least this many twips, and this many
+// times the rise before it, is searched for a step.
+constexpr double kStepCandidateTwips = 2.0;
+constexpr double kStepCandidateRatio = 4.0;
+// A rise halved down below this many twips was no step.
+constexpr double kStepLeftTwips = 0.5;
+// The two sides of a sample without a value agree within this fraction of
+// the window where it is a hole.
+constexpr double kHoleAgreement = 1e-6;
 // Inner points turning by less than this are dropped.
 constexpr double kStraightLimitDegrees = 179.5;
 constexpr int kCurveWidth = 20;
@@ -115,11 +123,39 @@ bool MCurveTracer::advance()
 
 bool MCurveTracer::valueAt(double t, double& value) const
 {
+    // A part may run past the doubles where the whole does not: beside
+    // x = a from the right, 1/(1 + e^(1/(x - a))) still tends to 0.
     double v = 0.0;
-    if (!m_evaluator(t, v) || !std::isfinite(v))
+    if (!m_evaluator.extendedValue(t, v) || !std::isfinite(v))
         return false;
     value = v;
     return true;
+}
+
+void MCurveTracer::readSample()
+{
+    m_defined = valueAt(m_t, m_value);
+    // A hole is an isolated place: only a sample after one with a value can
+    // be one.
+    if (!m_defined && m_previousDefined) {
+        if (const std::optional<double> limit = holeAt(m_t)) {
+            m_value = *limit;
+            m_defined = true;
+        }
+    }
+}
+
+std::optional<double> MCurveTracer::holeAt(double t) const
+{
+    const double beside = kPoleSlack * m_step;
+    double before = 0.0;
+    double after = 0.0;
+    if (!valueAt(t - beside, before) || !valueAt(t + beside, after))
+        return std::nullopt;
+    const auto [low, high] = dependentWindow();
+    if (std::abs(after - before) > kHoleAgreement * (high - low))
+        return std::nullopt;
+    return (before + after) / 2;
 }
 
 MPoint MCurveTracer::plotted(double t, double value) const
@@ -152,35 +188,39 @@ std::span<const double> MCurveTracer::polesBetween(double a, double b) const
     return {first, last};
 }
 
-MPoint MCurveTracer::edgeToward(double inside, double insideValue, double outside) const
+MCurveTracer::End MCurveTracer::edgeToward(double inside, double insideValue, double outside) const
 {
     // Where the branch leaves by an edge, the search stops once it stands
     // a rounding inside it, and the point is put on the edge: whatever form
-    // the function is written in, it ends there.
+    // the function is written in, it ends there. It leaves the window only
+    // where it has values beyond the edge: a branch that tends to a limit
+    // on the edge, or whose values end there, stops on it.
     const auto [low, high] = dependentWindow();
     const double onEdge = kOnEdgeFraction * (high - low);
     double value = insideValue;
+    double v = 0.0;
+    bool beyond = valueAt(outside, v) && !onPlane(outside, v);
+    bool onAnEdge = false;
     for (int i = 0; i < kEdgeBisections; ++i) {
-        if (high - value <= onEdge) {
-            value = high;
-            break;
-        }
-        if (value - low <= onEdge) {
-            value = low;
+        if (high - value <= onEdge || value - low <= onEdge) {
+            value = high - value <= onEdge ? high : low;
+            onAnEdge = true;
             break;
         }
         const double middle = inside + (outside - inside) / 2;
-        double v = 0.0;
         if (middle == inside || middle == outside)
             break;
-        if (valueAt(middle, v) && onPlane(middle, v)) {
+        if (!valueAt(middle, v)) {
+            outside = middle;
+        } else if (onPlane(middle, v)) {
             inside = middle;
             value = v;
         } else {
             outside = middle;
+            beyond = true;
         }
     }
-    return plotted(inside, value);
+    return {plotted(inside, value), onAnEdge && beyond};
 }
 
 bool MCurveTracer::isolatedGap(double t) const
@@ -192,6 +232,16 @@ bool MCurveTracer::isolatedGap(double t) const
         && onPlane(t + beside, after);
 }
 
+bool MCurveTracer::leavesAtRangeEnd(double t, double outward) const
+{
+    const auto [windowLow, windowHigh] = m_functionOfX ? std::pair<double, double>(m_plane.xMin(), m_plane.xMax())
+                                                       : std::pair<double, double>(m_plane.yMin(), m_plane.yMax());
+    if (t != (outward < 0 ? windowLow : windowHigh))
+        return false;
+    double beyond = 0.0;
+    return valueAt(t + outward * kPoleSlack * m_step, beyond);
+}
+
 // --- Pieces ----------------------------------------------------------------------------
 
 std::unique_ptr<MShape> MCurveTracer::trace(Colors colors, bool markJumps)
@@ -199,12 +249,12 @@ std::unique_ptr<MShape> MCurveTracer::trace(Colors colors, bool markJumps)
     m_colors = colors;
     m_markJumps = markJumps;
     findPoles();
-    m_defined = valueAt(m_t, m_value);
+    readSample();
     while (m_t < m_hi) {
         const std::optional<Skipped> skipped = skipToThePlane();
         if (!skipped)
             break;
-        const MPoint start = pieceStart(*skipped);
+        const End start = pieceStart(*skipped);
         if (skipped->any && !skipped->defined && nearlyEqual(m_t, m_hi))
             break;
         const PieceEnd end = tracePiece(start);
@@ -221,6 +271,13 @@ std::unique_ptr<MShape> MCurveTracer::trace(Colors colors, bool markJumps)
 std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
 {
     Skipped skipped;
+    // The samples off the plane on one side since the last pole or value
+    // on it; a pole beside the current sample starts them.
+    m_run.clear();
+    if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty() && m_previous > m_lo)
+        followRun(probe(poles.back() + kPoleSlack * m_step, poles.back()));
+    if (m_defined)
+        followRun(probe(m_t, m_t));
     while (!(m_defined && onPlane(m_t, m_value))) {
         skipped.any = true;
         skipped.defined = m_defined;
@@ -230,7 +287,7 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
         const double previousValue = m_value;
         if (!advance())
             return std::nullopt;
-        m_defined = valueAt(m_t, m_value);
+        readSample();
         int first = 0;
         int second = 0;
         const bool jumped = jumpAt(first, second);
@@ -243,16 +300,28 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
     return skipped;
 }
 
-MPoint MCurveTracer::pieceStart(const Skipped& skipped)
+MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
 {
-    MPoint start = plotted(m_t, m_value);
-    if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
+    End start{plotted(m_t, m_value), false};
+    const std::optional<End> afterStep = std::exchange(m_stepStart, std::nullopt);
+    if (afterStep && !skipped.any) {
+        start = *afterStep;
+    } else if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
         start = edgeToward(m_t, m_value, poles.back());
-    } else if (skipped.any && !nearlyEqual(m_t, m_lo)) {
+    } else if (!skipped.any) {
+        start.leaves = leavesAtRangeEnd(m_t, -1.0);
+    } else if (!nearlyEqual(m_t, m_lo)) {
         if (skipped.defined) {
             MPoint crossing;
-            if (skipped.point && edgeCrossing(*skipped.point, start, crossing))
-                start = crossing;
+            if (skipped.point) {
+                if (const std::optional<Step> step = stepBetween(m_previous, m_functionOfX ? skipped.point->y : skipped.point->x, m_t, m_value)) {
+                    // The curve beyond the step starts at it.
+                    markStep(*step);
+                    start.point = plotted(step->after, step->afterValue);
+                } else if (edgeCrossing(*skipped.point, start.point, crossing)) {
+                    start = {crossing, true};
+                }
+            }
         } else if (!m_curve) {
             refineFirstStart(start);
         } else if (!isolatedGap(m_previous)) {
@@ -263,7 +332,7 @@ MPoint MCurveTracer::pieceStart(const Skipped& skipped)
     return start;
 }
 
-void MCurveTracer::refineFirstStart(MPoint& start)
+void MCurveTracer::refineFirstStart(End& start)
 {
     // Bisect for the lowest position on the plane.
     const double d = std::min(m_t - m_lo, m_step);
@@ -292,31 +361,32 @@ void MCurveTracer::refineFirstStart(MPoint& start)
         }
     }
     if (best && !nearlyEqual(best->t, m_t)) {
-        const MPoint accepted = start;
+        const MPoint accepted = start.point;
         m_t = best->t;
         m_value = best->value;
-        start = plotted(m_t, m_value);
+        start.point = plotted(m_t, m_value);
         MPoint crossing;
-        if (edgeCrossing(accepted, start, crossing))
-            start = crossing;
+        if (edgeCrossing(accepted, start.point, crossing))
+            start = {crossing, true};
     }
 }
 
-MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
+MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
 {
     if (!m_curve)
         m_curve = std::make_unique<MShape>(CString("Curve"));
     auto piece = std::make_unique<MPolyLine>(CString());
-    piece->addPoint(m_plane.drawingPointOf(start));
+    piece->addPoint(m_plane.drawingPointOf(start.point));
     const MPoint sample = plotted(m_t, m_value);
-    MPoint last = start;
+    End last = start;
     int pointCount = 1;
-    const auto append = [&](const MPoint& point) {
-        piece->addPoint(m_plane.drawingPointOf(point));
-        last = point;
+    const auto append = [&](const End& end) {
+        piece->addPoint(m_plane.drawingPointOf(end.point));
+        last = end;
         ++pointCount;
     };
     PieceEnd end;
+    m_lastRise = std::numeric_limits<double>::quiet_NaN();
     while (true) {
         m_previousDefined = m_defined;
         if (!advance()) {
@@ -324,10 +394,10 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
             break;
         }
         const double lastValue = m_value;
-        m_defined = valueAt(m_t, m_value);
+        readSample();
         if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
-            const MPoint edge = edgeToward(m_previous, lastValue, poles.front());
-            if (edge != last)
+            const End edge = edgeToward(m_previous, lastValue, poles.front());
+            if (edge.point != last.point)
                 append(edge);
             finishPiece(std::move(piece), start, last, pointCount, sample);
             drawBranchesFrom(poles.front(), true);
@@ -341,20 +411,33 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
             // Where the values end between the samples, the piece runs on
             // to their end, or to the edge it leaves by.
             if (!isolatedGap(m_t)) {
-                const MPoint edge = edgeToward(m_previous, lastValue, m_t);
-                if (edge != last)
+                const End edge = edgeToward(m_previous, lastValue, m_t);
+                if (edge.point != last.point)
                     append(edge);
             }
             break;
         }
+        if (const std::optional<Step> step = stepBetween(m_previous, lastValue, m_t, m_value)) {
+            // Each side runs to the step, and the curve beyond it starts
+            // there; no stroke joins them.
+            if (const MPoint before = plotted(step->before, step->beforeValue); m_plane.containsPoint(before))
+                append({before, false});
+            markStep(*step);
+            if (const MPoint after = plotted(step->after, step->afterValue); m_plane.containsPoint(after))
+                m_stepStart = End{after, false};
+            break;
+        }
+        m_lastRise = m_value - lastValue;
         const MPoint here = plotted(m_t, m_value);
         if (!m_plane.containsPoint(here)) {
             MPoint crossing;
-            if (edgeCrossing(last, here, crossing))
-                append(crossing);
+            if (edgeCrossing(last.point, here, crossing))
+                append({crossing, true});
+            else
+                last.leaves = leavesAtRangeEnd(m_previous, 1.0);
             break;
         }
-        append(here);
+        append({here, false});
         if (!(m_t <= m_hi))
             break;
     }
@@ -362,14 +445,14 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const MPoint& start)
     return end;
 }
 
-void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last,
+void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& start, const End& last,
                                int pointCount, std::optional<MPoint> sample)
 {
     MElementStyle style(m_colors.curve, kCurveWidth, MElementStyle::DefaultPenStyle);
     style.setColor(m_colors.curve, kOpaque);
     piece->style() = style;
     piece->applyStyleToAll();
-    std::optional<MPoint> dot = start;
+    std::optional<MPoint> dot = start.point;
     // Where the values begin and end within a rounding of one sample (as
     // those of asin(sec x) do about each multiple of π), the piece is the
     // dot that sample alone would have been; a branch no sample shows is
@@ -379,9 +462,9 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& s
         dot = sample;
     }
     if (pointCount >= 2) {
-        if (m_noFloor && isNearEdge(start, kArrowEdgeDistance))
+        if (m_noFloor && start.leaves)
             piece->addStartArrow(kPieceArrowScale);
-        if (m_noFloor && isNearEdge(last, kArrowEdgeDistance))
+        if (m_noFloor && last.leaves)
             piece->addEndArrow(kPieceArrowScale);
         piece->dropStraightPoints(kStraightLimitDegrees);
         m_curve->addElement(std::move(piece));
@@ -407,18 +490,47 @@ bool MCurveTracer::spansAPoint(const MPolyLine& piece)
 
 void MCurveTracer::drawPassingBranches(double from, bool fromDefined, double fromValue, bool jumped)
 {
-    if (polesBetween(from, m_t).empty()) {
-        // Past the end of the range (a domain's end) nothing is drawn that
-        // no sample shows.
-        if (jumped || !fromDefined || !m_defined || m_t > m_hi)
-            return;
-        const Probe a{from, from, fromValue, sideOf(fromValue)};
-        const Probe b{m_t, m_t, m_value, sideOf(m_value)};
-        if (a.side != Side::Inside && b.side != Side::Inside && a.side != b.side)
-            drawPassage(a, b, false);
+    const Probe b{m_t, m_t, m_value, sideOf(m_value)};
+    if (const std::span<const double> poles = polesBetween(from, m_t); !poles.empty()) {
+        followRun(probe(poles.front() - kPoleSlack * m_step, poles.front()));
+        m_run.clear();
+        drawBranchesFrom(from, false);
+        followRun(probe(poles.back() + kPoleSlack * m_step, poles.back()));
+        if (m_defined)
+            followRun(b);
         return;
     }
-    drawBranchesFrom(from, false);
+    // Past the end of the range (a domain's end) nothing is drawn that no
+    // sample shows.
+    if (jumped || !fromDefined || !m_defined || m_t > m_hi) {
+        m_run.clear();
+        return;
+    }
+    const Probe a{from, from, fromValue, sideOf(fromValue)};
+    if (a.side != Side::Inside && b.side != Side::Inside && a.side != b.side)
+        drawPassage(a, b, false);
+    followRun(b);
+}
+
+void MCurveTracer::followRun(const Probe& next)
+{
+    if (next.side == Side::Inside || next.side == Side::None) {
+        m_run.clear();
+        return;
+    }
+    if (!m_run.empty() && m_run.back().side != next.side)
+        m_run.clear();
+    // A sample nearer the window than both its neighbours: the branch turns
+    // toward the window between them, and may pass through it.
+    const auto distance = [this](const Probe& p) {
+        const auto [low, high] = dependentWindow();
+        return p.side == Side::Above ? p.value - high : low - p.value;
+    };
+    if (m_run.size() == 2 && distance(m_run[1]) < distance(m_run[0]) && distance(m_run[1]) < distance(next))
+        drawPassage(m_run[0], next, true);
+    if (m_run.size() == 2)
+        m_run.erase(m_run.begin());
+    m_run.push_back(next);
 }
 
 void MCurveTracer::drawBranchesFrom(double from, bool fromPole)
@@ -475,9 +587,8 @@ void MCurveTracer::drawPassage(const Probe& from, const Probe& to, bool mayTurn)
     }
     if (!inside)
         return;
-    const MPoint points[] = {edgeToward(inside->at, inside->value, from.toward), plotted(inside->at, inside->value),
-                             edgeToward(inside->at, inside->value, to.toward)};
-    addBranchPiece(points);
+    addBranchPiece(edgeToward(inside->at, inside->value, from.toward), plotted(inside->at, inside->value),
+                   edgeToward(inside->at, inside->value, to.toward));
 }
 
 MCurveTracer::Probe MCurveTracer::probe(double at, double toward) const
@@ -551,12 +662,12 @@ MCurveTracer::Probe MCurveTracer::turnBetween(const Probe& a, const Probe& b) co
     return best;
 }
 
-void MCurveTracer::addBranchPiece(std::span<const MPoint> points)
+void MCurveTracer::addBranchPiece(const End& enter, const MPoint& through, const End& leave)
 {
     auto piece = std::make_unique<MPolyLine>(CString());
     std::optional<MPoint> last;
     int count = 0;
-    for (const MPoint& point : points) {
+    for (const MPoint& point : {enter.point, through, leave.point}) {
         if (last && point == *last)
             continue;
         piece->addPoint(m_plane.drawingPointOf(point));
@@ -567,7 +678,7 @@ void MCurveTracer::addBranchPiece(std::span<const MPoint> points)
         return;
     if (!m_curve)
         m_curve = std::make_unique<MShape>(CString("Curve"));
-    finishPiece(std::move(piece), points.front(), *last, count, std::nullopt);
+    finishPiece(std::move(piece), enter, leave, count, std::nullopt);
 }
 
 MCurveTracer::Side MCurveTracer::sideOf(double value) const
@@ -604,21 +715,92 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
     // other sample (samples snap onto the whole numbers where floors jump):
     // drawn at the sample itself it would stand a step off the jump, and
     // the description would name that odd position.
-    const auto markEnd = [&](double at, double jump, int kind, bool circleAllowed) {
+    const auto markSide = [&](double at, double jump, int kind, bool circleAllowed) {
         double value = 0.0;
         if (kind == MExpression::kEndNone || !valueAt(at, value))
             return;
-        if (kind == MExpression::kEndClosed) {
-            if (!onPlane(at, value))
-                return;
-            if (MPointElement* dot = m_plane.addPointAt(plotted(at, value)))
-                dot->style().setColor(m_colors.mark, kOpaque);
-        } else if (circleAllowed && onPlane(jump, value)) {
-            m_plane.addOpenCircle(plotted(jump, value), m_colors.mark);
-        }
+        if (kind == MExpression::kEndClosed)
+            markEnd(plotted(at, value), true);
+        else if (circleAllowed)
+            markEnd(plotted(jump, value), false);
     };
-    markEnd(p, q, first, true);
-    markEnd(q, p, second, q < m_hi);
+    markSide(p, q, first, true);
+    markSide(q, p, second, q < m_hi);
+}
+
+std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pValue, double q, double qValue) const
+{
+    // A floor's steps are found by its nodes; a function that cannot break
+    // has none.
+    if (!m_mayBreak || !m_noFloor)
+        return std::nullopt;
+    const double rise = std::abs(qValue - pValue);
+    if (twipsOf(rise) < kStepCandidateTwips
+        || (std::isfinite(m_lastRise) && rise < kStepCandidateRatio * std::abs(m_lastRise)))
+        return std::nullopt;
+    // The half with the larger difference is kept: a continuous function's
+    // difference shrinks with the interval, a step's stays.
+    Step step{p, pValue, q, qValue};
+    std::optional<double> gap;
+    for (int i = 0; i < kEdgeBisections; ++i) {
+        const double middle = step.before + (step.after - step.before) / 2;
+        if (middle == step.before || middle == step.after)
+            break;
+        double v = 0.0;
+        if (!valueAt(middle, v)) {
+            gap = middle;
+            break;
+        }
+        if (std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v)) {
+            step.after = middle;
+            step.afterValue = v;
+        } else {
+            step.before = middle;
+            step.beforeValue = v;
+        }
+        if (twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+            return std::nullopt;
+    }
+    if (gap) {
+        // The function lacks a value where it steps (a sign-like quotient
+        // at its zero): each side is read up to that place, and neither
+        // side's value is taken there. Where the values end for longer
+        // than a rounding, the pieces end and begin with them, unmarked;
+        // where both sides agree, the place is a hole, which its circle
+        // marks.
+        const Probe left = valuesBegin(probe(*gap, *gap), probe(step.before, step.before));
+        const Probe right = valuesBegin(probe(*gap, *gap), probe(step.after, step.after));
+        if (twipsOf(std::abs(right.value - left.value)) < kStepLeftTwips
+            && right.at - left.at <= 2 * kPoleSlack * m_step)
+            return std::nullopt;
+        step = {left.at, left.value, right.at, right.value};
+        step.at = *gap;
+        step.marked = right.at - left.at <= 2 * kPoleSlack * m_step;
+        return step;
+    }
+    // The step lies between two neighbouring doubles: the function takes
+    // the value after it there, as a floor does at a whole number.
+    step.at = step.after;
+    step.afterClosed = true;
+    return step;
+}
+
+void MCurveTracer::markStep(const Step& step)
+{
+    if (!m_markJumps || !step.marked)
+        return;
+    markEnd(plotted(step.at, step.beforeValue), step.beforeClosed);
+    markEnd(plotted(step.at, step.afterValue), step.afterClosed);
+}
+
+void MCurveTracer::markEnd(const MPoint& at, bool closed)
+{
+    if (!m_plane.containsPoint(at))
+        return;
+    if (!closed)
+        m_plane.addOpenCircle(at, m_colors.mark);
+    else if (MPointElement* dot = m_plane.addPointAt(at))
+        dot->style().setColor(m_colors.mark, kOpaque);
 }
 
 // --- The window ------------------------------------------------------------------------
@@ -651,12 +833,9 @@ bool MCurveTracer::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& cr
     return false;
 }
 
-bool MCurveTracer::isNearEdge(const MPoint& point, double distance) const
+double MCurveTracer::twipsOf(double difference) const
 {
-    const double rangeX = double(m_plane.xMax()) - double(m_plane.xMin());
-    const double rangeY = double(m_plane.yMax()) - double(m_plane.yMin());
-    const double dx = rangeX * distance / m_plane.plotWidth();
-    const double dy = rangeY * distance / m_plane.plotHeight();
-    return point.x < m_plane.xMin() + dx || point.x > m_plane.xMax() - dx || point.y < m_plane.yMin() + dy
-        || point.y > m_plane.yMax() - dy;
+    const auto [low, high] = dependentWindow();
+    const double length = m_functionOfX ? m_plane.plotHeight() : m_plane.plotWidth();
+    return difference * length / (high - low);
 }

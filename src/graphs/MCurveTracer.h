@@ -21,8 +21,10 @@ class MShape;
 // infinity are found before the first sample, so that no piece joins the
 // samples either side of one. Each piece then runs from where the curve
 // enters the window, or begins, to where it leaves it, breaks or steps:
-// beside a pole a branch runs to the edge it leaves by, and the ends of a
-// step get their dots and open circles.
+// beside a pole a branch runs to the edge it leaves by, the ends of a step
+// get their dots and open circles, and the curve runs through a hole at its
+// limit. Only where the curve leaves the window does a piece get an
+// arrowhead.
 class MCurveTracer
 {
 public:
@@ -50,6 +52,31 @@ public:
     const std::vector<double>& poles() const { return m_poles; }
 
 private:
+    // A point a piece or branch ends at, and whether the curve leaves the
+    // window there: it lies on an edge and goes on beyond it. Only such an
+    // end gets an arrowhead; an end of the domain, a hole, a step or the
+    // finite end beside a pole gets none, however near the edge.
+    struct End
+    {
+        MPoint point;
+        bool leaves = false;
+    };
+    // Where the function steps by a finite amount between two samples: the
+    // last place before the step and the first after it, each with its
+    // value and whether the function takes that value at the step.
+    struct Step
+    {
+        double before = 0.0;
+        double beforeValue = 0.0;
+        double after = 0.0;
+        double afterValue = 0.0;
+        // Where the step stands, and whether its ends get marks: where the
+        // values end for longer than a rounding, the pieces just end.
+        double at = 0.0;
+        bool marked = true;
+        bool beforeClosed = false;
+        bool afterClosed = false;
+    };
     // A sample the curve skipped on its way to the plane.
     struct Skipped
     {
@@ -83,6 +110,11 @@ private:
     // position (a window far from 0 and narrower than its ends' precision).
     bool advance();
     bool valueAt(double t, double& value) const;
+    // Reads the current sample. A sample that alone lacks a value where the
+    // function tends to one value from both sides (a hole) takes that limit:
+    // the curve runs through the hole's circle.
+    void readSample();
+    std::optional<double> holeAt(double t) const;
     MPoint plotted(double t, double value) const;
     bool onPlane(double t, double value) const;
 
@@ -94,7 +126,7 @@ private:
     // pole, or a sample off the plane or without a value) last lies on the
     // plane: the edge a branch leaves by beside a pole, or the end of its
     // values. The samples either side of a pole must not be joined.
-    MPoint edgeToward(double inside, double insideValue, double outside) const;
+    End edgeToward(double inside, double insideValue, double outside) const;
     // Whether the function lacks a value at the sample alone, with the
     // plane on both sides of it: a hole, whose gap stays in the curve.
     bool isolatedGap(double t) const;
@@ -104,18 +136,21 @@ private:
     // when the curve ends first.
     std::optional<Skipped> skipToThePlane();
     // The first point of a piece at the current sample.
-    MPoint pieceStart(const Skipped& skipped);
+    End pieceStart(const Skipped& skipped);
     // Where a curve that begins between two samples first lies on the
     // plane: the sampling goes on from there.
-    void refineFirstStart(MPoint& start);
+    void refineFirstStart(End& start);
+    // Whether the curve goes on beyond the sampled range's end at t: the
+    // range ends at the window's side and the function has values past it.
+    bool leavesAtRangeEnd(double t, double outward) const;
     // Follows the function from `start` until it leaves the plane, breaks
     // or jumps.
-    PieceEnd tracePiece(const MPoint& start);
+    PieceEnd tracePiece(const End& start);
     // The piece styled, its arrows added, on the curve; a piece of one
     // point is a dot there instead, or, when it spans no more than a
     // rounding, at the sample it grew from (none for a branch no sample
     // shows).
-    void finishPiece(std::unique_ptr<MPolyLine> piece, const MPoint& start, const MPoint& last, int pointCount,
+    void finishPiece(std::unique_ptr<MPolyLine> piece, const End& start, const End& last, int pointCount,
                      std::optional<MPoint> sample);
     // Whether all of a piece lies within a rounding of its first point.
     static bool spansAPoint(const MPolyLine& piece);
@@ -138,6 +173,10 @@ private:
     // branch between two poles with no sample between them may turn back
     // toward the window and away again (mayTurn).
     void drawPassage(const Probe& from, const Probe& to, bool mayTurn);
+    // The next sample (or the place beside a pole) of a stretch off the
+    // plane: where the one before it lies nearer the window than both its
+    // neighbours, the branch is searched for a turn through the window.
+    void followRun(const Probe& next);
     Probe probe(double at, double toward) const;
     // Where the values begin between a probe without a value and one with.
     Probe valuesBegin(const Probe& outside, const Probe& inside) const;
@@ -145,7 +184,7 @@ private:
     // Where the branch between two probes on one side turns back toward
     // the window.
     Probe turnBetween(const Probe& a, const Probe& b) const;
-    void addBranchPiece(std::span<const MPoint> points);
+    void addBranchPiece(const End& enter, const MPoint& through, const End& leave);
     Side sideOf(double value) const;
 
     // --- Marks
@@ -153,12 +192,20 @@ private:
     // sample, and the marks each end gets.
     bool jumpAt(int& first, int& second) const;
     void markJump(double p, double q, int first, int second);
+    // A finite step between two samples that both have values: the
+    // difference stays as the interval is halved.
+    std::optional<Step> stepBetween(double p, double pValue, double q, double qValue) const;
+    void markStep(const Step& step);
+    // A dot where the function takes the value, an open circle where it
+    // does not.
+    void markEnd(const MPoint& at, bool closed);
 
     // --- The window
     // The first window edge strictly between the two points, crossed by
     // the segment joining them.
     bool edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
-    bool isNearEdge(const MPoint& point, double distance) const;
+    // The size of a difference of values in twips of the plot.
+    double twipsOf(double difference) const;
     // The window along the dependent axis, lowest first.
     std::pair<double, double> dependentWindow() const;
 
@@ -191,6 +238,13 @@ private:
     bool m_defined = false;
     bool m_previousDefined = false;
     bool m_stuck = false;
+    // The rise from the sample before the previous one to it, NaN at a
+    // piece's start: a step rises far more steeply than the curve beside it.
+    double m_lastRise = 0.0;
+    // The last two probes of the stretch off the plane.
+    std::vector<Probe> m_run;
+    // Where the next piece starts, after a step.
+    std::optional<End> m_stepStart;
 
     std::unique_ptr<MShape> m_curve;
 };
