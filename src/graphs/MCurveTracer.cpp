@@ -220,6 +220,13 @@ MCurveTracer::End MCurveTracer::edgeToward(double inside, double insideValue, do
             beyond = true;
         }
     }
+    // A branch that meets the edge at a sample has not been read beyond it.
+    for (const double fraction : {0.5, 1.0 / 64, 1.0 / 4096}) {
+        if (!onAnEdge || beyond)
+            break;
+        const double past = inside + (outside - inside) * fraction;
+        beyond = valueAt(past, v) && !onPlane(past, v);
+    }
     return {plotted(inside, value), onAnEdge && beyond};
 }
 
@@ -308,9 +315,7 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
         start = *afterStep;
     } else if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
         start = edgeToward(m_t, m_value, poles.back());
-    } else if (!skipped.any) {
-        start.leaves = leavesAtRangeEnd(m_t, -1.0);
-    } else if (!nearlyEqual(m_t, m_lo)) {
+    } else if (skipped.any && !nearlyEqual(m_t, m_lo)) {
         if (skipped.defined) {
             MPoint crossing;
             if (skipped.point) {
@@ -434,7 +439,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             if (edgeCrossing(last.point, here, crossing))
                 append({crossing, true});
             else
-                last.leaves = leavesAtRangeEnd(m_previous, 1.0);
+                last.leaves = onDependentEdge(last.point);
             break;
         }
         append({here, false});
@@ -462,9 +467,12 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& star
         dot = sample;
     }
     if (pointCount >= 2) {
-        if (m_noFloor && start.leaves)
+        // An end at the side of the window where the sampling began or
+        // stopped leaves it too, where the function goes on past it.
+        const auto independent = [this](const MPoint& p) { return m_functionOfX ? p.x : p.y; };
+        if (m_noFloor && (start.leaves || leavesAtRangeEnd(independent(start.point), -1.0)))
             piece->addStartArrow(kPieceArrowScale);
-        if (m_noFloor && last.leaves)
+        if (m_noFloor && (last.leaves || leavesAtRangeEnd(independent(last.point), 1.0)))
             piece->addEndArrow(kPieceArrowScale);
         piece->dropStraightPoints(kStraightLimitDegrees);
         m_curve->addElement(std::move(piece));
@@ -831,6 +839,13 @@ bool MCurveTracer::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& cr
         }
     }
     return false;
+}
+
+bool MCurveTracer::onDependentEdge(const MPoint& point) const
+{
+    const auto [low, high] = dependentWindow();
+    const double value = m_functionOfX ? point.y : point.x;
+    return value == low || value == high;
 }
 
 double MCurveTracer::twipsOf(double difference) const

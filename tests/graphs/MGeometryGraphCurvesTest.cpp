@@ -68,6 +68,32 @@ std::vector<std::vector<MPoint>> piecesOf(const MGeometryGraph& plane, const MSh
     return pieces;
 }
 
+// Which ends of each piece carry an arrowhead (at its start, at its end),
+// in the order of piecesOf.
+std::vector<std::pair<bool, bool>> arrowsOf(const MShape* curve)
+{
+    std::vector<std::pair<bool, bool>> arrows;
+    if (!curve)
+        return arrows;
+    for (const auto& child : curve->elements()) {
+        const auto* piece = dynamic_cast<const MPolyLine*>(child.get());
+        if (!piece || !piece->curve())
+            continue;
+        const MSimplePolyLine& line = *piece->curve();
+        std::pair<bool, bool> ends{false, false};
+        for (const auto& part : piece->elements()) {
+            const auto* head = dynamic_cast<const MSimplePolygon*>(part.get());
+            if (!head || head->pointCount() == 0 || line.pointCount() == 0)
+                continue;
+            const MPoint tip = head->point(0);
+            const bool atStart = tip.distanceTo(line.point(0)) < tip.distanceTo(line.point(line.pointCount() - 1));
+            (atStart ? ends.first : ends.second) = true;
+        }
+        arrows.push_back(ends);
+    }
+    return arrows;
+}
+
 int polygonCount(const MShape& shape)
 {
     int count = 0;
@@ -202,7 +228,9 @@ public:
                 + std::to_string(w.yMin) + ", " + std::to_string(w.yMax) + "]";
         m_plane = std::make_unique<MGeometryGraph>(w.xMin, w.xMax, w.yMin, w.yMax, 5760, 5760, CString());
         m_plane->buildAxes(0, 0, 0, 0, c.xKind, MGeometryGraph::UnitPlain, 0);
-        m_pieces = piecesOf(*m_plane, plot(*m_plane, c.text));
+        const MShape* curve = plot(*m_plane, c.text);
+        m_pieces = piecesOf(*m_plane, curve);
+        m_arrows = arrowsOf(curve);
         for (double pole : c.poles) {
             if (w.xMin <= pole && pole <= w.xMax)
                 m_poles.push_back(pole);
@@ -352,7 +380,49 @@ public:
         }
     }
 
+    // An arrowhead stands where a piece ends on the window's edge and the
+    // curve goes on beyond it, and nowhere else: not at an end of the
+    // domain, a hole or the finite end beside a pole, however near the edge.
+    void arrowsOnlyWhereTheCurveLeaves() const
+    {
+        ASSERT_EQ(m_arrows.size(), m_pieces.size()) << m_where;
+        for (size_t i = 0; i < m_pieces.size(); ++i) {
+            const auto& piece = m_pieces[i];
+            if (piece.size() < 2)
+                continue;
+            for (const bool atStart : {true, false}) {
+                const MPoint& end = atStart ? piece.front() : piece.back();
+                const MPoint& inner = atStart ? piece[1] : piece[piece.size() - 2];
+                const bool arrow = atStart ? m_arrows[i].first : m_arrows[i].second;
+                EXPECT_EQ(arrow, leavesAt(end, inner))
+                    << m_where << ": the piece end at " << end.x << ", " << end.y
+                    << (arrow ? " has an arrowhead" : " has no arrowhead");
+            }
+        }
+    }
+
 private:
+    // Whether the curve goes on out of the window past a piece end: the end
+    // lies on an edge, and just beyond it, away from the piece, the
+    // function has a value outside the window.
+    bool leavesAt(const MPoint& end, const MPoint& inner) const
+    {
+        const bool onSide = std::abs(end.x - m_window.xMin) < 1e-9 || std::abs(end.x - m_window.xMax) < 1e-9;
+        if (!onSide && !onTopOrBottom(end))
+            return false;
+        // An end on the top or bottom may be cut there between two samples,
+        // up to a sample step from where the function meets the edge.
+        const double outward = end.x < inner.x ? -1.0 : 1.0;
+        for (int k = 0; k <= 64; ++k) {
+            const double offset = k < 8 ? std::pow(10.0, -12 + k) : (k - 7) * 14.0 / 5760 / 57;
+            const double x = end.x + outward * offset * width();
+            double v = 0.0;
+            if (valueAt(x, v) && (x < m_window.xMin || x > m_window.xMax || v < m_window.yMin || v > m_window.yMax))
+                return true;
+        }
+        return false;
+    }
+
     bool valueAt(double x, double& v) const { return m_f.evaluate(&v, 'x', x) && std::isfinite(v); }
     double width() const { return double(m_window.xMax - m_window.xMin); }
     double height() const { return double(m_window.yMax - m_window.yMin); }
@@ -425,6 +495,7 @@ private:
     std::string m_where;
     std::unique_ptr<MGeometryGraph> m_plane;
     std::vector<std::vector<MPoint>> m_pieces;
+    std::vector<std::pair<bool, bool>> m_arrows;
     std::vector<double> m_poles;
 };
 
@@ -443,6 +514,9 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         sinePoles.push_back(std::asin(0.99) + 2 * pi * k);
         sinePoles.push_back(pi - std::asin(0.99) + 2 * pi * k);
     }
+    std::vector<double> tanTwoXPoles;
+    for (int k = -70; k <= 70; ++k)
+        tanTwoXPoles.push_back(pi / 4 + k * pi / 2);
     const PlotWindow small{-3, 3, -5, 5};
     const PlotWindow standard{-10, 10, -10, 10};
     const PlotWindow wide{-100, 100, -100, 100};
@@ -505,6 +579,27 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         {{"sqrt(4.5-x^2)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
         {{"sqrt(x^2-4.5)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
         {{"ln(3-x)", MGeometryGraph::UnitPlain, {3}, {}}, {standard}},
+        // Branches between samples off the plane on one side: between poles
+        // on samples, between close poles of one polynomial, from a pole
+        // beside a hole on a sample, and toward a hole between two poles.
+        {{"x/(6x^2-5x+1)", MGeometryGraph::UnitPlain, {1.0 / 3, 0.5}, {}}, {standard}},
+        {{"(-3x^2-1)/(2x^3-8x^2-26x+104)", MGeometryGraph::UnitPlain, {-std::sqrt(13.0), std::sqrt(13.0), 4}, {}},
+         {wide}},
+        {{"(-3x^2+3x-3)/(2x^6-86x^4+832x^2+2024)", MGeometryGraph::UnitPlain,
+          {-std::sqrt(23.0), -std::sqrt(22.0), std::sqrt(22.0), std::sqrt(23.0)}, {}},
+         {wide}},
+        {{"(x-2)/((x-2)(x-1.65))", MGeometryGraph::UnitPlain, {1.65}, {2}}, {wide}},
+        {{"(x-3)/((x-3)(x-2.88))", MGeometryGraph::UnitPlain, {2.88}, {3}}, {wide}},
+        {{"tan(2x)/x", MGeometryGraph::UnitRadians, tanTwoXPoles, {0}}, {wide}},
+        // A hole on a sample a few steps from a pole: one circle, and the
+        // curve runs into it from both sides.
+        {{"(x+2)/((x+2)(x+1.84))", MGeometryGraph::UnitPlain, {-1.84}, {-2}}, {standard}},
+        {{"(2x^2+7x+3)/(x^3+3x^2-8x-24)", MGeometryGraph::UnitPlain, {-std::sqrt(8.0), std::sqrt(8.0)}, {-3}},
+         {standard, wide}},
+        // Ends of the domain near the window's edges get no arrowheads.
+        {{"acos(cot(x))", MGeometryGraph::UnitRadians, {}, {}}, {{-6, 6, 0, 4}}},
+        {{"acos(tan(x))", MGeometryGraph::UnitRadians, {}, {}}, {{-6, 6, 0, 4}}},
+        {{"sqrt(x+10)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
     };
     for (const Row& row : rows) {
         for (const PlotWindow& window : row.windows) {
@@ -515,6 +610,7 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
             check.branchesBesidePolesRunToTheirEdge();
             check.everyBranchThroughTheWindowIsDrawn();
             check.piecesEndWhereTheCurveDoes();
+            check.arrowsOnlyWhereTheCurveLeaves();
         }
     }
 }
@@ -757,6 +853,59 @@ TEST(MGeometryGraphCurvesTest, AFloorJumpsAtWholeNumbersWithAClosedAndAnOpenEnd)
     for (int k = -4; k <= 4; ++k) {
         EXPECT_TRUE(hasPointNear(dots, k, k)) << "closed end at " << k;
         EXPECT_TRUE(hasPointNear(circles, k, k - 1)) << "open end at " << k;
+    }
+}
+
+// A function that steps by a finite amount between two samples (or at
+// one): each side runs to the step and ends there with its mark, an open
+// circle where the function does not take that side's value, and no stroke
+// joins the sides. These functions have no value at their steps.
+TEST(MGeometryGraphCurvesTest, AFiniteStepEndsBothSidesWithTheirMarksWhereverItFalls)
+{
+    const double root3 = std::sqrt(3.0);
+    struct Step
+    {
+        double at;
+        double left;
+        double right;
+    };
+    struct Row
+    {
+        const char* text;
+        std::vector<Step> steps;
+        // How far from the step a side may end: on a sample, the sides end
+        // at the samples beside it, under the circles.
+        double reach = 1e-6;
+    };
+    const Row rows[] = {
+        {"(x^2-3)/abs(x^2-3)+x/4", {{-root3, 1 - root3 / 4, -1 - root3 / 4}, {root3, -1 + root3 / 4, 1 + root3 / 4}}},
+        {"1/(1+e^(1/(x-0.8)))", {{0.8, 1, 0}}},
+        {"abs(x+sqrt(2))/(x+sqrt(2))", {{-std::numbers::sqrt2, -1, 1}}},
+        {"abs(x-1.5)/(x-1.5)", {{1.5, -1, 1}}, 1.01 * 20 * 14 / 5760},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        auto plane = bareplane(-10, 10, -10, 10, 5760);
+        const auto pieces = piecesOf(*plane, plot(*plane, row.text));
+        const auto circles = openCircles(*plane, *plane);
+        EXPECT_EQ(circles.size(), 2 * row.steps.size());
+        for (const Step& step : row.steps) {
+            EXPECT_TRUE(hasPointNear(circles, step.at, step.left, 1e-9)) << "open end left of " << step.at;
+            EXPECT_TRUE(hasPointNear(circles, step.at, step.right, 1e-9)) << "open end right of " << step.at;
+            bool endsThere = false;
+            bool startsThere = false;
+            for (const auto& piece : pieces) {
+                for (size_t i = 1; i < piece.size(); ++i)
+                    EXPECT_FALSE(piece[i - 1].x < step.at && piece[i].x > step.at) << "a stroke across " << step.at;
+                endsThere = endsThere || hasPointNear({piece.back()}, step.at, step.left, row.reach);
+                startsThere = startsThere || hasPointNear({piece.front()}, step.at, step.right, row.reach);
+            }
+            EXPECT_TRUE(endsThere) << "no side runs to " << step.at << " from the left";
+            EXPECT_TRUE(startsThere) << "no side runs to " << step.at << " from the right";
+        }
+        EXPECT_FALSE(std::any_of(plane->elements().begin(), plane->elements().end(), [](const auto& child) {
+            return dynamic_cast<const MPointElement*>(child.get()) != nullptr;
+        })) << "a dot where the function has no value";
     }
 }
 
