@@ -3,6 +3,7 @@
 #include "core/CStringArray.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MPointElement.h"
+#include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleEllipse.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
@@ -19,9 +20,11 @@
 #include "math/values/MMathObject.h"
 #include "math/values/MPoint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -111,6 +114,86 @@ bool writtenAsInequality(CString text)
     return first != '<' && first != '>' && last != '<' && last != '>' && last != '=';
 }
 
+// --- Marks of single points ----------------------------------------------------------
+
+// Marks this close, in drawing units, stand on one point: two commands reach
+// a shared end along different routes of arithmetic.
+constexpr double kSamePointReach = 0.5;
+
+bool marksMeet(const MPoint& a, const MPoint& b)
+{
+    return std::abs(a.x - b.x) <= kSamePointReach && std::abs(a.y - b.y) <= kSamePointReach;
+}
+
+// An open end's mark as the plane draws it: a shape of its own holding a
+// disc, which hides what runs beneath, and then the ring round it. Returns
+// its centre.
+std::optional<MPoint> openCircleMarkCentre(const MGeometryElement& element)
+{
+    const auto* shape = dynamic_cast<const MShape*>(&element);
+    if (!shape || shape->elementCount() != 2)
+        return std::nullopt;
+    const auto* disc = dynamic_cast<const MPointElement*>(shape->elementAt(0));
+    const auto* ring = dynamic_cast<const MSimpleCircle*>(shape->elementAt(1));
+    if (!disc || !ring || !marksMeet(disc->position(), ring->centre()))
+        return std::nullopt;
+    return disc->position();
+}
+
+bool openCircleMarksDrawnAlike(const MGeometryElement& a, const MGeometryElement& b)
+{
+    const auto& first = static_cast<const MShape&>(a);
+    const auto& second = static_cast<const MShape&>(b);
+    return MShape::leavesDrawnAlike(*first.elementAt(0), *second.elementAt(0))
+        && MShape::leavesDrawnAlike(*first.elementAt(1), *second.elementAt(1));
+}
+
+// The dots of a tree: its point elements but the discs of open circles,
+// which have a ring about the same centre beside them.
+void collectMarkDots(const MShape& shape, std::vector<const MPointElement*>& dots)
+{
+    for (const auto& child : shape.elements()) {
+        if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
+            collectMarkDots(*nested, dots);
+            continue;
+        }
+        const auto* point = dynamic_cast<const MPointElement*>(child.get());
+        if (!point)
+            continue;
+        const bool isDisc = std::any_of(shape.elements().begin(), shape.elements().end(), [point](const auto& other) {
+            const auto* ring = dynamic_cast<const MSimpleCircle*>(other.get());
+            return ring && marksMeet(ring->centre(), point->position());
+        });
+        if (!isDisc)
+            dots.push_back(point);
+    }
+}
+
+const MPointElement* markDotAt(const std::vector<const MPointElement*>& dots, const MPoint& at)
+{
+    const auto found = std::find_if(dots.begin(), dots.end(),
+                                    [&at](const MPointElement* dot) { return marksMeet(dot->position(), at); });
+    return found == dots.end() ? nullptr : *found;
+}
+
+// The open circle among the plane's own children at a point, or null.
+const MGeometryElement* openCircleMarkAt(const MShape& plane, const MPoint& at)
+{
+    for (const auto& child : plane.elements()) {
+        if (const std::optional<MPoint> centre = openCircleMarkCentre(*child); centre && marksMeet(*centre, at))
+            return child.get();
+    }
+    return nullptr;
+}
+
+// Deletes the open circles among the plane's own children at a point: a
+// dot or a later circle stands there instead.
+void removeOpenCircleMarksAt(MShape& plane, const MPoint& at)
+{
+    while (const MGeometryElement* circle = openCircleMarkAt(plane, at))
+        delete plane.removeElement(circle);
+}
+
 // --- Piecewise drawing -----------------------------------------------------------------
 
 // Draws the function on a copy of the plane, so that its description goes
@@ -118,6 +201,13 @@ bool writtenAsInequality(CString text)
 // are the plane's, and a leaf the plane already draws the same way (an
 // asymptote or an end point another command put there) is dropped. A leaf
 // drawn otherwise stays: a dashed asymptote on a grid line is no grid line.
+//
+// An open end is settled against the marks of the other commands at its
+// point. Where a dot stands, the point is on the graph: the circle gives
+// way to that dot, drawn again over the new curve. Where an open circle
+// stands, the new circle takes its place, so that the new curve runs under
+// it and not through its middle. A dot of the new drawing takes the place
+// of an open circle the same way.
 void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int color, double thickness)
 {
     function.setDisplayOption(argumentAngleCode(plane));
@@ -127,7 +217,48 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
     for (int i = 0; i < inherited; ++i)
         delete copy.removeElement(copy.elementAt(0));
     copy.scaleLineWidths(thickness);
+
+    // The open circles are set aside before the copies are dropped: one
+    // that repeats a circle the plane has would otherwise be dropped, and
+    // leave the older circle under the new curve.
+    std::vector<const MPointElement*> planeDots;
+    collectMarkDots(plane, planeDots);
+    std::vector<std::unique_ptr<MGeometryElement>> openCircles;
+    std::vector<std::unique_ptr<MPointElement>> dotsOnTop;
+    for (int i = 0; i < copy.elementCount();) {
+        const std::optional<MPoint> centre = openCircleMarkCentre(*copy.elementAt(i));
+        if (!centre) {
+            ++i;
+            continue;
+        }
+        std::unique_ptr<MGeometryElement> circle(copy.removeElement(copy.elementAt(i)));
+        if (const MPointElement* dot = markDotAt(planeDots, *centre))
+            dotsOnTop.push_back(std::make_unique<MPointElement>(*dot));
+        else
+            openCircles.push_back(std::move(circle));
+    }
+    std::vector<const MPointElement*> newDots;
+    collectMarkDots(copy, newDots);
+    for (const MPointElement* dot : newDots)
+        removeOpenCircleMarksAt(plane, dot->position());
+
     copy.removeLeavesOf(plane, MShape::MatchBy::FigureAndLook);
+    // A command that draws nothing new (the same command again) changes
+    // nothing: its circles and the dots over its ends are there already.
+    const bool drawsMore = copy.leafCount() > 0;
+    for (std::unique_ptr<MGeometryElement>& circle : openCircles) {
+        const MPoint centre = *openCircleMarkCentre(*circle);
+        const MGeometryElement* older = openCircleMarkAt(plane, centre);
+        if (!drawsMore && older && openCircleMarksDrawnAlike(*older, *circle))
+            continue;
+        removeOpenCircleMarksAt(plane, centre);
+        copy.addElement(circle.release());
+    }
+    if (drawsMore) {
+        for (std::unique_ptr<MPointElement>& dot : dotsOnTop)
+            copy.addElement(std::move(dot));
+    }
+
     while (copy.elementCount() > 0) {
         MGeometryElement* child = copy.removeElement(copy.elementAt(0));
         const auto* shape = dynamic_cast<const MShape*>(child);
@@ -207,8 +338,15 @@ MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double
     MMathObject typed;
     typed.setFromText(trimmed(command));
     MShape* drawn = plane.graphRelation(typed, color, thickness);
-    if (drawn)
+    if (drawn) {
         drawn->setName(name);
+        // A point plotted where a piece ends open is on the graph: its dot
+        // replaces the circle rather than sitting inside its ring.
+        std::vector<const MPointElement*> dots;
+        collectMarkDots(*drawn, dots);
+        for (const MPointElement* dot : dots)
+            removeOpenCircleMarksAt(plane, dot->position());
+    }
     return drawn;
 }
 

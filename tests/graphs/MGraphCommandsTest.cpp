@@ -1,6 +1,7 @@
 #include "graphs/MGraphCommands.h"
 
 #include "geometry/MElementStyle.h"
+#include "geometry/MPointListElement.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleEllipse.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -373,6 +375,106 @@ TEST(MGraphCommandsTest, AsymptotesOnGridLinesAreKeptAndOnlyTheirCopiesDropped)
             allDashed += (segment->style().penStyle() & MElementStyle::DashMask) == MElementStyle::DashDash
                 && segment->point1().x == segment->point2().x;
         EXPECT_EQ(allDashed, dashed) << c.commands << ": no other vertical dashed line";
+    }
+}
+
+// What stands at one point of the plane, in the order it is drawn: dots,
+// open circles (the disc that hides what runs beneath, then its ring) and
+// the strokes of curves that reach the point.
+struct MarksAtPoint
+{
+    enum Kind { Dot, Disc, Ring, Stroke };
+    std::vector<Kind> drawn;
+
+    int count(Kind kind) const { return int(std::count(drawn.begin(), drawn.end(), kind)); }
+    // Whether a stroke is drawn after the last mark of the kind.
+    bool strokeAfterLast(Kind kind) const
+    {
+        const auto last = std::find(drawn.rbegin(), drawn.rend(), kind);
+        return std::find(drawn.rbegin(), last, Stroke) != last;
+    }
+};
+
+constexpr double kOpenRingReach = 40.0;
+
+void collectMarksAt(const MShape& shape, const MPoint& at, MarksAtPoint& marks)
+{
+    const auto near = [&at](const MPoint& p) { return std::hypot(p.x - at.x, p.y - at.y) <= kOpenRingReach; };
+    for (const auto& child : shape.elements()) {
+        const MGeometryElement* leaf = child.get();
+        if (const auto* nested = dynamic_cast<const MShape*>(leaf)) {
+            collectMarksAt(*nested, at, marks);
+        } else if (const auto* point = dynamic_cast<const MPointElement*>(leaf); point && near(point->position())) {
+            const bool ringed = std::any_of(shape.elements().begin(), shape.elements().end(), [&](const auto& other) {
+                const auto* ring = dynamic_cast<const MSimpleCircle*>(other.get());
+                return ring && near(ring->centre());
+            });
+            marks.drawn.push_back(ringed ? MarksAtPoint::Disc : MarksAtPoint::Dot);
+        } else if (const auto* ring = dynamic_cast<const MSimpleCircle*>(leaf); ring && near(ring->centre())) {
+            marks.drawn.push_back(MarksAtPoint::Ring);
+        } else if (const auto* stroke = dynamic_cast<const MPointListElement*>(leaf)) {
+            for (int i = 0; i < stroke->pointCount(); ++i) {
+                if (near(stroke->point(i))) {
+                    marks.drawn.push_back(MarksAtPoint::Stroke);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// A dot and an open circle on one point: the point is on the graph, and
+// shows as a dot over every curve ending there, whichever command came
+// first. Where every end there is open, one open circle shows, drawn over
+// the curves, so that none runs through its middle.
+TEST(MGraphCommandsTest, APointOnTheGraphIsADotInEitherOrder)
+{
+    struct Case
+    {
+        const char* commands;
+        bool coloursDiffer;
+        MPoint at;
+        bool dot;
+    };
+    const Case cases[] = {
+        {"function(x^2, x <= 1); function(2x - 1, x > 1)", false, MPoint(1, 1), true},
+        {"function(x^2, x <= 1); function(2x - 1, x > 1)", true, MPoint(1, 1), true},
+        {"function(2x - 1, x > 1); function(x^2, x <= 1)", true, MPoint(1, 1), true},
+        {"(1, 1); function(2x - 1, x > 1)", false, MPoint(1, 1), true},
+        {"function(2x - 1, x > 1); (1, 1)", true, MPoint(1, 1), true},
+        {"piecewise [x^2] if [x <= 1], [5] if [x > 3]; function(2x - 1, x > 1)", false, MPoint(1, 1), true},
+        {"function(2x - 1, x >= 1); piecewise [x^2] if [x < 1], [5] if [x > 3]", true, MPoint(1, 1), true},
+        {"(1, 2); function((x^2-1)/(x-1), x > 0)", false, MPoint(1, 2), true},
+        {"function(x^2, x < 1); function(2x - 1, x > 1)", false, MPoint(1, 1), false},
+        {"piecewise [x^2] if [x < 1], [5] if [x > 3]; function(2x - 1, x > 1)", true, MPoint(1, 1), false},
+        {"function(x^2, x < 1); function(x^2, x < 1)", true, MPoint(1, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.commands << (c.coloursDiffer ? " in two colours" : ""));
+        auto plane = commandPlane();
+        std::istringstream commands(c.commands);
+        int colour = kCommandColor;
+        for (std::string command; std::getline(commands, command, ';');) {
+            CString error;
+            MGraphCommands::runUserCommand(*plane, CString(command.c_str()), colour, 1.0, CString(), error);
+            EXPECT_EQ(error, CString()) << command;
+            if (c.coloursDiffer)
+                colour = colour == kCommandColor ? 0xCC0000 : kCommandColor;
+        }
+        MarksAtPoint marks;
+        collectMarksAt(*plane, plane->drawingPointOf(c.at), marks);
+        EXPECT_GT(marks.count(MarksAtPoint::Stroke), 0) << "the curves end at the point";
+        if (c.dot) {
+            EXPECT_GT(marks.count(MarksAtPoint::Dot), 0);
+            EXPECT_EQ(marks.count(MarksAtPoint::Ring), 0);
+            EXPECT_EQ(marks.count(MarksAtPoint::Disc), 0);
+            EXPECT_FALSE(marks.strokeAfterLast(MarksAtPoint::Dot)) << "the dot is drawn over the curves";
+        } else {
+            EXPECT_EQ(marks.count(MarksAtPoint::Dot), 0);
+            EXPECT_EQ(marks.count(MarksAtPoint::Ring), 1);
+            EXPECT_EQ(marks.count(MarksAtPoint::Disc), 1);
+            EXPECT_FALSE(marks.strokeAfterLast(MarksAtPoint::Disc)) << "no curve runs through the circle";
+        }
     }
 }
 
