@@ -54,6 +54,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKS = [
     "oracle",
     "plane_curves",
+    "random_curves",
     "conics",
     "piecewise",
     "trig_limits",

@@ -8,6 +8,7 @@
 #include "geometry/MPolyLine.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimplePolyLine.h"
+#include "geometry/MSimplePolygon.h"
 #include "graphs/MGeometryGraph.h"
 #include "graphs/MGraphCommands.h"
 #include "math/expression/MExpression.h"
@@ -48,8 +49,10 @@ bool takeIntegers(QStringList& args, const char* name, int count, int* values)
 
 // What a plotted expression left on the plane, in graph units, one item a
 // line: "piece" and its points "x,y" in order; "open x y" and "dot x y" for
-// the ends the curve marks at its jumps; "hole x y" for an open circle of
-// the marks; "asymptote x" for a dashed vertical line.
+// the ends the curve marks at its jumps; "arrow x y" after its piece for
+// each arrowhead, at the tip, which stands a little beyond the piece's end;
+// "hole x y" for an open circle of the marks; "asymptote x" for a dashed
+// vertical line.
 void printPlotted(const MGeometryGraph& plane, const MShape* curve)
 {
     const auto graphPoint = [&plane](MPoint p) {
@@ -67,6 +70,15 @@ void printPlotted(const MGeometryGraph& plane, const MShape* curve)
                 std::printf(" %.17g,%.17g", p.x, p.y);
             }
             std::printf("\n");
+            // The piece's arrowheads are its other children; a head's first
+            // point is its tip.
+            for (const auto& mark : piece->elements()) {
+                const auto* head = dynamic_cast<const MSimplePolygon*>(mark.get());
+                if (!head || head->pointCount() == 0)
+                    continue;
+                const MPoint tip = graphPoint(head->point(0));
+                std::printf("arrow %.17g %.17g\n", tip.x, tip.y);
+            }
         }
     }
     for (const auto& child : plane.elements()) {
