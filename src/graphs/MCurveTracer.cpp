@@ -311,7 +311,7 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
 {
     End start{plotted(m_t, m_value), false};
     const std::optional<End> afterStep = std::exchange(m_stepStart, std::nullopt);
-    if (afterStep && !skipped.any) {
+    if (afterStep && (!skipped.any || (m_previous < independentOf(afterStep->point) && independentOf(afterStep->point) < m_t))) {
         start = *afterStep;
     } else if (const std::span<const double> poles = polesBetween(m_previous, m_t); !poles.empty()) {
         start = edgeToward(m_t, m_value, poles.back());
@@ -408,6 +408,10 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             drawBranchesFrom(poles.front(), true);
             return end;
         }
+        if (const std::optional<Step> step = m_defined ? std::nullopt : stepAtSample(m_t)) {
+            endAtStep(*step, append);
+            break;
+        }
         if (jumpAt(end.first, end.second)) {
             end.atJump = true;
             break;
@@ -423,13 +427,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             break;
         }
         if (const std::optional<Step> step = stepBetween(m_previous, lastValue, m_t, m_value)) {
-            // Each side runs to the step, and the curve beyond it starts
-            // there; no stroke joins them.
-            if (const MPoint before = plotted(step->before, step->beforeValue); m_plane.containsPoint(before))
-                append({before, false});
-            markStep(*step);
-            if (const MPoint after = plotted(step->after, step->afterValue); m_plane.containsPoint(after))
-                m_stepStart = End{after, false};
+            endAtStep(*step, append);
             break;
         }
         m_lastRise = m_value - lastValue;
@@ -448,6 +446,17 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
     }
     finishPiece(std::move(piece), start, last, pointCount, sample);
     return end;
+}
+
+void MCurveTracer::endAtStep(const Step& step, const std::function<void(const End&)>& append)
+{
+    // Each side runs to the step, and the curve beyond it starts there; no
+    // stroke joins them.
+    if (const MPoint before = plotted(step.before, step.beforeValue); m_plane.containsPoint(before))
+        append({before, false});
+    markStep(step);
+    if (const MPoint after = plotted(step.after, step.afterValue); m_plane.containsPoint(after))
+        m_stepStart = End{after, false};
 }
 
 void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& start, const End& last,
@@ -714,6 +723,9 @@ bool MCurveTracer::jumpAt(int& first, int& second) const
     // ends to mark, however gently they climb at the probes of the test.
     if (!polesBetween(m_previous, m_t).empty())
         return false;
+    // A step at the sample without a value has its marks already.
+    if (m_noFloor && (m_previousDefined ? stepAtSample(m_t) : stepAtSample(m_previous)))
+        return false;
     return m_function.jumpEndpoints(m_previous, m_t, char(m_variable), first, second);
 }
 
@@ -723,6 +735,26 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
     // other sample (samples snap onto the whole numbers where floors jump):
     // drawn at the sample itself it would stand a step off the jump, and
     // the description would name that odd position.
+    //
+    // Where the step falls between the samples (floor(x + 0.2) on a grid of
+    // twelfths), both marks stand where it is found by halving, with the
+    // values either side of it.
+    double pValue = 0.0;
+    double qValue = 0.0;
+    if (valueAt(p, pValue) && valueAt(q, qValue)) {
+        Step step{p, pValue, q, qValue};
+        if (halveStep(step) == Halving::Step) {
+            const double slack = kPoleSlack * m_step;
+            const double at = first == MExpression::kEndClosed ? step.before : step.after;
+            if (std::abs(at - p) > slack && std::abs(at - q) > slack) {
+                if (first != MExpression::kEndNone)
+                    markEnd(plotted(at, step.beforeValue), first == MExpression::kEndClosed);
+                if (second != MExpression::kEndNone && q < m_hi)
+                    markEnd(plotted(at, step.afterValue), second == MExpression::kEndClosed);
+                return;
+            }
+        }
+    }
     const auto markSide = [&](double at, double jump, int kind, bool circleAllowed) {
         double value = 0.0;
         if (kind == MExpression::kEndNone || !valueAt(at, value))
@@ -736,6 +768,32 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
     markSide(q, p, second, q < m_hi);
 }
 
+MCurveTracer::Halving MCurveTracer::halveStep(Step& step) const
+{
+    // The half with the larger difference is kept: a continuous function's
+    // difference shrinks with the interval, a step's stays.
+    for (int i = 0; i < kEdgeBisections; ++i) {
+        const double middle = step.before + (step.after - step.before) / 2;
+        if (middle == step.before || middle == step.after)
+            break;
+        double v = 0.0;
+        if (!valueAt(middle, v)) {
+            step.at = middle;
+            return Halving::Gap;
+        }
+        if (std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v)) {
+            step.after = middle;
+            step.afterValue = v;
+        } else {
+            step.before = middle;
+            step.beforeValue = v;
+        }
+        if (twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+            return Halving::Continuous;
+    }
+    return Halving::Step;
+}
+
 std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pValue, double q, double qValue) const
 {
     // A floor's steps are found by its nodes; a function that cannot break
@@ -746,43 +804,25 @@ std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pVa
     if (twipsOf(rise) < kStepCandidateTwips
         || (std::isfinite(m_lastRise) && rise < kStepCandidateRatio * std::abs(m_lastRise)))
         return std::nullopt;
-    // The half with the larger difference is kept: a continuous function's
-    // difference shrinks with the interval, a step's stays.
     Step step{p, pValue, q, qValue};
-    std::optional<double> gap;
-    for (int i = 0; i < kEdgeBisections; ++i) {
-        const double middle = step.before + (step.after - step.before) / 2;
-        if (middle == step.before || middle == step.after)
-            break;
-        double v = 0.0;
-        if (!valueAt(middle, v)) {
-            gap = middle;
-            break;
-        }
-        if (std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v)) {
-            step.after = middle;
-            step.afterValue = v;
-        } else {
-            step.before = middle;
-            step.beforeValue = v;
-        }
-        if (twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
-            return std::nullopt;
-    }
-    if (gap) {
+    const Halving halving = halveStep(step);
+    if (halving == Halving::Continuous)
+        return std::nullopt;
+    if (halving == Halving::Gap) {
+        const double gap = step.at;
         // The function lacks a value where it steps (a sign-like quotient
         // at its zero): each side is read up to that place, and neither
         // side's value is taken there. Where the values end for longer
         // than a rounding, the pieces end and begin with them, unmarked;
         // where both sides agree, the place is a hole, which its circle
         // marks.
-        const Probe left = valuesBegin(probe(*gap, *gap), probe(step.before, step.before));
-        const Probe right = valuesBegin(probe(*gap, *gap), probe(step.after, step.after));
+        const Probe left = valuesBegin(probe(gap, gap), probe(step.before, step.before));
+        const Probe right = valuesBegin(probe(gap, gap), probe(step.after, step.after));
         if (twipsOf(std::abs(right.value - left.value)) < kStepLeftTwips
             && right.at - left.at <= 2 * kPoleSlack * m_step)
             return std::nullopt;
         step = {left.at, left.value, right.at, right.value};
-        step.at = *gap;
+        step.at = gap;
         step.marked = right.at - left.at <= 2 * kPoleSlack * m_step;
         return step;
     }
@@ -790,6 +830,19 @@ std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pVa
     // the value after it there, as a floor does at a whole number.
     step.at = step.after;
     step.afterClosed = true;
+    return step;
+}
+
+std::optional<MCurveTracer::Step> MCurveTracer::stepAtSample(double t) const
+{
+    if (!m_mayBreak || !m_noFloor)
+        return std::nullopt;
+    const double beside = kPoleSlack * m_step;
+    Step step{t - beside, 0.0, t + beside, 0.0};
+    if (!valueAt(step.before, step.beforeValue) || !valueAt(step.after, step.afterValue)
+        || twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+        return std::nullopt;
+    step.at = t;
     return step;
 }
 

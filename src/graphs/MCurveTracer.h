@@ -3,6 +3,7 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MPoint.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -146,6 +147,7 @@ private:
     // Follows the function from `start` until it leaves the plane, breaks
     // or jumps.
     PieceEnd tracePiece(const End& start);
+    double independentOf(const MPoint& point) const { return m_functionOfX ? point.x : point.y; }
     // The piece styled, its arrows added, on the curve; a piece of one
     // point is a dot there instead, or, when it spans no more than a
     // rounding, at the sample it grew from (none for a branch no sample
@@ -195,6 +197,16 @@ private:
     // A finite step between two samples that both have values: the
     // difference stays as the interval is halved.
     std::optional<Step> stepBetween(double p, double pValue, double q, double qValue) const;
+    // A step at a sample without a value whose sides differ, as a sign-like
+    // quotient has at its zero.
+    std::optional<Step> stepAtSample(double t) const;
+    // Halves a step's bracket down to the step, keeping the half with the
+    // larger difference; a place without a value on the way is a gap, kept
+    // in `at`.
+    enum class Halving { Step, Continuous, Gap };
+    Halving halveStep(Step& step) const;
+    // Ends the piece at a step and starts the next beyond it.
+    void endAtStep(const Step& step, const std::function<void(const End&)>& append);
     void markStep(const Step& step);
     // A dot where the function takes the value, an open circle where it
     // does not.

@@ -873,15 +873,13 @@ TEST(MGeometryGraphCurvesTest, AFiniteStepEndsBothSidesWithTheirMarksWhereverItF
     {
         const char* text;
         std::vector<Step> steps;
-        // How far from the step a side may end: on a sample, the sides end
-        // at the samples beside it, under the circles.
-        double reach = 1e-6;
     };
     const Row rows[] = {
         {"(x^2-3)/abs(x^2-3)+x/4", {{-root3, 1 - root3 / 4, -1 - root3 / 4}, {root3, -1 + root3 / 4, 1 + root3 / 4}}},
         {"1/(1+e^(1/(x-0.8)))", {{0.8, 1, 0}}},
         {"abs(x+sqrt(2))/(x+sqrt(2))", {{-std::numbers::sqrt2, -1, 1}}},
-        {"abs(x-1.5)/(x-1.5)", {{1.5, -1, 1}}, 1.01 * 20 * 14 / 5760},
+        // On a sample.
+        {"abs(x-1.5)/(x-1.5)", {{1.5, -1, 1}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -897,8 +895,8 @@ TEST(MGeometryGraphCurvesTest, AFiniteStepEndsBothSidesWithTheirMarksWhereverItF
             for (const auto& piece : pieces) {
                 for (size_t i = 1; i < piece.size(); ++i)
                     EXPECT_FALSE(piece[i - 1].x < step.at && piece[i].x > step.at) << "a stroke across " << step.at;
-                endsThere = endsThere || hasPointNear({piece.back()}, step.at, step.left, row.reach);
-                startsThere = startsThere || hasPointNear({piece.front()}, step.at, step.right, row.reach);
+                endsThere = endsThere || hasPointNear({piece.back()}, step.at, step.left, 1e-6);
+                startsThere = startsThere || hasPointNear({piece.front()}, step.at, step.right, 1e-6);
             }
             EXPECT_TRUE(endsThere) << "no side runs to " << step.at << " from the left";
             EXPECT_TRUE(startsThere) << "no side runs to " << step.at << " from the right";

@@ -413,8 +413,17 @@ void collectMarksAt(const MShape& shape, const MPoint& at, MarksAtPoint& marks)
         } else if (const auto* ring = dynamic_cast<const MSimpleCircle*>(leaf); ring && near(ring->centre())) {
             marks.drawn.push_back(MarksAtPoint::Ring);
         } else if (const auto* stroke = dynamic_cast<const MPointListElement*>(leaf)) {
+            // A curve reaches the point where one of its segments passes
+            // within the ring: a straight curve keeps no vertex there.
+            const auto segmentNear = [&](const MPoint& a, const MPoint& b) {
+                const double dx = b.x - a.x;
+                const double dy = b.y - a.y;
+                const double length = dx * dx + dy * dy;
+                const double t = length > 0 ? std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+                return near(MPoint(a.x + t * dx, a.y + t * dy));
+            };
             for (int i = 0; i < stroke->pointCount(); ++i) {
-                if (near(stroke->point(i))) {
+                if (near(stroke->point(i)) || (i > 0 && segmentNear(stroke->point(i - 1), stroke->point(i)))) {
                     marks.drawn.push_back(MarksAtPoint::Stroke);
                     break;
                 }
