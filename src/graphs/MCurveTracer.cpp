@@ -41,8 +41,13 @@ constexpr double kPieceArrowScale = 1.0;
 // times the rise before it, is searched for a step.
 constexpr double kStepCandidateTwips = 2.0;
 constexpr double kStepCandidateRatio = 4.0;
-// A rise halved down below this many twips was no step.
+// A rise halved down below this many twips, or to less than this share of
+// itself, was no step.
 constexpr double kStepLeftTwips = 0.5;
+constexpr double kStepShare = 0.25;
+// A crossing of the window's edge on the chord between two samples that
+// lies this many twips off the curve is found on the curve instead.
+constexpr double kCrossingOffCurveTwips = 2.0;
 // The two sides of a sample without a value agree within this fraction of
 // the window where it is a hole.
 constexpr double kHoleAgreement = 1e-6;
@@ -771,7 +776,11 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
 MCurveTracer::Halving MCurveTracer::halveStep(Step& step) const
 {
     // The half with the larger difference is kept: a continuous function's
-    // difference shrinks with the interval, a step's stays.
+    // difference shrinks with the interval, a step's stays. However steep a
+    // continuous function, its difference between two neighbouring doubles
+    // is a sliver of its rise between the samples (e^(1/x) beside its pole
+    // rises by more than a twip from one double to the next).
+    const double rise = std::abs(step.afterValue - step.beforeValue);
     for (int i = 0; i < kEdgeBisections; ++i) {
         const double middle = step.before + (step.after - step.before) / 2;
         if (middle == step.before || middle == step.after)
@@ -791,7 +800,7 @@ MCurveTracer::Halving MCurveTracer::halveStep(Step& step) const
         if (twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
             return Halving::Continuous;
     }
-    return Halving::Step;
+    return std::abs(step.afterValue - step.beforeValue) >= kStepShare * rise ? Halving::Step : Halving::Continuous;
 }
 
 std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pValue, double q, double qValue) const
@@ -881,6 +890,7 @@ bool MCurveTracer::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& cr
         if (between(edge, from.x, to.x)) {
             const double f = (edge - from.x) / (to.x - from.x);
             crossing = MPoint(edge, from.y + f * (to.y - from.y));
+            refineCrossing(from, to, crossing);
             return true;
         }
     }
@@ -888,10 +898,31 @@ bool MCurveTracer::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& cr
         if (between(edge, from.y, to.y)) {
             const double f = (edge - from.y) / (to.y - from.y);
             crossing = MPoint(from.x + f * (to.x - from.x), edge);
+            refineCrossing(from, to, crossing);
             return true;
         }
     }
     return false;
+}
+
+void MCurveTracer::refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const
+{
+    // The chord between two samples stands for the curve where it bends
+    // little; where the function runs far from it (e^(-1/(x + 62)) climbs
+    // from 7 to past the doubles within one step), the crossing is halved
+    // for on the curve itself. A polynomial bends too gently for that.
+    if (!m_mayBreak || !onDependentEdge(crossing))
+        return;
+    double value = 0.0;
+    if (valueAt(independentOf(crossing), value)
+        && twipsOf(std::abs(value - (m_functionOfX ? crossing.y : crossing.x))) <= kCrossingOffCurveTwips)
+        return;
+    const bool fromInside = m_plane.containsPoint(from);
+    const MPoint& inside = fromInside ? from : to;
+    const MPoint& outside = fromInside ? to : from;
+    const End edge = edgeToward(independentOf(inside), m_functionOfX ? inside.y : inside.x, independentOf(outside));
+    if (onDependentEdge(edge.point))
+        crossing = edge.point;
 }
 
 bool MCurveTracer::onDependentEdge(const MPoint& point) const

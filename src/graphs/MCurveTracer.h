@@ -216,6 +216,7 @@ private:
     // The first window edge strictly between the two points, crossed by
     // the segment joining them.
     bool edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
+    void refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
     // Whether the point lies on the top or bottom of the window (on a side,
     // for a function of y).
     bool onDependentEdge(const MPoint& point) const;
