@@ -524,8 +524,21 @@ void MCurveTracer::drawPassingBranches(double from, bool fromDefined, double fro
     }
     // Past the end of the range (a domain's end) nothing is drawn that no
     // sample shows.
-    if (jumped || !fromDefined || !m_defined || m_t > m_hi) {
+    if (jumped || (!fromDefined && !m_defined) || m_t > m_hi) {
         m_run.clear();
+        return;
+    }
+    if (fromDefined != m_defined) {
+        // The values begin or end between the samples, and the sample with
+        // a value lies off the plane: the branch may rise into the window
+        // from its end (2 sqrt(105.7 - x^2) within 0.02 of ±10.28 on a flat
+        // window).
+        m_run.clear();
+        const Probe a = fromDefined ? Probe{from, from, fromValue, sideOf(fromValue)} : probe(from, from);
+        if ((fromDefined ? a : b).side != Side::Inside)
+            drawPassage(fromDefined ? a : valuesBegin(a, b), m_defined ? b : valuesBegin(b, a), false);
+        if (m_defined)
+            followRun(b);
         return;
     }
     const Probe a{from, from, fromValue, sideOf(fromValue)};
