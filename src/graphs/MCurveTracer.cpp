@@ -181,7 +181,8 @@ void MCurveTracer::findPoles()
     // lies: the samples snap only onto nice values.
     if (!m_mayBreak)
         return;
-    m_poles = m_function.numericPoles(m_lo, m_hi, char(m_variable), m_step);
+    m_breaks = m_function.numericBreaks(m_lo, m_hi, char(m_variable), m_step);
+    m_poles = m_breaks.poles;
     m_poleSlack = kPoleSlack * m_step;
 }
 

@@ -51,6 +51,8 @@ public:
     // Where the function runs off to infinity between lo and hi, in
     // increasing order: each ends a piece, as a jump does.
     const std::vector<double>& poles() const { return m_poles; }
+    // The poles, and the holes (each with its limit) the same scan found.
+    const MExpression::NumericBreaks& breaks() const { return m_breaks; }
 
 private:
     // A point a piece or branch ends at, and whether the curve leaves the
@@ -239,6 +241,7 @@ private:
     bool m_noFloor;
     // Some point can leave the function undefined, or make it step.
     bool m_mayBreak;
+    MExpression::NumericBreaks m_breaks;
     std::vector<double> m_poles;
     // How far a pole may lie outside a pair of samples and still count as
     // between them: a pole on a sample is found a rounding away from it.

@@ -278,15 +278,16 @@ private:
     void addNumbers(const CString& name, double w, const MExpression& wExpression, double c,
                     const MExpression& cExpression);
 
-    // The curve of a function, traced by MCurveTracer; `poles` receives
-    // where the function runs off to infinity in the sampled range.
+    // The curve of a function, traced by MCurveTracer; `breaks` receives
+    // where the function runs off to infinity in the sampled range, and
+    // the holes found on the way.
     MShape* buildCurve(MExpression expression, int curveColor, int functionOfX, double minStep,
-                       const MSolveRange* domain, int markJumps, int markColor, std::vector<double>& poles);
-    // The solver's holes and vertical asymptotes, and a line at each of the
-    // curve's poles the solver did not give.
+                       const MSolveRange* domain, int markJumps, int markColor, MExpression::NumericBreaks& breaks);
+    // The solver's holes and vertical asymptotes, a line at each of the
+    // curve's poles and a circle at each of its holes the solver did not give.
     MShape* addDiscontinuityMarks(const MExpression& expression, int markColor, int functionOfX, int markHoles,
                                   int markVerticalAsymptotes, const MSolveRange* domain,
-                                  std::span<const double> poles);
+                                  const MExpression::NumericBreaks& breaks);
     MLineSegment* horizontalAsymptoteLine(const MExpression& expression, int markColor, int functionOfX);
     // The window along the independent axis, narrowed to the domain.
     void independentRange(int functionOfX, const MSolveRange* domain, double& lo, double& hi) const;

@@ -25,12 +25,8 @@ constexpr int kOpenFillColor = 0xFFFEFE;
 constexpr int kOpenDotWidth = 80;
 constexpr double kOpenRingRadius = 40.0;
 constexpr int kOpenRingWidth = 20;
-// A hole whose function is undefined at it is placed between its
-// neighbours this far either side, when they lie close together.
-constexpr double kHoleNeighbourDistance = 0.01;
-constexpr double kHoleNeighbourGap = 0.5;
 // A pole this close to one of the solver's asymptotes, as a fraction of the
-// window, is that asymptote.
+// window, is that asymptote; so is a hole close to another hole or line.
 constexpr double kSameAsymptoteFraction = 1e-6;
 
 MElementStyle markStyle(int color, int width, int penStyle)
@@ -48,11 +44,12 @@ struct Discontinuities
     std::vector<MPoint> holes;
 };
 
-// The solver's places first, then the poles the curve found that the
-// solver did not give, at their numeric places (an end of the domain, such
-// as x = 1 of tan(asin x), among them). Holes are placed only when asked.
+// The solver's places first, then the poles and holes the curve found that
+// the solver did not give, at their numeric places (an end of the domain,
+// such as x = 1 of tan(asin x), among them). Each hole is circled once, at
+// its limit. Holes are placed only when asked.
 Discontinuities placeDiscontinuities(const MExpression& expression, double c, double b,
-                                     std::span<const double> poles, bool placeHoles)
+                                     const MExpression::NumericBreaks& breaks, bool placeHoles)
 {
     const MSolveRange range(c - 1.0, 0, b + 1.0, 0);
     MSolutionSet holeSet;
@@ -74,7 +71,7 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
         places.asymptotes = valuesOf(asymptoteSet);
     if (placeHoles && solved && holeSet.kind() == MSolutionSet::FiniteList && holeSet.count() > 0) {
         // The normal form has the common factors cancelled, and so a value
-        // at most holes.
+        // at most holes; where it has none, it still tends to one there.
         MExpression simplified(expression);
         simplified.simplify(MExpression::CommandNormalForm);
         const int variable = simplified.variableCount(kSkipE, kSkipPi) == 1 ? simplified.soleVariable() : 'x';
@@ -83,13 +80,8 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
         };
         for (double d : valuesOf(holeSet)) {
             double v = 0.0;
-            double left = 0.0;
-            double right = 0.0;
-            if (valueAt(d, v))
+            if (valueAt(d, v) || simplified.twoSidedLimit(d, variable, v))
                 places.holes.emplace_back(d, v);
-            else if (valueAt(d - kHoleNeighbourDistance, left) && valueAt(d + kHoleNeighbourDistance, right)
-                     && std::abs(left - right) <= kHoleNeighbourGap)
-                places.holes.emplace_back(d, (left + right) / 2);
         }
     }
 
@@ -101,19 +93,38 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
     const auto nearOneOf = [samePlace](std::span<const double> places, double d) {
         return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - d) <= samePlace; });
     };
+    const auto holeNear = [samePlace](std::span<const MPoint> holes, double d) -> const MPoint* {
+        const auto hole =
+            std::find_if(holes.begin(), holes.end(), [&](const MPoint& h) { return std::abs(h.x - d) <= samePlace; });
+        return hole == holes.end() ? nullptr : &*hole;
+    };
+    const std::span<const MPoint> numericHoles(breaks.holes);
     std::erase_if(places.asymptotes, [&](double d) {
-        double limit = 0.0;
-        if (nearOneOf(poles, d) || !expression.hasLimitAt(d, limit))
+        if (nearOneOf(breaks.poles, d))
             return false;
-        if (placeHoles)
+        double limit = 0.0;
+        if (const MPoint* hole = holeNear(numericHoles, d))
+            limit = hole->y;
+        else if (!expression.hasLimitAt(d, limit))
+            return false;
+        if (placeHoles && !holeNear(places.holes, d))
             places.holes.emplace_back(d, limit);
         return true;
     });
     const auto solverLines = std::ssize(places.asymptotes);
-    for (double pole : poles) {
+    for (double pole : breaks.poles) {
         if (c <= pole && pole <= b
             && !nearOneOf(std::span(places.asymptotes.data(), size_t(solverLines)), pole))
             places.asymptotes.push_back(pole);
+    }
+    // The holes the solver did not give: a zero of a divisor it could not
+    // write, such as those of an expanded cubic with decimal coefficients.
+    if (placeHoles) {
+        for (const MPoint& hole : numericHoles) {
+            if (c <= hole.x && hole.x <= b && !holeNear(places.holes, hole.x)
+                && !nearOneOf(places.asymptotes, hole.x))
+                places.holes.push_back(hole);
+        }
     }
     return places;
 }
@@ -163,12 +174,12 @@ MShape* MGeometryGraph::graphFunction(const MExpression& expression, int curveCo
     MExpression copy(expression);
     copy.setDisplayCodeTree(angleCodeFor(functionOfX));
     const int n = elementCount();
-    std::vector<double> poles;
-    MShape* curve = buildCurve(copy, curveColor, functionOfX, minStep, domain, markHoles, markColor, poles);
+    MExpression::NumericBreaks breaks;
+    MShape* curve = buildCurve(copy, curveColor, functionOfX, minStep, domain, markHoles, markColor, breaks);
     if (curve)
         insertElementAt(n, curve);
     if (MShape* marks =
-            addDiscontinuityMarks(copy, markColor, functionOfX, markHoles, markVerticalAsymptotes, domain, poles))
+            addDiscontinuityMarks(copy, markColor, functionOfX, markHoles, markVerticalAsymptotes, domain, breaks))
         addElement(marks);
     if (markHorizontalAsymptote) {
         if (MLineSegment* line = horizontalAsymptoteLine(copy, markColor, functionOfX))
@@ -179,9 +190,10 @@ MShape* MGeometryGraph::graphFunction(const MExpression& expression, int curveCo
 }
 
 MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int functionOfX, double minStep,
-                                   const MSolveRange* domain, int markJumps, int markColor, std::vector<double>& poles)
+                                   const MSolveRange* domain, int markJumps, int markColor,
+                                   MExpression::NumericBreaks& breaks)
 {
-    poles.clear();
+    breaks = {};
     expression.tidy();
     const int variableCount = expression.variableCount(kSkipE, kSkipPi);
     if (variableCount > 1)
@@ -198,20 +210,20 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColor, int f
 
     MCurveTracer tracer(*this, expression, variable, functionOfX != 0, lo, hi, minStep);
     std::unique_ptr<MShape> curve = tracer.trace({curveColor, markColor}, markJumps != 0);
-    poles = tracer.poles();
+    breaks = tracer.breaks();
     return curve.release();
 }
 
 MShape* MGeometryGraph::addDiscontinuityMarks(const MExpression& expression, int markColor, int functionOfX,
                                               int markHoles, int markVerticalAsymptotes, const MSolveRange* domain,
-                                              std::span<const double> poles)
+                                              const MExpression::NumericBreaks& breaks)
 {
     if (!markHoles && !markVerticalAsymptotes)
         return nullptr;
     double c = 0.0;
     double b = 0.0;
     independentRange(functionOfX, domain, c, b);
-    const Discontinuities places = placeDiscontinuities(expression, c, b, poles, markHoles != 0);
+    const Discontinuities places = placeDiscontinuities(expression, c, b, breaks, markHoles != 0);
 
     std::unique_ptr<MShape> marks;
     const auto marksShape = [&marks]() {

@@ -1133,3 +1133,60 @@ TEST(MGeometryGraphCurvesTest, APlaneWithoutWindowOrSizeDrawsNothing)
     unset.setRanges(-5, 5, -5, 5, 2880, 2880);
     EXPECT_NE(unset.addPointAt(MPoint(0, 0)), nullptr);
 }
+
+// Every zero of a divisor where the function stays bounded is a hole,
+// whoever finds it: one open circle, at the limit to the digits the
+// description prints, and no dashed line there.
+TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsThere)
+{
+    struct Row
+    {
+        const char* text;
+        int yMin, yMax;
+        std::vector<double> asymptotes;
+        MPoint hole;
+        const char* circled = nullptr; // as the description prints it
+    };
+    const double root2 = std::numbers::sqrt2;
+    const double root12 = std::sqrt(12.0);
+    const Row rows[] = {
+        {"(x^2+5.5x+4.5)/(x^3+4.5x^2-2x-9)", -10, 10, {-root2, root2}, {-4.5, -3.5 / 18.25}},
+        {"(x^2+3.8x+2.8)/(x^3+2.8x^2-12x-33.6)", -10, 10, {-root12, root12}, {-2.8, -1.8 / (2.8 * 2.8 - 12)}},
+        {"(x^2-2.3x-3.3)/(x^3-3.3x^2-12x+39.6)", -10, 10, {-root12, root12}, {3.3, 4.3 / (3.3 * 3.3 - 12)}},
+        // 0.2 and 0.15 from a pole.
+        {"(x^2+x-2)/(x^2-1.8x+0.8)", -20, 20, {0.8}, {1, 15}},
+        {"(x^2+x-2)/(x^2-1.85x+0.85)", -100, 100, {0.85}, {1, 20}},
+        {"(x-0.7)/(x^2-0.49)", -10, 10, {-0.7}, {0.7, 1 / 1.4}, "an open circle at (0.7, 0.714286)"},
+        {"(x^2-0.49)/(x^2-0.7x)", -10, 10, {0}, {0.7, 2}, "an open circle at (0.7, 2)"},
+        {"(x^2+5x+6)/(x^2+5.8x+8.4)", -10, 10, {-2.8}, {-3, 5}, "an open circle at (-3, 5)"},
+    };
+    for (const Row& row : rows) {
+        auto plane = bareplane(-10, 10, row.yMin, row.yMax);
+        ASSERT_NE(plot(*plane, row.text), nullptr) << row.text;
+        const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"));
+        ASSERT_NE(marks, nullptr) << row.text;
+        std::vector<double> asymptotes;
+        for (const auto& child : marks->elements()) {
+            if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+                MPoint from = line->startPoint();
+                plane->pointToGraphUnits(from);
+                asymptotes.push_back(from.x);
+            }
+        }
+        std::sort(asymptotes.begin(), asymptotes.end());
+        ASSERT_EQ(asymptotes.size(), row.asymptotes.size()) << row.text;
+        for (size_t i = 0; i < asymptotes.size(); ++i)
+            EXPECT_NEAR(asymptotes[i], row.asymptotes[i], 1e-9) << row.text;
+        const auto circles = openCircles(*plane, *marks);
+        ASSERT_EQ(circles.size(), 1u) << row.text;
+        EXPECT_NEAR(circles[0].x, row.hole.x, 1e-9) << row.text;
+        EXPECT_NEAR(circles[0].y, row.hole.y, 1e-9) << row.text;
+        if (row.circled)
+            EXPECT_NE(plane->description().find(row.circled), -1) << plane->description().data();
+
+        // Asked for no holes, the plane circles none.
+        auto unmarked = bareplane(-10, 10, row.yMin, row.yMax);
+        unmarked->graphFunction(MExpression(row.text), kBlue, kRed, 1, 0, 1, 0, 0.01);
+        EXPECT_TRUE(openCircles(*unmarked, *unmarked).empty()) << row.text;
+    }
+}

@@ -4,6 +4,7 @@
 #include "math/expression/MExpressionArray.h"
 #include "math/values/MExtent.h"
 #include "math/values/MNumber.h"
+#include "math/values/MPoint.h"
 #include "math/values/MPrintable.h"
 #include "math/values/MTerm.h"
 
@@ -584,6 +585,26 @@ public:
     // finds poles that no solver writes; two closer than the spacing may be
     // taken for one.
     std::vector<double> numericPoles(double lo, double hi, char code, double spacing) const;
+    // Where a function of one variable breaks within [lo, hi], found by one
+    // numeric scan: its poles, as numericPoles finds them (a logarithm
+    // whose argument tends to 0 among them), and its holes, each with the
+    // value the function tends to there. A hole is a zero of a divisor
+    // (a sign change, a touch, or a reading that is 0) beside which the
+    // function tends to one finite value from both sides, whether or not
+    // the solver can write the place.
+    struct NumericBreaks
+    {
+        std::vector<double> poles;
+        std::vector<MPoint> holes; // (place, limit), in increasing order
+    };
+    NumericBreaks numericBreaks(double lo, double hi, char code, double spacing) const;
+    // The value the function of `variable` tends to at `at` from both
+    // sides, extrapolated from its values the same small distances either
+    // side, so that it holds to many more digits than any one of them
+    // (where the expression is read as written, the values beside a hole
+    // cancel). False where one of those values is missing, or the sides or
+    // distances disagree on the value.
+    bool twoSidedLimit(double at, int variable, double& limit) const;
 
     // =====================================================================================
     // Simplification driver, normalisation and command dispatcher (MExpressionSimplify.cpp, MExpressionNormalize.cpp, MExpressionCommand.cpp).

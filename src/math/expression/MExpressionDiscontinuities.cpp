@@ -386,7 +386,11 @@ bool MExpression::hasLimitAt(double at, double& limit) const
     }
     if (std::fabs(sides[0] - sides[1]) > kSettlingGap * std::max(1.0, std::fabs(sides[0])))
         return false;
-    limit = (sides[0] + sides[1]) / 2;
+    // The probes a millionth either side hold the limit to about six
+    // digits, as many as a figure prints: the extrapolation holds it to
+    // the last of them.
+    if (!twoSidedLimit(at, variable, limit))
+        limit = (sides[0] + sides[1]) / 2;
     return true;
 }
 

@@ -1,11 +1,13 @@
-// Poles found numerically: where a function of one variable runs off to
-// infinity, whether or not the solver can write the place. The graphs end
-// their pieces there and mark the vertical asymptotes the solver missed.
+// Poles and holes found numerically: where a function of one variable runs
+// off to infinity, or has no value but tends to one, whether or not the
+// solver can write the place. The graphs end their pieces at the poles,
+// mark the vertical asymptotes the solver missed and circle the holes.
 
 #include "math/expression/MExpression.h"
 #include "math/expression/MExpressionShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,12 +35,74 @@ constexpr double kProbeFar = 0.5;
 constexpr double kProbeMiddle = 1.0 / 256;
 constexpr double kProbeNear = 1.0 / 65536;
 constexpr double kGrowthFactor = 8.0;
-// Candidates closer than this fraction of the scan step are one pole: the
-// zeros of two parts at one place, found a few roundings apart.
+// Beside a zero of a logarithm's argument the size grows by about the same
+// amount from probe to probe (ln 256 times the logarithm's factor) however
+// near the probes come, where a bounded function's steps shrink as a power
+// of the distance: x^(1/9) shrinks them by 256^(-1/9), about 0.54, per
+// probe, x by 1/256. The step nearer the place must be at least this
+// fraction of the one before it.
+constexpr double kLogarithmicSteadiness = 0.75;
+// Beside a zero of a divisor that is no pole, the function is read at
+// these fractions of the scan step on each side: it tends to one value when
+// each side's readings settle (the last step is at most this fraction of
+// the one before it, give or take a rounding of the value) and the two
+// sides' nearest readings agree.
+constexpr double kSettlingOffsets[] = {1.0 / 64, 1.0 / 4096, 1.0 / 262144};
+constexpr double kSettlingRatio = 0.1;
+constexpr double kSettlingRounding = 1e-9;
+constexpr double kSettlingGap = 1e-3;
+// A limit is extrapolated from the means of the values at h, h/2 and h/4
+// either side: each mean is the limit plus even powers of h, which two
+// rounds of Richardson's extrapolation take away. h is small beside the
+// distance to any other break, yet large enough that the values beside a
+// hole, read as written, keep nearly all their digits: the numerator and
+// the divisor of (x - 0.7)/(x^2 - 0.49) are both near 0 there. Far from 0,
+// h stays this many units of the last place of the place itself.
+constexpr double kLimitOffset = 1.0 / 4096;
+constexpr double kLimitOffsetUlps = 1048576.0;
+// The extrapolated limit may differ from the mean of the nearest values by
+// at most this fraction of its size (at least 1): more, and the values are
+// not those of one smooth function on each side.
+constexpr double kLimitAgreement = 1e-4;
+// Candidates closer than this fraction of the scan step are one pole (or
+// one hole): the zeros of two parts at one place, found a few roundings
+// apart.
 constexpr double kSamePoleFraction = 1e-6;
 
 // The golden section of an interval.
 const double kGoldenSection = (std::sqrt(5.0) - 1.0) / 2.0;
+
+// The limit at `at` of the function `valueAt` reads, from the values at
+// `reach`, half and a quarter of it on each side (see kLimitOffset).
+template <class ValueAt>
+bool extrapolatedLimit(const ValueAt& valueAt, double at, double reach, double& limit)
+{
+    double h = std::max(reach, kLimitOffsetUlps * kRoundoff * std::abs(at));
+    std::array<double, 3> lefts{};
+    std::array<double, 3> rights{};
+    std::array<double, 3> means{};
+    for (size_t i = 0; i < means.size(); ++i) {
+        if (!valueAt(at - h, lefts[i]) || !valueAt(at + h, rights[i]) || !std::isfinite(lefts[i])
+            || !std::isfinite(rights[i]))
+            return false;
+        means[i] = (lefts[i] + rights[i]) / 2;
+        h /= 2;
+    }
+    // Each halving takes away the next even power of h.
+    const double firstPair = (4 * means[1] - means[0]) / 3;
+    const double secondPair = (4 * means[2] - means[1]) / 3;
+    const double extrapolated = (16 * secondPair - firstPair) / 15;
+    // The mean of a step's two sides settles too: each side, carried on
+    // to the place along its own slope, must come to the same value.
+    const double tolerance = kLimitAgreement * std::max(1.0, std::abs(extrapolated));
+    const double leftEnd = 2 * lefts[2] - lefts[1];
+    const double rightEnd = 2 * rights[2] - rights[1];
+    if (!std::isfinite(extrapolated) || std::abs(extrapolated - means[2]) > tolerance
+        || std::abs(leftEnd - rightEnd) > tolerance)
+        return false;
+    limit = extrapolated;
+    return true;
+}
 
 // The parts of a function of `variable` whose zeros (or, for tan, sec, csc
 // and cot, whose own sign changes through infinity) may be its poles; a
@@ -48,12 +112,29 @@ const double kGoldenSection = (std::sqrt(5.0) - 1.0) / 2.0;
 // may touch 0 without changing sign; a trigonometric function passes
 // through infinity with a change of sign, and of a linear argument its
 // poles are written down without reading it at all.
+// A logarithm's argument may touch 0 as well (ln|x|, ln((x - 1)^2)); there
+// the function falls off to minus infinity, and only slowly.
+enum class PartRole
+{
+    // A divisor, or the base of a negative power: where it is 0 the
+    // function has a pole or a hole.
+    Divisor,
+    // The base of a power that is neither whole nor negative, or any
+    // other part read for its poles alone.
+    Base,
+    // A tan, sec, csc or cot: it passes through infinity with a change of
+    // sign and never touches.
+    Trig,
+    // The argument of a logarithm.
+    LogArgument,
+};
+
 struct Watched
 {
     struct Part
     {
         const MExpression* node;
-        bool mayTouch;
+        PartRole role;
     };
     std::vector<Part> parts;
     std::vector<const MExpression*> linearTrig;
@@ -105,12 +186,19 @@ void collectWatched(const MExpression& node, char variable, Watched& watched)
         break;
     case ExpressionQuotient:
         if (isQuotientNode(node) && node.child(kDenominator)->dependsOnVariable(variable))
-            watched.parts.push_back({node.child(kDenominator), true});
+            watched.parts.push_back({node.child(kDenominator), PartRole::Divisor});
         break;
     case ExpressionPower:
         if (isPowerNode(node) && !isWholePositiveExponent(*node.child(kExponent))
-            && node.child(kBase)->dependsOnVariable(variable))
-            watched.parts.push_back({node.child(kBase), true});
+            && node.child(kBase)->dependsOnVariable(variable)) {
+            double exponent = 0.0;
+            const bool negative = node.child(kExponent)->evaluate(&exponent) && exponent < 0.0;
+            watched.parts.push_back({node.child(kBase), negative ? PartRole::Divisor : PartRole::Base});
+        }
+        break;
+    case ExpressionLog:
+        if (node.childCount() == 2 && node.child(1)->dependsOnVariable(variable))
+            watched.parts.push_back({node.child(1), PartRole::LogArgument});
         break;
     case ExpressionTan:
     case ExpressionSec:
@@ -121,7 +209,7 @@ void collectWatched(const MExpression& node, char variable, Watched& watched)
         if (node.childCount() == 1 && isLinearIn(*node.child(0), variable))
             watched.linearTrig.push_back(&node);
         else
-            watched.parts.push_back({&node, false});
+            watched.parts.push_back({&node, PartRole::Trig});
         break;
     default:
         break;
@@ -140,11 +228,12 @@ public:
 
     // Sign changes, touching zeros and domain ends of one watched part
     // between its readings, the first reading included; each place where
-    // the function grows is kept.
+    // the function grows is kept, and each zero of a divisor beside which
+    // it tends to one value.
     void scan(const Watched::Part& part)
     {
         const MExpression::PointEvaluator value(*part.node, m_variable);
-        m_mayTouch = part.mayTouch;
+        m_role = part.role;
         const auto count = int64_t(std::ceil((m_hi - m_lo) / m_step));
         Reading older;
         Reading last;
@@ -152,7 +241,7 @@ public:
             Reading here{i == count ? m_hi : m_lo + double(i) * m_step, 0.0, false};
             here.defined = value(here.at, here.value);
             if (here.defined && here.value == 0.0)
-                consider(here.at);
+                consider(here.at, true);
             if (i > 0)
                 considerBetween(value, older, last, here);
             older = last;
@@ -166,6 +255,7 @@ public:
     // more of them than readings are read as any other part is.
     void placeTrigPoles(const MExpression& node)
     {
+        m_role = PartRole::Trig;
         const MExpression::PointEvaluator argument(*node.child(0), m_variable);
         double b = 0.0;
         double atOne = 0.0;
@@ -180,28 +270,55 @@ public:
         const double last = std::floor((std::max(atLo, atHi) - offset) / halfTurn);
         if (!(a != 0.0) || !std::isfinite(first) || !std::isfinite(last)
             || last - first > (m_hi - m_lo) / m_step) {
-            scan({&node, false});
+            scan({&node, PartRole::Trig});
             return;
         }
         for (double k = first; k <= last; ++k)
-            consider((offset + k * halfTurn - b) / a);
+            consider((offset + k * halfTurn - b) / a, false);
     }
 
-    void consider(double at)
+    // A term with the variable to a negative power is unbounded at 0.
+    void considerZero()
     {
-        if (m_lo <= at && at <= m_hi && growsToward(at))
-            m_found.push_back(at);
+        m_role = PartRole::Base;
+        consider(0.0, false);
     }
 
-    std::vector<double> poles()
+    // A place where the part being read is 0 (`zero`), passes through
+    // infinity or ends: a pole where the function grows toward it, a hole
+    // where a divisor is 0 and the function tends to one value.
+    void consider(double at, bool zero)
+    {
+        if (!(m_lo <= at && at <= m_hi))
+            return;
+        double limit = 0.0;
+        if (growsToward(at))
+            m_found.push_back(at);
+        else if (zero && m_role == PartRole::Divisor && tendsToOneValue(at, limit))
+            m_holes.emplace_back(at, limit);
+    }
+
+    MExpression::NumericBreaks breaks()
     {
         std::sort(m_found.begin(), m_found.end());
-        std::vector<double> poles;
+        MExpression::NumericBreaks breaks;
         for (double at : m_found) {
-            if (poles.empty() || at - poles.back() > kSamePoleFraction * m_step)
-                poles.push_back(at);
+            if (breaks.poles.empty() || at - breaks.poles.back() > kSamePoleFraction * m_step)
+                breaks.poles.push_back(at);
         }
-        return poles;
+        // A hole that another part found to be a pole is a pole.
+        std::sort(m_holes.begin(), m_holes.end(), [](const MPoint& p, const MPoint& q) { return p.x < q.x; });
+        const auto nearAPole = [&](double at) {
+            const auto next = std::lower_bound(breaks.poles.begin(), breaks.poles.end(), at);
+            return (next != breaks.poles.end() && *next - at <= kSamePoleFraction * m_step)
+                || (next != breaks.poles.begin() && at - *(next - 1) <= kSamePoleFraction * m_step);
+        };
+        for (const MPoint& hole : m_holes) {
+            if (!nearAPole(hole.x)
+                && (breaks.holes.empty() || hole.x - breaks.holes.back().x > kSamePoleFraction * m_step))
+                breaks.holes.push_back(hole);
+        }
+        return breaks;
     }
 
 private:
@@ -219,16 +336,26 @@ private:
                          const Reading& here)
     {
         if (last.defined != here.defined) {
-            consider(domainEnd(value, last, here));
+            consider(domainEnd(value, last, here), false);
         } else if (!here.defined) {
             return;
         } else if ((last.value < 0.0) != (here.value < 0.0) && last.value != 0.0 && here.value != 0.0) {
-            consider(signChange(value, last.at, here.at, last.value < 0.0));
-        } else if (m_mayTouch && older.defined && (older.value < 0.0) == (last.value < 0.0)
+            considerSignChange(value, last, here);
+        } else if (m_role != PartRole::Trig && older.defined && (older.value < 0.0) == (last.value < 0.0)
                    && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
                    && std::abs(last.value) <= std::abs(here.value)) {
             considerTurn(value, older, here);
         }
+    }
+
+    // A sign change between two readings: through 0 where the part is
+    // no larger there than at the readings, else through infinity (the
+    // divisor 1/(x - 1) - 2 changes sign at 1 without being 0).
+    void considerSignChange(const MExpression::PointEvaluator& value, const Reading& left, const Reading& right)
+    {
+        const double at = signChange(value, left.at, right.at, left.value < 0.0);
+        double v = 0.0;
+        consider(at, value(at, v) && std::abs(v) <= std::max(std::abs(left.value), std::abs(right.value)));
     }
 
     // The bracket of a search is narrow enough: a few units of the last
@@ -307,17 +434,19 @@ private:
                 break;
         }
         if (least < 0.0) {
-            const bool leftNegative = sign < 0.0;
-            consider(signChange(value, left.at, leastAt, leftNegative));
-            consider(signChange(value, leastAt, right.at, !leftNegative));
+            const Reading turn{leastAt, sign * least, true};
+            considerSignChange(value, left, turn);
+            considerSignChange(value, turn, right);
         } else if (least <= kTouchFraction * std::max(std::abs(left.value), std::abs(right.value))) {
-            consider(leastAt);
+            consider(leastAt, true);
         }
     }
 
     // Whether the function's size grows toward `at` from one side at least:
     // a zero of a denominator that the numerator shares is a hole. A size
-    // that runs past the doubles, as e^(1/x) does beside 0, grows too.
+    // that runs past the doubles, as e^(1/x) does beside 0, grows too; so
+    // does one that rises by steady steps beside a zero of a logarithm's
+    // argument, while x·ln|x| falls to 0 there.
     bool growsToward(double at) const
     {
         for (double side : {-1.0, 1.0}) {
@@ -330,11 +459,41 @@ private:
                 far = std::abs(far);
                 middle = std::abs(middle);
                 near = std::abs(near);
-                if (std::isinf(near) ? far <= middle : far < middle && middle < near && near > kGrowthFactor * far)
+                if (std::isinf(near) ? far <= middle
+                                     : far < middle && middle < near
+                                           && (near > kGrowthFactor * far
+                                               || (m_role == PartRole::LogArgument
+                                                   && near - middle >= kLogarithmicSteadiness * (middle - far))))
                     return true;
             }
         }
         return false;
+    }
+
+    // Whether the function tends to one finite value from both sides of
+    // `at`, and which: the readings settle on each side and meet.
+    bool tendsToOneValue(double at, double& limit) const
+    {
+        std::array<double, 2> nearest{};
+        for (size_t side = 0; side < nearest.size(); ++side) {
+            const double direction = side == 0 ? -1.0 : 1.0;
+            std::array<double, std::size(kSettlingOffsets)> values{};
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (!m_function(at + direction * kSettlingOffsets[i] * m_step, values[i])
+                    || !std::isfinite(values[i]))
+                    return false;
+            }
+            const double rounding = kSettlingRounding * std::max(1.0, std::abs(values[2]));
+            if (std::abs(values[2] - values[1]) > kSettlingRatio * std::abs(values[1] - values[0]) + rounding)
+                return false;
+            nearest[side] = values[2];
+        }
+        if (std::abs(nearest[0] - nearest[1]) > kSettlingGap * std::max(1.0, std::abs(nearest[0])))
+            return false;
+        const auto valueAt = [this](double t, double& v) { return m_function(t, v); };
+        if (!extrapolatedLimit(valueAt, at, std::min(kLimitOffset, kSettlingOffsets[0] * m_step), limit))
+            limit = (nearest[0] + nearest[1]) / 2;
+        return true;
     }
 
     MExpression::PointEvaluator m_function;
@@ -342,14 +501,15 @@ private:
     double m_lo;
     double m_hi;
     double m_step;
-    // The part being read may touch 0 without changing sign.
-    bool m_mayTouch = true;
+    // What the part being read is to the function.
+    PartRole m_role = PartRole::Divisor;
     std::vector<double> m_found;
+    std::vector<MPoint> m_holes;
 };
 
 } // namespace
 
-std::vector<double> MExpression::numericPoles(double lo, double hi, char code, double spacing) const
+MExpression::NumericBreaks MExpression::numericBreaks(double lo, double hi, char code, double spacing) const
 {
     if (!(lo < hi) || !(spacing > 0.0) || !std::isfinite(lo) || !std::isfinite(hi))
         return {};
@@ -359,10 +519,22 @@ std::vector<double> MExpression::numericPoles(double lo, double hi, char code, d
         return {};
     PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing, (hi - lo) / kMaxReadings));
     if (watched.zero)
-        scan.consider(0.0);
+        scan.considerZero();
     for (const MExpression* node : watched.linearTrig)
         scan.placeTrigPoles(*node);
     for (const Watched::Part& part : watched.parts)
         scan.scan(part);
-    return scan.poles();
+    return scan.breaks();
+}
+
+std::vector<double> MExpression::numericPoles(double lo, double hi, char code, double spacing) const
+{
+    return numericBreaks(lo, hi, code, spacing).poles;
+}
+
+bool MExpression::twoSidedLimit(double at, int variable, double& limit) const
+{
+    const PointEvaluator function(*this, variable);
+    const auto valueAt = [&function](double t, double& v) { return function(t, v); };
+    return std::isfinite(at) && extrapolatedLimit(valueAt, at, kLimitOffset, limit);
 }
