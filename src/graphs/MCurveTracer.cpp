@@ -139,6 +139,13 @@ bool MCurveTracer::valueAt(double t, double& value) const
 
 void MCurveTracer::readSample()
 {
+    // Beside a hole the uncancelled form loses its digits (it is the
+    // quotient of two roundings), so a sample that close takes the limit.
+    if (const std::optional<double> limit = knownHoleAt(m_t)) {
+        m_value = *limit;
+        m_defined = true;
+        return;
+    }
     m_defined = valueAt(m_t, m_value);
     // A hole is an isolated place: only a sample after one with a value can
     // be one.
@@ -150,8 +157,20 @@ void MCurveTracer::readSample()
     }
 }
 
+std::optional<double> MCurveTracer::knownHoleAt(double t) const
+{
+    const std::vector<MPoint>& holes = m_breaks.holes;
+    const auto near = std::lower_bound(holes.begin(), holes.end(), t - m_poleSlack,
+                                       [](const MPoint& hole, double at) { return hole.x < at; });
+    if (near == holes.end() || near->x > t + m_poleSlack)
+        return std::nullopt;
+    return near->y;
+}
+
 std::optional<double> MCurveTracer::holeAt(double t) const
 {
+    if (const std::optional<double> limit = knownHoleAt(t))
+        return limit;
     const double beside = kPoleSlack * m_step;
     double before = 0.0;
     double after = 0.0;
@@ -182,15 +201,15 @@ void MCurveTracer::findPoles()
     if (!m_mayBreak)
         return;
     m_breaks = m_function.numericBreaks(m_lo, m_hi, char(m_variable), m_step);
-    m_poles = m_breaks.poles;
     m_poleSlack = kPoleSlack * m_step;
 }
 
 std::span<const double> MCurveTracer::polesBetween(double a, double b) const
 {
     sort2Doubles(a, b);
-    const auto first = std::lower_bound(m_poles.begin(), m_poles.end(), a - m_poleSlack);
-    const auto last = std::upper_bound(first, m_poles.end(), b + m_poleSlack);
+    const std::vector<double>& poles = m_breaks.poles;
+    const auto first = std::lower_bound(poles.begin(), poles.end(), a - m_poleSlack);
+    const auto last = std::upper_bound(first, poles.end(), b + m_poleSlack);
     return {first, last};
 }
 

@@ -50,7 +50,7 @@ public:
 
     // Where the function runs off to infinity between lo and hi, in
     // increasing order: each ends a piece, as a jump does.
-    const std::vector<double>& poles() const { return m_poles; }
+    const std::vector<double>& poles() const { return m_breaks.poles; }
     // The poles, and the holes (each with its limit) the same scan found.
     const MExpression::NumericBreaks& breaks() const { return m_breaks; }
 
@@ -118,6 +118,8 @@ private:
     // the curve runs through the hole's circle.
     void readSample();
     std::optional<double> holeAt(double t) const;
+    // The limit of a hole the scan found within a rounding of t.
+    std::optional<double> knownHoleAt(double t) const;
     MPoint plotted(double t, double value) const;
     bool onPlane(double t, double value) const;
 
@@ -242,7 +244,6 @@ private:
     // Some point can leave the function undefined, or make it step.
     bool m_mayBreak;
     MExpression::NumericBreaks m_breaks;
-    std::vector<double> m_poles;
     // How far a pole may lie outside a pair of samples and still count as
     // between them: a pole on a sample is found a rounding away from it.
     double m_poleSlack = 0.0;
