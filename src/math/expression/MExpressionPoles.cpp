@@ -456,14 +456,19 @@ private:
             if (m_function.extendedValue(at + side * kProbeFar * m_step, far)
                 && m_function.extendedValue(at + side * kProbeMiddle * m_step, middle)
                 && m_function.extendedValue(at + side * kProbeNear * m_step, near)) {
+                // A logarithm's steps are read with their signs: added to a
+                // constant, its size may fall before it grows.
+                const double nearStep = near - middle;
+                const double farStep = middle - far;
+                if (m_role == PartRole::LogArgument && std::isfinite(nearStep) && farStep != 0.0
+                    && (nearStep > 0.0) == (farStep > 0.0)
+                    && std::abs(nearStep) >= kLogarithmicSteadiness * std::abs(farStep))
+                    return true;
                 far = std::abs(far);
                 middle = std::abs(middle);
                 near = std::abs(near);
                 if (std::isinf(near) ? far <= middle
-                                     : far < middle && middle < near
-                                           && (near > kGrowthFactor * far
-                                               || (m_role == PartRole::LogArgument
-                                                   && near - middle >= kLogarithmicSteadiness * (middle - far))))
+                                     : far < middle && middle < near && near > kGrowthFactor * far)
                     return true;
             }
         }
