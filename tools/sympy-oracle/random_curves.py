@@ -1046,6 +1046,14 @@ class Checker:
                 r = self.rounding(b.xf)
                 cands = [p for p in self.vertices if lo < p[0] < hi and abs(p[0] - b.xf) > 0
                          and (p[0] - b.xf) * direction > -r]
+                # Beside a pole of an expanded polynomial the values are
+                # noise for a few roundings: a side's end may stand that far
+                # on the other side of the place the root is known at, on
+                # that side's edge.
+                noise = 32 * math.ulp(b.xf)
+                if side[0] == "inf":
+                    cands += [p for p in self.vertices if 0 < (p[0] - b.xf) * -direction < noise
+                              and (p[1] > self.mid) == (side[1] > 0)]
                 if not cands:
                     continue  # reported as missing
                 p = min(cands, key=lambda q: abs(q[0] - b.xf))

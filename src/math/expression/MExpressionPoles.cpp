@@ -35,6 +35,10 @@ constexpr double kProbeFar = 0.5;
 constexpr double kProbeMiddle = 1.0 / 256;
 constexpr double kProbeNear = 1.0 / 65536;
 constexpr double kGrowthFactor = 8.0;
+// The size must still grow between the two nearer probes: a bounded
+// function whose farthest probe lies by its zero (x/4 + 1 beside
+// x = -sqrt(14), where a sign-like quotient steps) grows no more there.
+constexpr double kNearGrowthFactor = 2.0;
 // Beside a zero of a logarithm's argument the size grows by about the same
 // amount from probe to probe (ln 256 times the logarithm's factor) however
 // near the probes come, where a bounded function's steps shrink as a power
@@ -468,7 +472,8 @@ private:
                 middle = std::abs(middle);
                 near = std::abs(near);
                 if (std::isinf(near) ? far <= middle
-                                     : far < middle && middle < near && near > kGrowthFactor * far)
+                                     : far < middle && near > kNearGrowthFactor * middle
+                                           && near > kGrowthFactor * far)
                     return true;
             }
         }
