@@ -40,7 +40,7 @@ constexpr double kPieceArrowScale = 1.0;
 // A rise between two samples of at least this many twips, and this many
 // times the rise before it, is searched for a step.
 constexpr double kStepCandidateTwips = 2.0;
-constexpr double kStepCandidateRatio = 4.0;
+constexpr double kStepCandidateRatio = 2.0;
 // A rise halved down below this many twips, or to less than this share of
 // itself, was no step.
 constexpr double kStepLeftTwips = 0.5;
@@ -762,7 +762,7 @@ bool MCurveTracer::jumpAt(int& first, int& second) const
     if (!polesBetween(m_previous, m_t).empty())
         return false;
     // A step at the sample without a value has its marks already.
-    if (m_noFloor && (m_previousDefined ? stepAtSample(m_t) : stepAtSample(m_previous)))
+    if (m_previousDefined != m_defined && (m_previousDefined ? stepAtSample(m_t) : stepAtSample(m_previous)))
         return false;
     return m_function.jumpEndpoints(m_previous, m_t, char(m_variable), first, second);
 }
@@ -781,7 +781,15 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
     double qValue = 0.0;
     if (valueAt(p, pValue) && valueAt(q, qValue)) {
         Step step{p, pValue, q, qValue};
-        if (halveStep(step) == Halving::Step) {
+        const Halving halving = halveStep(step);
+        if (halving == Halving::Gap) {
+            // No value at the step: neither side's value is taken there,
+            // whatever the floor's nodes say.
+            if (const std::optional<Step> gap = settleStep(step, halving)) {
+                markStep(*gap);
+                return;
+            }
+        } else if (halving == Halving::Step) {
             const double slack = kPoleSlack * m_step;
             const double at = first == MExpression::kEndClosed ? step.before : step.after;
             if (std::abs(at - p) > slack && std::abs(at - q) > slack) {
@@ -830,7 +838,8 @@ MCurveTracer::Halving MCurveTracer::halveStep(Step& step) const
             step.before = middle;
             step.beforeValue = v;
         }
-        if (twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+        const double left = std::abs(step.afterValue - step.beforeValue);
+        if (twipsOf(left) < kStepLeftTwips || left < kStepShare * rise)
             return Halving::Continuous;
     }
     return std::abs(step.afterValue - step.beforeValue) >= kStepShare * rise ? Halving::Step : Halving::Continuous;
@@ -838,9 +847,9 @@ MCurveTracer::Halving MCurveTracer::halveStep(Step& step) const
 
 std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pValue, double q, double qValue) const
 {
-    // A floor's steps are found by its nodes; a function that cannot break
-    // has none.
-    if (!m_mayBreak || !m_noFloor)
+    // A function that cannot break has none; a floor's own steps are found
+    // by its nodes first.
+    if (!m_mayBreak)
         return std::nullopt;
     const double rise = std::abs(qValue - pValue);
     if (twipsOf(rise) < kStepCandidateTwips
@@ -848,6 +857,11 @@ std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pVa
         return std::nullopt;
     Step step{p, pValue, q, qValue};
     const Halving halving = halveStep(step);
+    return settleStep(step, halving);
+}
+
+std::optional<MCurveTracer::Step> MCurveTracer::settleStep(Step step, Halving halving) const
+{
     if (halving == Halving::Continuous)
         return std::nullopt;
     if (halving == Halving::Gap) {
@@ -877,7 +891,7 @@ std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pVa
 
 std::optional<MCurveTracer::Step> MCurveTracer::stepAtSample(double t) const
 {
-    if (!m_mayBreak || !m_noFloor)
+    if (!m_mayBreak)
         return std::nullopt;
     const double beside = kPoleSlack * m_step;
     Step step{t - beside, 0.0, t + beside, 0.0};

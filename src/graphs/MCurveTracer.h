@@ -209,6 +209,8 @@ private:
     // in `at`.
     enum class Halving { Step, Continuous, Gap };
     Halving halveStep(Step& step) const;
+    // The step a halving found, its ends read up to a gap without a value.
+    std::optional<Step> settleStep(Step step, Halving halving) const;
     // Ends the piece at a step and starts the next beyond it.
     void endAtStep(const Step& step, const std::function<void(const End&)>& append);
     void markStep(const Step& step);
