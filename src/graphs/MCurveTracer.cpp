@@ -45,6 +45,10 @@ constexpr double kStepCandidateRatio = 2.0;
 // itself, was no step.
 constexpr double kStepLeftTwips = 0.5;
 constexpr double kStepShare = 0.25;
+// A stretch within one step of the sampling is read at this many places.
+constexpr int kStretchReadings = 8;
+// The values a step search reads at most.
+constexpr int kStepHalvings = 400;
 // A crossing of the window's edge on the chord between two samples that
 // lies this many twips off the curve is found on the curve instead.
 constexpr double kCrossingOffCurveTwips = 2.0;
@@ -287,7 +291,7 @@ std::unique_ptr<MShape> MCurveTracer::trace(Colors colors, bool markJumps)
         if (!skipped)
             break;
         const End start = pieceStart(*skipped);
-        if (skipped->any && !skipped->defined && nearlyEqual(m_t, m_hi))
+        if (skipped->any && !skipped->defined && nearlyEqual(m_t, m_hi) && start.point == plotted(m_t, m_value))
             break;
         const PieceEnd end = tracePiece(start);
         if (m_markJumps && end.atJump)
@@ -319,6 +323,10 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
         const double previousValue = m_value;
         if (!advance())
             return std::nullopt;
+        // The curve may begin between the last sample and the end of the
+        // range: the range's end is read too.
+        if (m_previous < m_hi && m_t > m_hi)
+            m_t = m_hi;
         readSample();
         int first = 0;
         int second = 0;
@@ -352,14 +360,75 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
                     start = {crossing, true};
                 }
             }
-        } else if (!m_curve) {
-            refineFirstStart(start);
-        } else if (!isolatedGap(m_previous)) {
-            // A later branch begins between the samples as the first does.
-            start = edgeToward(m_t, m_value, m_previous);
+        } else {
+            if (!m_curve)
+                refineFirstStart(start);
+            else if (!isolatedGap(m_previous))
+                // A later branch begins between the samples as the first does.
+                start = edgeToward(m_t, m_value, m_previous);
+            start = pastStepFrom(start);
         }
     }
     return start;
+}
+
+MCurveTracer::End MCurveTracer::pastStepFrom(const End& start)
+{
+    // floor(x/10 - 0.5) + asin(tan x) begins at 23.75π and steps at 75,
+    // before the next sample: the stretch before the step is a piece of
+    // its own.
+    const std::optional<Step> step = stepWithin(m_t, m_value, start);
+    if (!step)
+        return start;
+    if (const End before{plotted(step->before, step->beforeValue), false}; m_plane.containsPoint(before.point))
+        drawStretch(start, before);
+    markStep(*step);
+    return {plotted(step->after, step->afterValue), false};
+}
+
+std::optional<MCurveTracer::Step> MCurveTracer::stepWithin(double sample, double sampleValue, const End& end)
+{
+    // Between a sample and the place its values begin or end, within one
+    // step of the sampling.
+    double a = sample;
+    double aValue = sampleValue;
+    double b = independentOf(end.point);
+    double bValue = m_functionOfX ? end.point.y : end.point.x;
+    if (!m_mayBreak || a == b)
+        return std::nullopt;
+    if (b < a) {
+        std::swap(a, b);
+        std::swap(aValue, bValue);
+    }
+    if (!m_noFloor) {
+        int first = MExpression::kEndNone;
+        int second = MExpression::kEndNone;
+        if (!m_function.jumpEndpoints(a, b, char(m_variable), first, second))
+            return std::nullopt;
+        return jumpBetween(a, b, first, second);
+    }
+    m_lastRise = std::numeric_limits<double>::quiet_NaN();
+    return stepBetween(a, aValue, b, bValue);
+}
+
+void MCurveTracer::drawStretch(const End& from, const End& to)
+{
+    // A stretch shorter than a step of the sampling, read at a few places
+    // between its ends: beside a domain's end it bends sharply.
+    auto piece = std::make_unique<MPolyLine>(CString());
+    piece->addPoint(m_plane.drawingPointOf(from.point));
+    const double a = independentOf(from.point);
+    const double b = independentOf(to.point);
+    for (int i = 1; i < kStretchReadings; ++i) {
+        const double t = a + (b - a) * i / kStretchReadings;
+        double v = 0.0;
+        if (valueAt(t, v) && onPlane(t, v))
+            piece->addPoint(m_plane.drawingPointOf(plotted(t, v)));
+    }
+    piece->addPoint(m_plane.drawingPointOf(to.point));
+    if (!m_curve)
+        m_curve = std::make_unique<MShape>(CString("Curve"));
+    finishPiece(std::move(piece), from, to, kStretchReadings + 1, std::nullopt);
 }
 
 void MCurveTracer::refineFirstStart(End& start)
@@ -415,6 +484,11 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
         last = end;
         ++pointCount;
     };
+    // A piece that starts where the curve enters the window, or beside a
+    // pole or step, runs through the sample it was found from: that sample
+    // may be all of a branch the window shows.
+    if (sample != start.point)
+        append({sample, false});
     PieceEnd end;
     m_lastRise = std::numeric_limits<double>::quiet_NaN();
     while (true) {
@@ -437,20 +511,31 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             endAtStep(*step, append);
             break;
         }
-        if (jumpAt(end.first, end.second)) {
-            end.atJump = true;
-            break;
-        }
-        if (!m_defined) {
+        if (!m_defined && !isolatedGap(m_t)) {
             // Where the values end between the samples, the piece runs on
-            // to their end, or to the edge it leaves by.
-            if (!isolatedGap(m_t)) {
-                const End edge = edgeToward(m_previous, lastValue, m_t);
-                if (edge.point != last.point)
-                    append(edge);
+            // to their end, or to the edge it leaves by, and to a step on
+            // the way.
+            const End edge = edgeToward(m_previous, lastValue, m_t);
+            if (const std::optional<Step> step = stepWithin(m_previous, lastValue, edge)) {
+                endAtStep(*step, append);
+                if (m_stepStart)
+                    drawStretch(*std::exchange(m_stepStart, std::nullopt), edge);
+            } else if (edge.point != last.point) {
+                append(edge);
             }
             break;
         }
+        if (jumpAt(end.first, end.second)) {
+            if (const std::optional<Step> step = jumpBetween(m_previous, m_t, end.first, end.second)) {
+                endAtStep(*step, append);
+                end = {};
+                break;
+            }
+            end.atJump = true;
+            break;
+        }
+        if (!m_defined)
+            break;
         if (const std::optional<Step> step = stepBetween(m_previous, lastValue, m_t, m_value)) {
             endAtStep(*step, append);
             break;
@@ -773,33 +858,9 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
     // other sample (samples snap onto the whole numbers where floors jump):
     // drawn at the sample itself it would stand a step off the jump, and
     // the description would name that odd position.
-    //
-    // Where the step falls between the samples (floor(x + 0.2) on a grid of
-    // twelfths), both marks stand where it is found by halving, with the
-    // values either side of it.
-    double pValue = 0.0;
-    double qValue = 0.0;
-    if (valueAt(p, pValue) && valueAt(q, qValue)) {
-        Step step{p, pValue, q, qValue};
-        const Halving halving = halveStep(step);
-        if (halving == Halving::Gap) {
-            // No value at the step: neither side's value is taken there,
-            // whatever the floor's nodes say.
-            if (const std::optional<Step> gap = settleStep(step, halving)) {
-                markStep(*gap);
-                return;
-            }
-        } else if (halving == Halving::Step) {
-            const double slack = kPoleSlack * m_step;
-            const double at = first == MExpression::kEndClosed ? step.before : step.after;
-            if (std::abs(at - p) > slack && std::abs(at - q) > slack) {
-                if (first != MExpression::kEndNone)
-                    markEnd(plotted(at, step.beforeValue), first == MExpression::kEndClosed);
-                if (second != MExpression::kEndNone && q < m_hi)
-                    markEnd(plotted(at, step.afterValue), second == MExpression::kEndClosed);
-                return;
-            }
-        }
+    if (const std::optional<Step> step = jumpBetween(p, q, first, second)) {
+        markStep(*step);
+        return;
     }
     const auto markSide = [&](double at, double jump, int kind, bool circleAllowed) {
         double value = 0.0;
@@ -814,35 +875,79 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
     markSide(q, p, second, q < m_hi);
 }
 
+std::optional<MCurveTracer::Step> MCurveTracer::jumpBetween(double p, double q, int first, int second) const
+{
+    // Where the step falls between the samples (floor(x + 0.2) on a grid of
+    // twelfths), both sides end where it is found by halving, marked as
+    // the floor's nodes say.
+    double pValue = 0.0;
+    double qValue = 0.0;
+    if (!valueAt(p, pValue) || !valueAt(q, qValue))
+        return std::nullopt;
+    Step step{p, pValue, q, qValue};
+    const Halving halving = halveStep(step);
+    if (halving == Halving::Gap) {
+        // No value at the step: neither side's value is taken there,
+        // whatever the nodes say.
+        return settleStep(step, halving);
+    }
+    if (halving != Halving::Step || first == MExpression::kEndNone || second == MExpression::kEndNone)
+        return std::nullopt;
+    const double slack = kPoleSlack * m_step;
+    step.at = first == MExpression::kEndClosed ? step.before : step.after;
+    if (std::abs(step.at - p) <= slack || std::abs(step.at - q) <= slack)
+        return std::nullopt;
+    step.beforeClosed = first == MExpression::kEndClosed;
+    step.afterClosed = second == MExpression::kEndClosed;
+    return step;
+}
+
 MCurveTracer::Halving MCurveTracer::halveStep(Step& step) const
 {
-    // The half with the larger difference is kept: a continuous function's
-    // difference shrinks with the interval, a step's stays. However steep a
-    // continuous function, its difference between two neighbouring doubles
-    // is a sliver of its rise between the samples (e^(1/x) beside its pole
-    // rises by more than a twip from one double to the next).
-    const double rise = std::abs(step.afterValue - step.beforeValue);
-    for (int i = 0; i < kEdgeBisections; ++i) {
+    int budget = kStepHalvings;
+    return halveStep(step, std::abs(step.afterValue - step.beforeValue), budget);
+}
+
+MCurveTracer::Halving MCurveTracer::halveStep(Step& step, double rise, int& budget) const
+{
+    // The half with the larger difference is searched first: a continuous
+    // function's difference shrinks with the interval, a step's stays.
+    // However steep a continuous function, its difference between two
+    // neighbouring doubles is a sliver of its rise between the samples
+    // (e^(1/x) beside its pole rises by more than a twip from one double
+    // to the next). Where that half turns out continuous, the other is
+    // searched too while its difference is a share of the rise: a steep
+    // stretch beside a domain's end may outweigh a step beside it.
+    const auto spent = [&](const Step& s) {
+        const double left = std::abs(s.afterValue - s.beforeValue);
+        return twipsOf(left) < kStepLeftTwips || left < kStepShare * rise;
+    };
+    while (true) {
         const double middle = step.before + (step.after - step.before) / 2;
         if (middle == step.before || middle == step.after)
-            break;
+            return spent(step) ? Halving::Continuous : Halving::Step;
+        if (--budget < 0)
+            return Halving::Continuous;
         double v = 0.0;
         if (!valueAt(middle, v)) {
             step.at = middle;
             return Halving::Gap;
         }
-        if (std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v)) {
-            step.after = middle;
-            step.afterValue = v;
-        } else {
-            step.before = middle;
-            step.beforeValue = v;
-        }
-        const double left = std::abs(step.afterValue - step.beforeValue);
-        if (twipsOf(left) < kStepLeftTwips || left < kStepShare * rise)
+        Step left{step.before, step.beforeValue, middle, v};
+        Step right{middle, v, step.after, step.afterValue};
+        const bool leftFirst = std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v);
+        Step& first = leftFirst ? left : right;
+        Step& second = leftFirst ? right : left;
+        if (spent(first))
             return Halving::Continuous;
+        if (const Halving halving = halveStep(first, rise, budget); halving != Halving::Continuous) {
+            step = first;
+            return halving;
+        }
+        if (spent(second))
+            return Halving::Continuous;
+        step = second;
     }
-    return std::abs(step.afterValue - step.beforeValue) >= kStepShare * rise ? Halving::Step : Halving::Continuous;
 }
 
 std::optional<MCurveTracer::Step> MCurveTracer::stepBetween(double p, double pValue, double q, double qValue) const

@@ -145,6 +145,14 @@ private:
     // Where a curve that begins between two samples first lies on the
     // plane: the sampling goes on from there.
     void refineFirstStart(End& start);
+    // The start of the curve past a step between a start the values begin
+    // at and the current sample; the stretch before it drawn on its own.
+    End pastStepFrom(const End& start);
+    // A step between a sample and the place within a step of it where the
+    // values begin or end.
+    std::optional<Step> stepWithin(double sample, double sampleValue, const End& end);
+    // A piece from one place to another within a step of the sampling.
+    void drawStretch(const End& from, const End& to);
     // Whether the curve goes on beyond the sampled range's end at t: the
     // range ends at the window's side and the function has values past it.
     bool leavesAtRangeEnd(double t, double outward) const;
@@ -198,6 +206,9 @@ private:
     // sample, and the marks each end gets.
     bool jumpAt(int& first, int& second) const;
     void markJump(double p, double q, int first, int second);
+    // The step a floor's nodes found between two samples, where halving
+    // finds it away from both: its ends marked as the nodes say.
+    std::optional<Step> jumpBetween(double p, double q, int first, int second) const;
     // A finite step between two samples that both have values: the
     // difference stays as the interval is halved.
     std::optional<Step> stepBetween(double p, double pValue, double q, double qValue) const;
@@ -209,6 +220,7 @@ private:
     // in `at`.
     enum class Halving { Step, Continuous, Gap };
     Halving halveStep(Step& step) const;
+    Halving halveStep(Step& step, double rise, int& budget) const;
     // The step a halving found, its ends read up to a gap without a value.
     std::optional<Step> settleStep(Step step, Halving halving) const;
     // Ends the piece at a step and starts the next beyond it.

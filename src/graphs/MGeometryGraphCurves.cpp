@@ -12,6 +12,7 @@
 #include "math/values/MPoint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 #include <span>
@@ -99,7 +100,19 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
         return hole == holes.end() ? nullptr : &*hole;
     };
     const std::span<const MPoint> numericHoles(breaks.holes);
+    // A zero of a denominator where the function has no values on either
+    // side (sqrt(x^2 - 94) + 1/(x - 3.5) at 3.5) is no asymptote of its
+    // graph: nothing runs along the line.
+    const int variable = expression.variableCount(kSkipE, kSkipPi) == 1 ? expression.soleVariable() : 'x';
+    const MExpression::PointEvaluator evaluator(expression, variable);
+    const auto valuesBeside = [&](double d) {
+        double v = 0.0;
+        return std::ranges::any_of(std::array{d - samePlace, d + samePlace},
+                                   [&](double at) { return evaluator.extendedValue(at, v) && std::isfinite(v); });
+    };
     std::erase_if(places.asymptotes, [&](double d) {
+        if (!valuesBeside(d))
+            return true;
         if (nearOneOf(breaks.poles, d))
             return false;
         double limit = 0.0;

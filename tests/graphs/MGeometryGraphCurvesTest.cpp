@@ -253,6 +253,9 @@ public:
                 if (onTopOrBottom(p)) {
                     EXPECT_EQ(v > middle(), p.y > middle())
                         << m_where << ": an edge point on the other side, x = " << p.x;
+                    // Where a steep branch leaves, the chord between two
+                    // samples may cross the edge far from the curve.
+                    EXPECT_TRUE(meetsEdgeAt(p)) << m_where << ": the edge point at x = " << p.x << " is off the curve";
                 } else if (std::abs(p.x - m_window.xMin) > 1e-9 && std::abs(p.x - m_window.xMax) > 1e-9) {
                     // A piece that runs past the window's side is cut there
                     // by interpolation between two samples.
@@ -342,7 +345,9 @@ public:
     }
 
     // Between two poles, or a pole and the window's side: a branch that
-    // passes through the window is drawn there.
+    // passes through the window is drawn there. So is every stretch where
+    // dense readings lie inside the window, though it rise from where the
+    // values begin between two samples off the plane.
     void everyBranchThroughTheWindowIsDrawn() const
     {
         std::vector<double> bounds{double(m_window.xMin)};
@@ -357,6 +362,30 @@ public:
             });
             EXPECT_TRUE(drawn) << m_where << ": the branch between " << bounds[i] << " and " << bounds[i + 1]
                                << " is missing";
+        }
+        constexpr int kReadings = 4000;
+        const double spacing = width() / kReadings;
+        int first = -1;
+        for (int i = 0; i <= kReadings + 1; ++i) {
+            const bool inside = i <= kReadings && insideWindow(m_window.xMin + spacing * i);
+            if (inside && first < 0)
+                first = i;
+            if (inside || first < 0)
+                continue;
+            const double from = m_window.xMin + spacing * first;
+            const double to = m_window.xMin + spacing * (i - 1);
+            first = -1;
+            const bool drawn = std::any_of(m_pieces.begin(), m_pieces.end(), [&](const auto& piece) {
+                for (size_t k = 0; k < piece.size(); ++k) {
+                    const double a = piece[k > 0 ? k - 1 : 0].x;
+                    const double b = piece[k].x;
+                    if (std::min(a, b) <= to + spacing && std::max(a, b) >= from - spacing)
+                        return true;
+                }
+                return false;
+            });
+            EXPECT_TRUE(drawn) << m_where << ": the curve inside the window from " << from << " to " << to
+                               << " is not drawn";
         }
     }
 
@@ -424,6 +453,25 @@ private:
     }
 
     bool valueAt(double x, double& v) const { return m_f.evaluate(&v, 'x', x) && std::isfinite(v); }
+    bool insideWindow(double x) const
+    {
+        double v = 0.0;
+        const double margin = 1e-9 * height();
+        return valueAt(x, v) && m_window.yMin + margin < v && v < m_window.yMax - margin;
+    }
+    // Whether the curve meets the top or bottom edge at p: its value there
+    // is the edge's to a thousandth of the window, or the readings a
+    // billionth of the window either side of p lie on both sides of it.
+    bool meetsEdgeAt(const MPoint& p) const
+    {
+        double v = 0.0;
+        if (valueAt(p.x, v) && std::abs(v - p.y) <= 1e-3 * height())
+            return true;
+        double left = 0.0;
+        double right = 0.0;
+        const double d = 1e-9 * width();
+        return valueAt(p.x - d, left) && valueAt(p.x + d, right) && (left - p.y) * (right - p.y) <= 0;
+    }
     double width() const { return double(m_window.xMax - m_window.xMin); }
     double height() const { return double(m_window.yMax - m_window.yMin); }
     double middle() const { return (double(m_window.yMin) + double(m_window.yMax)) / 2; }
@@ -463,11 +511,7 @@ private:
     // touches an edge does not pass through.
     bool passesThroughWindow(double a, double b) const
     {
-        const auto inWindow = [&](double x) {
-            double v = 0.0;
-            const double margin = 1e-9 * height();
-            return valueAt(x, v) && m_window.yMin + margin < v && v < m_window.yMax - margin;
-        };
+        const auto inWindow = [&](double x) { return insideWindow(x); };
         for (int i = 1; i < 4000; ++i) {
             if (inWindow(a + (b - a) * i / 4000))
                 return true;
@@ -579,6 +623,17 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         {{"sqrt(4.5-x^2)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
         {{"sqrt(x^2-4.5)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
         {{"ln(3-x)", MGeometryGraph::UnitPlain, {3}, {}}, {standard}},
+        // A logarithm of an absolute value: both sides of each pole run to
+        // the bottom, which doubles beside the pole reach.
+        {{"ln(abs(x^2-3))", MGeometryGraph::UnitPlain, {-std::sqrt(3.0), std::sqrt(3.0)}, {}}, {standard}},
+        {{"ln(abs(x-0.45))", MGeometryGraph::UnitPlain, {0.45}, {}}, {standard}},
+        {{"ln(abs(x+0.3))", MGeometryGraph::UnitPlain, {-0.3}, {}}, {standard}},
+        // Climbing from 7 past the doubles within one step: the chord
+        // between the samples crosses the top far from the curve.
+        {{"e^(-1/(x+62))", MGeometryGraph::UnitPlain, {-62}, {}}, {wide}},
+        // Values from 0 at ±sqrt(105.7) up past the top within 0.05, between
+        // samples off the plane.
+        {{"2*sqrt(105.7-x^2)", MGeometryGraph::UnitPlain, {}, {}}, {{-20, 20, -2, 2}}},
         // Branches between samples off the plane on one side: between poles
         // on samples, between close poles of one polynomial, from a pole
         // beside a hole on a sample, and toward a hole between two poles.
@@ -853,6 +908,108 @@ TEST(MGeometryGraphCurvesTest, AFloorJumpsAtWholeNumbersWithAClosedAndAnOpenEnd)
     for (int k = -4; k <= 4; ++k) {
         EXPECT_TRUE(hasPointNear(dots, k, k)) << "closed end at " << k;
         EXPECT_TRUE(hasPointNear(circles, k, k - 1)) << "open end at " << k;
+    }
+}
+
+// A floor whose steps fall between the samples: each step's dot (the value
+// after it, which the floor takes there) and open circle stand where the
+// step is, not at a sample beside it, each piece is level on its whole
+// number and no stroke joins two of them.
+TEST(MGeometryGraphCurvesTest, AFloorSteppingBetweenSamplesIsMarkedWhereItSteps)
+{
+    struct Row
+    {
+        const char* text;
+        // The floor of scale * x + shift.
+        double scale;
+        double shift;
+    };
+    const Row rows[] = {
+        {"floor(x+0.2)", 1, 0.2},
+        {"floor(x*sqrt(2))", std::numbers::sqrt2, 0},
+        {"floor(x/3-0.1)", 1.0 / 3, -0.1},
+    };
+    // Two plot sizes put the samples in two places.
+    const double sizes[] = {2880, 5760};
+    // Marks on the window's top or bottom are left out of the count.
+    const auto inside = [](const MPoint& p) { return std::abs(p.y) < 10 - 1e-6; };
+    for (const Row& row : rows) {
+        for (const double size : sizes) {
+            SCOPED_TRACE(std::string(row.text) + " on a plot " + std::to_string(int(size)) + " twips wide");
+            auto plane = bareplane(-10, 10, -10, 10, size);
+            const MShape* curve = plot(*plane, row.text);
+            ASSERT_NE(curve, nullptr);
+            const auto stepAt = [&row](double k) { return (k - row.shift) / row.scale; };
+            std::vector<double> steps;
+            std::vector<MPoint> dots;
+            std::vector<MPoint> circles;
+            for (double k = std::ceil(-10 * row.scale + row.shift); stepAt(k) < 10; ++k) {
+                if (stepAt(k) <= -10)
+                    continue;
+                steps.push_back(stepAt(k));
+                if (inside(MPoint(0, k)))
+                    dots.emplace_back(stepAt(k), k);
+                if (inside(MPoint(0, k - 1)))
+                    circles.emplace_back(stepAt(k), k - 1);
+            }
+            ASSERT_GT(steps.size(), 5u);
+
+            std::vector<MPoint> drawnDots;
+            for (const auto& child : plane->elements()) {
+                if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
+                    MPoint p = dot->position();
+                    plane->pointToGraphUnits(p);
+                    if (inside(p))
+                        drawnDots.push_back(p);
+                }
+            }
+            std::vector<MPoint> drawnCircles = openCircles(*plane, *plane);
+            std::erase_if(drawnCircles, [&](const MPoint& p) { return !inside(p); });
+            EXPECT_EQ(drawnDots.size(), dots.size());
+            EXPECT_EQ(drawnCircles.size(), circles.size());
+            for (const MPoint& at : dots)
+                EXPECT_TRUE(hasPointNear(drawnDots, at.x, at.y, 1e-9)) << "no dot at " << at.x << ", " << at.y;
+            for (const MPoint& at : circles) {
+                EXPECT_TRUE(hasPointNear(drawnCircles, at.x, at.y, 1e-9))
+                    << "no open circle at " << at.x << ", " << at.y;
+            }
+
+            // The piece after the step starts at its dot, the one before it
+            // ends at its open circle, or, where the step falls on a sample,
+            // at the sample before it, under the circle's ring (radius 40
+            // twips, more than a sample's spacing).
+            const auto pieces = piecesOf(*plane, curve);
+            std::vector<MPoint> starts;
+            std::vector<MPoint> ends;
+            for (const auto& piece : pieces) {
+                ASSERT_FALSE(piece.empty());
+                starts.push_back(piece.front());
+                ends.push_back(piece.back());
+            }
+            for (const MPoint& at : dots)
+                EXPECT_TRUE(hasPointNear(starts, at.x, at.y, 1e-6)) << "no piece starts at the dot at " << at.x;
+            for (const MPoint& at : circles) {
+                const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const MPoint& a, const MPoint& b) {
+                    return a.distanceTo(at) < b.distanceTo(at);
+                });
+                const double underRing = 40.0 * (plane->xMax() - plane->xMin()) / plane->plotWidth();
+                EXPECT_TRUE(hasPointNear(ends, at.x, at.y, underRing))
+                    << "no piece ends at the open circle at " << at.x << ", " << at.y << "; the nearest end is at "
+                    << nearest->x << ", " << nearest->y;
+            }
+            for (const auto& piece : pieces) {
+                const double level = std::round(piece.front().y);
+                for (const MPoint& p : piece)
+                    EXPECT_NEAR(p.y, level, 1e-9) << "a piece off its whole number at x = " << p.x;
+                // A piece may end a rounding across its step.
+                for (size_t i = 1; i < piece.size(); ++i) {
+                    for (double at : steps) {
+                        EXPECT_FALSE(piece[i - 1].x < at - 1e-9 && at + 1e-9 < piece[i].x)
+                            << "a stroke across " << at;
+                    }
+                }
+            }
+        }
     }
 }
 

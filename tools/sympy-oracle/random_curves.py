@@ -938,11 +938,18 @@ class Checker:
                               % (b.kind, b.xf, self.fmt(left[-1]), self.fmt(right[0])))
                     continue
                 if b.kind == "step":
-                    jump = abs(float(b.left[1] - b.right[1]))
+                    # A stroke joins the sides where one end lies nearer the
+                    # left side's value and the other nearer the right's: a
+                    # steep curve that runs into the step from one side is
+                    # no stroke across it.
+                    lv, rv = float(b.left[1]), float(b.right[1])
+                    def nearer_left(point):
+                        return abs(point[1] - lv) < abs(point[1] - rv)
                     for p, q in zip(pts, pts[1:]):
-                        if (min(p[0], q[0]) <= b.xf + r and max(p[0], q[0]) >= b.xf - r
+                        p, q = (p, q) if p[0] <= q[0] else (q, p)
+                        if (p[0] <= b.xf + r and q[0] >= b.xf - r
                                 and abs(p[0] - b.xf) <= 2 * self.step and abs(q[0] - b.xf) <= 2 * self.step
-                                and abs(p[1] - q[1]) > 0.5 * jump):
+                                and nearer_left(p) and not nearer_left(q)):
                             self.fail("across", "a stroke joins the sides of the step at x = %.10g: %s to %s"
                                       % (b.xf, self.fmt(p), self.fmt(q)))
             for p, q in zip(pts, pts[1:]):
