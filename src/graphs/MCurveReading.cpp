@@ -1,0 +1,264 @@
+#include "graphs/MCurveReading.h"
+
+#include "core/NumericUtilities.h"
+#include "graphs/MGeometryGraph.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A branch's end this close to an edge, as a fraction of the window,
+// stands on it.
+constexpr double kOnEdgeFraction = 1e-9;
+// A crossing of the window's edge on the chord between two samples that
+// lies this many twips off the curve is found on the curve instead.
+constexpr double kCrossingOffCurveTwips = 2.0;
+// The two sides of a sample without a value agree within this fraction of
+// the window where it is a hole.
+constexpr double kHoleAgreement = 1e-6;
+
+} // namespace
+
+MCurveReading::MCurveReading(const MGeometryGraph& plane, const MExpression& function, int variable,
+                             bool functionOfX, double lo, double hi, double step)
+    : m_plane(plane), m_function(function), m_variable(variable), m_functionOfX(functionOfX),
+      m_evaluator(function, variable), m_lo(lo), m_hi(hi), m_step(step),
+      m_noFloor(!function.containsKind(ExpressionGreatestInteger)),
+      // A function that can be undefined nowhere and has no step (a
+      // polynomial, however written) is searched for no jump: the search
+      // probes every node beside every sample.
+      m_mayBreak(function.canBreak())
+{
+}
+
+MCurveReading::~MCurveReading() = default;
+
+// --- The function ----------------------------------------------------------------------
+
+bool MCurveReading::valueAt(double t, double& value) const
+{
+    // A part may run past the doubles where the whole does not: beside
+    // x = a from the right, 1/(1 + e^(1/(x - a))) still tends to 0.
+    double v = 0.0;
+    if (!m_evaluator.extendedValue(t, v) || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool MCurveReading::jumpEndpoints(double a, double b, int& first, int& second) const
+{
+    return m_function.jumpEndpoints(a, b, char(m_variable), first, second);
+}
+
+MPoint MCurveReading::plotted(double t, double value) const
+{
+    return m_functionOfX ? MPoint(t, value) : MPoint(value, t);
+}
+
+bool MCurveReading::onPlane(double t, double value) const
+{
+    return m_plane.containsPoint(plotted(t, value));
+}
+
+MCurveReading::Probe MCurveReading::probe(double at, double toward) const
+{
+    Probe p{at, toward, 0.0, Side::None};
+    if (valueAt(at, p.value))
+        p.side = sideOf(p.value);
+    return p;
+}
+
+MCurveReading::Probe MCurveReading::valuesBegin(const Probe& outside, const Probe& inside) const
+{
+    if (inside.side == Side::None)
+        return outside;
+    double without = outside.at;
+    Probe with = inside;
+    for (int i = 0; i < kEdgeBisections; ++i) {
+        const double middle = with.at + (without - with.at) / 2;
+        if (middle == with.at || middle == without)
+            break;
+        const Probe p = probe(middle, outside.toward);
+        if (p.side == Side::None)
+            without = middle;
+        else
+            with = p;
+    }
+    with.toward = outside.toward;
+    return with;
+}
+
+MCurveReading::Side MCurveReading::sideOf(double value) const
+{
+    const auto [low, high] = dependentWindow();
+    if (value > high)
+        return Side::Above;
+    if (value < low)
+        return Side::Below;
+    return Side::Inside;
+}
+
+// --- Poles and holes ------------------------------------------------------------------
+
+void MCurveReading::findPoles()
+{
+    // A pole between two samples ends a piece as a jump does, wherever it
+    // lies: the samples snap only onto nice values.
+    if (!m_mayBreak)
+        return;
+    m_breaks = m_function.numericBreaks(m_lo, m_hi, char(m_variable), m_step);
+    m_poleSlack = kPoleSlack * m_step;
+}
+
+std::span<const double> MCurveReading::polesBetween(double a, double b) const
+{
+    sort2Doubles(a, b);
+    const std::vector<double>& poles = m_breaks.poles;
+    const auto first = std::lower_bound(poles.begin(), poles.end(), a - m_poleSlack);
+    const auto last = std::upper_bound(first, poles.end(), b + m_poleSlack);
+    return {first, last};
+}
+
+MCurveReading::End MCurveReading::edgeToward(double inside, double insideValue, double outside) const
+{
+    // Where the branch leaves by an edge, the search stops once it stands
+    // a rounding inside it, and the point is put on the edge: whatever form
+    // the function is written in, it ends there. It leaves the window only
+    // where it has values beyond the edge: a branch that tends to a limit
+    // on the edge, or whose values end there, stops on it.
+    const auto [low, high] = dependentWindow();
+    const double onEdge = kOnEdgeFraction * (high - low);
+    double value = insideValue;
+    double v = 0.0;
+    bool beyond = valueAt(outside, v) && !onPlane(outside, v);
+    bool onAnEdge = false;
+    for (int i = 0; i < kEdgeBisections; ++i) {
+        if (high - value <= onEdge || value - low <= onEdge) {
+            value = high - value <= onEdge ? high : low;
+            onAnEdge = true;
+            break;
+        }
+        const double middle = inside + (outside - inside) / 2;
+        if (middle == inside || middle == outside)
+            break;
+        if (!valueAt(middle, v)) {
+            outside = middle;
+        } else if (onPlane(middle, v)) {
+            inside = middle;
+            value = v;
+        } else {
+            outside = middle;
+            beyond = true;
+        }
+    }
+    // A branch that meets the edge at a sample has not been read beyond it.
+    for (const double fraction : {0.5, 1.0 / 64, 1.0 / 4096}) {
+        if (!onAnEdge || beyond)
+            break;
+        const double past = inside + (outside - inside) * fraction;
+        beyond = valueAt(past, v) && !onPlane(past, v);
+    }
+    return {plotted(inside, value), onAnEdge && beyond};
+}
+
+bool MCurveReading::isolatedGap(double t) const
+{
+    const double beside = kPoleSlack * m_step;
+    double before = 0.0;
+    double after = 0.0;
+    return valueAt(t - beside, before) && onPlane(t - beside, before) && valueAt(t + beside, after)
+        && onPlane(t + beside, after);
+}
+
+std::optional<double> MCurveReading::knownHoleAt(double t) const
+{
+    const std::vector<MPoint>& holes = m_breaks.holes;
+    const auto near = std::lower_bound(holes.begin(), holes.end(), t - m_poleSlack,
+                                       [](const MPoint& hole, double at) { return hole.x < at; });
+    if (near == holes.end() || near->x > t + m_poleSlack)
+        return std::nullopt;
+    return near->y;
+}
+
+std::optional<double> MCurveReading::holeAt(double t) const
+{
+    if (const std::optional<double> limit = knownHoleAt(t))
+        return limit;
+    const double beside = kPoleSlack * m_step;
+    double before = 0.0;
+    double after = 0.0;
+    if (!valueAt(t - beside, before) || !valueAt(t + beside, after))
+        return std::nullopt;
+    const auto [low, high] = dependentWindow();
+    if (std::abs(after - before) > kHoleAgreement * (high - low))
+        return std::nullopt;
+    return (before + after) / 2;
+}
+
+// --- The window ------------------------------------------------------------------------
+
+std::pair<double, double> MCurveReading::dependentWindow() const
+{
+    return m_functionOfX ? std::pair<double, double>(m_plane.yMin(), m_plane.yMax())
+                         : std::pair<double, double>(m_plane.xMin(), m_plane.xMax());
+}
+
+bool MCurveReading::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const
+{
+    const auto between = [](double edge, double a, double b) {
+        return (a < edge && edge < b) || (b < edge && edge < a);
+    };
+    for (double edge : {double(m_plane.xMin()), double(m_plane.xMax())}) {
+        if (between(edge, from.x, to.x)) {
+            const double f = (edge - from.x) / (to.x - from.x);
+            crossing = MPoint(edge, from.y + f * (to.y - from.y));
+            refineCrossing(from, to, crossing);
+            return true;
+        }
+    }
+    for (double edge : {double(m_plane.yMax()), double(m_plane.yMin())}) {
+        if (between(edge, from.y, to.y)) {
+            const double f = (edge - from.y) / (to.y - from.y);
+            crossing = MPoint(from.x + f * (to.x - from.x), edge);
+            refineCrossing(from, to, crossing);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MCurveReading::refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const
+{
+    // The chord between two samples stands for the curve where it bends
+    // little; where the function runs far from it (e^(-1/(x + 62)) climbs
+    // from 7 to past the doubles within one step), the crossing is halved
+    // for on the curve itself. A polynomial bends too gently for that.
+    if (!m_mayBreak || !onDependentEdge(crossing))
+        return;
+    double value = 0.0;
+    if (valueAt(independentOf(crossing), value)
+        && twipsOf(std::abs(value - dependentOf(crossing))) <= kCrossingOffCurveTwips)
+        return;
+    const bool fromInside = m_plane.containsPoint(from);
+    const MPoint& inside = fromInside ? from : to;
+    const MPoint& outside = fromInside ? to : from;
+    const End edge = edgeToward(independentOf(inside), dependentOf(inside), independentOf(outside));
+    if (onDependentEdge(edge.point))
+        crossing = edge.point;
+}
+
+bool MCurveReading::onDependentEdge(const MPoint& point) const
+{
+    const auto [low, high] = dependentWindow();
+    const double value = dependentOf(point);
+    return value == low || value == high;
+}
+
+double MCurveReading::twipsOf(double difference) const
+{
+    const auto [low, high] = dependentWindow();
+    const double length = m_functionOfX ? m_plane.plotHeight() : m_plane.plotWidth();
+    return difference * length / (high - low);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "math/expression/MExpression.h"
+#include "math/values/MPoint.h"
+
+#include <optional>
+#include <span>
+#include <utility>
+
+class MGeometryGraph;
+
+// The function of a curve read on a plane's window: its values, where they
+// are plotted, where the curve meets the window's edges, and the places
+// where it breaks (poles, holes) that a scan before the first sample found.
+// The tracer, its step search and its branch search all read the function
+// through it.
+class MCurveReading
+{
+public:
+    // A pole this fraction of a step outside two samples lies on one of them;
+    // a sample this close to a hole (or a pole) shows the function on both of
+    // its sides.
+    static constexpr double kPoleSlack = 1e-6;
+    // Where a branch meets the window's edge beside a pole, found by halving
+    // the gap to the pole until it stands a rounding inside the edge, no
+    // double lies between, or this many times.
+    static constexpr int kEdgeBisections = 64;
+
+    // A point a piece or branch ends at, and whether the curve leaves the
+    // window there: it lies on an edge and goes on beyond it. Only such an
+    // end gets an arrowhead; an end of the domain, a hole, a step or the
+    // finite end beside a pole gets none, however near the edge.
+    struct End
+    {
+        MPoint point;
+        bool leaves = false;
+    };
+    // Where a value lies beside the window along the dependent axis.
+    enum class Side { Inside, Above, Below, None };
+    // The function read at one place, and the place a branch through it
+    // runs toward: a sample, or a pole it is read just beside.
+    struct Probe
+    {
+        double at = 0.0;
+        double toward = 0.0;
+        double value = 0.0;
+        Side side = Side::None;
+    };
+
+    // The function is tidied and in `variable` alone; it is plotted as
+    // (t, f(t)) when functionOfX, as (f(t), t) otherwise, for t from lo to
+    // hi, sampled at `step`.
+    MCurveReading(const MGeometryGraph& plane, const MExpression& function, int variable, bool functionOfX,
+                  double lo, double hi, double step);
+    ~MCurveReading();
+    MCurveReading(const MCurveReading&) = delete;
+    MCurveReading& operator=(const MCurveReading&) = delete;
+
+    // --- The function
+    // The function has no floor: a step needs a node without a value.
+    bool noFloor() const { return m_noFloor; }
+    // Some point can leave the function undefined, or make it step.
+    bool mayBreak() const { return m_mayBreak; }
+    // The sampling's step, a sliver of which is a rounding of the variable.
+    double step() const { return m_step; }
+    bool valueAt(double t, double& value) const;
+    // Whether the function's floors step between a and b, and the ends
+    // their nodes give the step.
+    bool jumpEndpoints(double a, double b, int& first, int& second) const;
+    MPoint plotted(double t, double value) const;
+    bool onPlane(double t, double value) const;
+    double independentOf(const MPoint& point) const { return m_functionOfX ? point.x : point.y; }
+    double dependentOf(const MPoint& point) const { return m_functionOfX ? point.y : point.x; }
+    Probe probe(double at, double toward) const;
+    // Where the values begin between a probe without a value and one with.
+    Probe valuesBegin(const Probe& outside, const Probe& inside) const;
+    Side sideOf(double value) const;
+
+    // --- Poles and holes
+    // Scans the range for the places where the function breaks, before the
+    // first sample.
+    void findPoles();
+    const MExpression::NumericBreaks& breaks() const { return m_breaks; }
+    // The poles from a to b, ends included, ascending.
+    std::span<const double> polesBetween(double a, double b) const;
+    // Where the curve from a place on the plane toward another place (a
+    // pole, or a sample off the plane or without a value) last lies on the
+    // plane: the edge a branch leaves by beside a pole, or the end of its
+    // values. The samples either side of a pole must not be joined.
+    End edgeToward(double inside, double insideValue, double outside) const;
+    // The limit of a hole the scan found within a rounding of t.
+    std::optional<double> knownHoleAt(double t) const;
+    // The limit at t where the function lacks a value there alone and
+    // tends to one value from both sides: a hole.
+    std::optional<double> holeAt(double t) const;
+    // Whether the function lacks a value at the sample alone, with the
+    // plane on both sides of it: a hole, whose gap stays in the curve.
+    bool isolatedGap(double t) const;
+
+    // --- The window
+    // The first window edge strictly between the two points, crossed by
+    // the segment joining them.
+    bool edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
+    // Whether the point lies on the top or bottom of the window (on a side,
+    // for a function of y).
+    bool onDependentEdge(const MPoint& point) const;
+    // The size of a difference of values in twips of the plot.
+    double twipsOf(double difference) const;
+    // The window along the dependent axis, lowest first.
+    std::pair<double, double> dependentWindow() const;
+
+private:
+    void refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
+
+    const MGeometryGraph& m_plane;
+    const MExpression& m_function;
+    int m_variable;
+    bool m_functionOfX;
+    MExpression::PointEvaluator m_evaluator;
+    double m_lo;
+    double m_hi;
+    double m_step;
+
+    bool m_noFloor;
+    bool m_mayBreak;
+    MExpression::NumericBreaks m_breaks;
+    // How far a pole may lie outside a pair of samples and still count as
+    // between them: a pole on a sample is found a rounding away from it.
+    double m_poleSlack = 0.0;
+};

@@ -1,0 +1,189 @@
+#include "graphs/MCurveStepSearch.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// A rise between two samples of at least this many twips, and this many
+// times the rise before it, is searched for a step.
+constexpr double kStepCandidateTwips = 2.0;
+constexpr double kStepCandidateRatio = 2.0;
+// A rise halved down below this many twips, or to less than this share of
+// itself, was no step.
+constexpr double kStepLeftTwips = 0.5;
+constexpr double kStepShare = 0.25;
+// The values a step search reads at most.
+constexpr int kStepHalvings = 400;
+
+} // namespace
+
+MCurveStepSearch::MCurveStepSearch(const MCurveReading& reading) : m_reading(reading)
+{
+}
+
+void MCurveStepSearch::forgetRise()
+{
+    m_lastRise = std::numeric_limits<double>::quiet_NaN();
+}
+
+std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepWithin(double sample, double sampleValue,
+                                                                   const End& end)
+{
+    // Between a sample and the place its values begin or end, within one
+    // step of the sampling.
+    double a = sample;
+    double aValue = sampleValue;
+    double b = m_reading.independentOf(end.point);
+    double bValue = m_reading.dependentOf(end.point);
+    if (!m_reading.mayBreak() || a == b)
+        return std::nullopt;
+    if (b < a) {
+        std::swap(a, b);
+        std::swap(aValue, bValue);
+    }
+    if (!m_reading.noFloor()) {
+        int first = MExpression::kEndNone;
+        int second = MExpression::kEndNone;
+        if (!m_reading.jumpEndpoints(a, b, first, second))
+            return std::nullopt;
+        return jumpBetween(a, b, first, second);
+    }
+    forgetRise();
+    return stepBetween(a, aValue, b, bValue);
+}
+
+std::optional<MCurveStepSearch::Step> MCurveStepSearch::jumpBetween(double p, double q, int first,
+                                                                    int second) const
+{
+    // Where the step falls between the samples (floor(x + 0.2) on a grid of
+    // twelfths), both sides end where it is found by halving, marked as
+    // the floor's nodes say.
+    double pValue = 0.0;
+    double qValue = 0.0;
+    if (!m_reading.valueAt(p, pValue) || !m_reading.valueAt(q, qValue))
+        return std::nullopt;
+    Step step{p, pValue, q, qValue};
+    const Halving halving = halveStep(step);
+    if (halving == Halving::Gap) {
+        // No value at the step: neither side's value is taken there,
+        // whatever the nodes say.
+        return settleStep(step, halving);
+    }
+    if (halving != Halving::Step || first == MExpression::kEndNone || second == MExpression::kEndNone)
+        return std::nullopt;
+    const double slack = MCurveReading::kPoleSlack * m_reading.step();
+    step.at = first == MExpression::kEndClosed ? step.before : step.after;
+    if (std::abs(step.at - p) <= slack || std::abs(step.at - q) <= slack)
+        return std::nullopt;
+    step.beforeClosed = first == MExpression::kEndClosed;
+    step.afterClosed = second == MExpression::kEndClosed;
+    return step;
+}
+
+MCurveStepSearch::Halving MCurveStepSearch::halveStep(Step& step) const
+{
+    int budget = kStepHalvings;
+    return halveStep(step, std::abs(step.afterValue - step.beforeValue), budget);
+}
+
+MCurveStepSearch::Halving MCurveStepSearch::halveStep(Step& step, double rise, int& budget) const
+{
+    // The half with the larger difference is searched first: a continuous
+    // function's difference shrinks with the interval, a step's stays.
+    // However steep a continuous function, its difference between two
+    // neighbouring doubles is a sliver of its rise between the samples
+    // (e^(1/x) beside its pole rises by more than a twip from one double
+    // to the next). Where that half turns out continuous, the other is
+    // searched too while its difference is a share of the rise: a steep
+    // stretch beside a domain's end may outweigh a step beside it.
+    const auto spent = [&](const Step& s) {
+        const double left = std::abs(s.afterValue - s.beforeValue);
+        return m_reading.twipsOf(left) < kStepLeftTwips || left < kStepShare * rise;
+    };
+    while (true) {
+        const double middle = step.before + (step.after - step.before) / 2;
+        if (middle == step.before || middle == step.after)
+            return spent(step) ? Halving::Continuous : Halving::Step;
+        if (--budget < 0)
+            return Halving::Continuous;
+        double v = 0.0;
+        if (!m_reading.valueAt(middle, v)) {
+            step.at = middle;
+            return Halving::Gap;
+        }
+        Step left{step.before, step.beforeValue, middle, v};
+        Step right{middle, v, step.after, step.afterValue};
+        const bool leftFirst = std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v);
+        Step& first = leftFirst ? left : right;
+        Step& second = leftFirst ? right : left;
+        if (spent(first))
+            return Halving::Continuous;
+        if (const Halving halving = halveStep(first, rise, budget); halving != Halving::Continuous) {
+            step = first;
+            return halving;
+        }
+        if (spent(second))
+            return Halving::Continuous;
+        step = second;
+    }
+}
+
+std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepBetween(double p, double pValue, double q,
+                                                                    double qValue) const
+{
+    // A function that cannot break has none; a floor's own steps are found
+    // by its nodes first.
+    if (!m_reading.mayBreak())
+        return std::nullopt;
+    const double rise = std::abs(qValue - pValue);
+    if (m_reading.twipsOf(rise) < kStepCandidateTwips
+        || (std::isfinite(m_lastRise) && rise < kStepCandidateRatio * std::abs(m_lastRise)))
+        return std::nullopt;
+    Step step{p, pValue, q, qValue};
+    const Halving halving = halveStep(step);
+    return settleStep(step, halving);
+}
+
+std::optional<MCurveStepSearch::Step> MCurveStepSearch::settleStep(Step step, Halving halving) const
+{
+    if (halving == Halving::Continuous)
+        return std::nullopt;
+    if (halving == Halving::Gap) {
+        const double gap = step.at;
+        // The function lacks a value where it steps (a sign-like quotient
+        // at its zero): each side is read up to that place, and neither
+        // side's value is taken there. Where the values end for longer
+        // than a rounding, the pieces end and begin with them, unmarked;
+        // where both sides agree, the place is a hole, which its circle
+        // marks.
+        const Probe left = m_reading.valuesBegin(m_reading.probe(gap, gap), m_reading.probe(step.before, step.before));
+        const Probe right = m_reading.valuesBegin(m_reading.probe(gap, gap), m_reading.probe(step.after, step.after));
+        if (m_reading.twipsOf(std::abs(right.value - left.value)) < kStepLeftTwips
+            && right.at - left.at <= 2 * MCurveReading::kPoleSlack * m_reading.step())
+            return std::nullopt;
+        step = {left.at, left.value, right.at, right.value};
+        step.at = gap;
+        step.marked = right.at - left.at <= 2 * MCurveReading::kPoleSlack * m_reading.step();
+        return step;
+    }
+    // The step lies between two neighbouring doubles: the function takes
+    // the value after it there, as a floor does at a whole number.
+    step.at = step.after;
+    step.afterClosed = true;
+    return step;
+}
+
+std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepAtSample(double t) const
+{
+    if (!m_reading.mayBreak())
+        return std::nullopt;
+    const double beside = MCurveReading::kPoleSlack * m_reading.step();
+    Step step{t - beside, 0.0, t + beside, 0.0};
+    if (!m_reading.valueAt(step.before, step.beforeValue) || !m_reading.valueAt(step.after, step.afterValue)
+        || m_reading.twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+        return std::nullopt;
+    step.at = t;
+    return step;
+}
