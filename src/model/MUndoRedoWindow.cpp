@@ -1,6 +1,7 @@
 #include "model/MUndoRedoWindow.h"
 
 #include "model/MDocument.h"
+#include "model/MSetRecordCache.h"
 
 MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
     : QMainWindow(parent), m_document(document)
