@@ -29,6 +29,16 @@ constexpr int kOpenRingWidth = 20;
 // A pole this close to one of the solver's asymptotes, as a fraction of the
 // window, is that asymptote; so is a hole close to another hole or line.
 constexpr double kSameAsymptoteFraction = 1e-6;
+// A hole's value read from a form that keeps its factor must agree with the
+// limit either side to this fraction of it (at least 1).
+constexpr double kHoleValueAgreement = 1e-6;
+// Beside a zero of a divisor that is neither pole nor hole, the function is
+// read at these fractions of the window on each side: where each side's
+// readings settle (the last step at most a tenth of the one before, give or
+// take a rounding), the place is a step.
+constexpr double kSettlingOffsets[] = {1e-4, 1e-6, 1e-8};
+constexpr double kSettlingRatio = 0.1;
+constexpr double kSettlingRounding = 1e-9;
 
 MElementStyle markStyle(int color, int width, int penStyle)
 {
@@ -80,9 +90,19 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
             return simplified.evaluate(&v, variable, at) && std::isfinite(v);
         };
         for (double d : valuesOf(holeSet)) {
+            // Where the normal form kept the factor (decimal coefficients
+            // are not cancelled), its value at the hole is a quotient of
+            // two roundings: the limit from either side holds.
             double v = 0.0;
-            if (valueAt(d, v) || simplified.twoSidedLimit(d, variable, v))
-                places.holes.emplace_back(d, v);
+            double limit = 0.0;
+            const bool valued = valueAt(d, v);
+            if (simplified.twoSidedLimit(d, variable, limit)) {
+                if (!valued || std::abs(v - limit) > kHoleValueAgreement * std::max(1.0, std::abs(limit)))
+                    v = limit;
+            } else if (!valued) {
+                continue;
+            }
+            places.holes.emplace_back(d, v);
         }
     }
 
@@ -110,6 +130,22 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
         return std::ranges::any_of(std::array{d - samePlace, d + samePlace},
                                    [&](double at) { return evaluator.extendedValue(at, v) && std::isfinite(v); });
     };
+    // Each side of a step settles on a value of its own: the solver's zero
+    // of abs(x - a)/(x - a) is no asymptote, and the curve marks its ends.
+    const auto settlesBeside = [&](double d) {
+        for (const double side : {-1.0, 1.0}) {
+            std::array<double, std::size(kSettlingOffsets)> values{};
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (!evaluator.extendedValue(d + side * kSettlingOffsets[i] * (b - c), values[i])
+                    || !std::isfinite(values[i]))
+                    return false;
+            }
+            if (std::abs(values[2] - values[1])
+                > kSettlingRatio * std::abs(values[1] - values[0]) + kSettlingRounding * std::max(1.0, std::abs(values[2])))
+                return false;
+        }
+        return true;
+    };
     std::erase_if(places.asymptotes, [&](double d) {
         if (!valuesBeside(d))
             return true;
@@ -119,11 +155,17 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
         if (const MPoint* hole = holeNear(numericHoles, d))
             limit = hole->y;
         else if (!expression.hasLimitAt(d, limit))
-            return false;
+            return settlesBeside(d);
         if (placeHoles && !holeNear(places.holes, d))
             places.holes.emplace_back(d, limit);
         return true;
     });
+    // A double zero of a divisor may come back as two roots a rounding
+    // apart: one line stands there.
+    std::sort(places.asymptotes.begin(), places.asymptotes.end());
+    places.asymptotes.erase(std::unique(places.asymptotes.begin(), places.asymptotes.end(),
+                                        [samePlace](double a, double b) { return b - a <= samePlace; }),
+                            places.asymptotes.end());
     const auto solverLines = std::ssize(places.asymptotes);
     for (double pole : breaks.poles) {
         if (c <= pole && pole <= b

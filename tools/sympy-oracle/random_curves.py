@@ -862,6 +862,20 @@ class Checker:
     def value(self, x):
         return self.node.mp(mpf(x))
 
+    def within_rounding(self, x, y):
+        # The probe prints a vertex from the plot's own coordinates, a few
+        # roundings off the place it was read at: beside a domain's end,
+        # where the function rises steeply, that moves its value.
+        # Its value is printed a few hundred-millionths of the window off
+        # too, and an end of the domain within the rounding counts with its
+        # value there.
+        r = self.rounding(x)
+        values = [v for v in (self.value(x - r), self.value(x), self.value(x + r)) if v is not None]
+        for b in self.near_break(x, ("end",), r):
+            values.append(b.right[1] if b.left[0] == "none" else b.left[1])
+        tol = 1e-6 * max([1.0] + [abs(float(v)) for v in values]) + 1e-8 * self.H
+        return bool(values) and min(values) - tol <= y <= max(values) + tol
+
     def on_top(self, p):
         return abs(p[1] - self.ymax) <= 1e-7 * self.H
 
@@ -920,7 +934,7 @@ class Checker:
                     if abs(v - y) > 0.02 * self.H and not self.near_break(x, ("pole", "step", "hole", "end"),
                                                                          2 * self.step):
                         self.fail("off-curve", "side vertex %s, f is %.8g" % (self.fmt(p), v))
-                elif abs(v - y) > 1e-6 * max(1.0, abs(v)) + 1e-9 * self.H:
+                elif abs(v - y) > 1e-6 * max(1.0, abs(v)) + 1e-9 * self.H and not self.within_rounding(x, y):
                     self.fail("off-curve", "vertex %s, f is %.12g" % (self.fmt(p), v))
 
     # 2. no piece across a pole or a step; no vertical stroke
