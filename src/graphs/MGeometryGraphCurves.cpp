@@ -99,7 +99,9 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
             if (simplified.twoSidedLimit(d, variable, limit)) {
                 if (!valued || std::abs(v - limit) > kHoleValueAgreement * std::max(1.0, std::abs(limit)))
                     v = limit;
-            } else if (!valued) {
+            } else if (!valued || !expression.hasLimitAt(d, limit)) {
+                // No value there, or sides that do not meet: the zero of
+                // (x^2 - 12)/abs(x^2 - 12) is a step, which the curve marks.
                 continue;
             }
             places.holes.emplace_back(d, v);

@@ -378,6 +378,9 @@ def step_of(window):
 def dec(rng, lo, hi, places):
     """A decimal in [lo, hi] with at most `places` decimals."""
     scale = 10 ** places
+    # A range narrower than the decimals takes one more place.
+    while math.ceil(lo * scale) > math.floor(hi * scale):
+        scale *= 10
     return Fraction(rng.randint(math.ceil(lo * scale), math.floor(hi * scale)), scale)
 
 
@@ -749,6 +752,14 @@ def side_of(node, s, direction):
     if abs(v24) > 1e9 or (v12 is not None and v16 is not None and abs(v24) - abs(v12) > 5
                           and abs(v24) > abs(v16) + 1):
         return ("inf", 1 if v24 > 0 else -1)
+    # A logarithm added to a constant may shrink in size before it grows:
+    # its steps, read with their signs, stay as large however near.
+    v20 = values[20]
+    if v12 is not None and v16 is not None:
+        near, far = v24 - v20, v20 - v16
+        if (near > 0) == (far > 0) and abs(near) >= 1 and abs(near) >= 0.75 * abs(far) \
+                and abs(far) >= 0.75 * abs(v16 - v12):
+            return ("inf", 1 if near > 0 else -1)
     return ("finite", v24)
 
 

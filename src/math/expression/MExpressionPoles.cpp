@@ -46,6 +46,9 @@ constexpr double kNearGrowthFactor = 2.0;
 // probe, x by 1/256. The step nearer the place must be at least this
 // fraction of the one before it.
 constexpr double kLogarithmicSteadiness = 0.75;
+// Beside a pole of a power x^(-p) the step grows 256^p times from probe to
+// probe (about 1.85 for p = 1/9); a bounded function's shrinks.
+constexpr double kPowerStepGrowth = 1.5;
 // Beside a zero of a divisor that is no pole, the function is read at
 // these fractions of the scan step on each side: it tends to one value when
 // each side's readings settle (the last step is at most this fraction of
@@ -462,11 +465,13 @@ private:
                 && m_function.extendedValue(at + side * kProbeNear * m_step, near)) {
                 // A logarithm's steps are read with their signs: added to a
                 // constant, its size may fall before it grows.
+                // So are a power's: -(x - 5.9)^(-1/3) + 20 falls from 16.6
+                // to 2.6 before its size grows.
                 const double nearStep = near - middle;
                 const double farStep = middle - far;
-                if (m_role == PartRole::LogArgument && std::isfinite(nearStep) && farStep != 0.0
-                    && (nearStep > 0.0) == (farStep > 0.0)
-                    && std::abs(nearStep) >= kLogarithmicSteadiness * std::abs(farStep))
+                const double growth = m_role == PartRole::LogArgument ? kLogarithmicSteadiness : kPowerStepGrowth;
+                if (std::isfinite(nearStep) && farStep != 0.0 && (nearStep > 0.0) == (farStep > 0.0)
+                    && std::abs(nearStep) >= growth * std::abs(farStep))
                     return true;
                 far = std::abs(far);
                 middle = std::abs(middle);
