@@ -175,6 +175,17 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
         if (m_previous < m_hi && m_t > m_hi)
             m_t = m_hi;
         readSample();
+        // A step at a sample without a value, met from off the plane (the
+        // left side of 2 abs(x + 14)/(x + 14) + x/4 below a flat window):
+        // the curve beyond it starts at its mark.
+        if (!m_previousDefined && m_defined && !m_stepStart) {
+            if (const std::optional<Step> step = m_steps.stepAtSample(m_previous)) {
+                markStep(*step);
+                if (const MPoint after = m_reading.plotted(step->after, step->afterValue);
+                    m_plane.containsPoint(after))
+                    m_stepStart = End{after, false};
+            }
+        }
         int first = 0;
         int second = 0;
         const bool jumped = jumpAt(first, second);
@@ -482,14 +493,20 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
         markStep(*step);
         return;
     }
+    // The circle stands at the side's limit there, read just beside the
+    // jump: where the floor is added to a slope, the value at the sample is
+    // a step of the sampling off it.
     const auto markSide = [&](double at, double jump, int kind, bool circleAllowed) {
         double value = 0.0;
         if (kind == MExpression::kEndNone || !m_reading.valueAt(at, value))
             return;
-        if (kind == MExpression::kEndClosed)
+        if (kind == MExpression::kEndClosed) {
             markEnd(m_reading.plotted(at, value), true);
-        else if (circleAllowed)
-            markEnd(m_reading.plotted(jump, value), false);
+        } else if (circleAllowed) {
+            const double beside = jump + (at < jump ? -1.0 : 1.0) * MCurveReading::kPoleSlack * m_step;
+            double limit = 0.0;
+            markEnd(m_reading.plotted(jump, m_reading.valueAt(beside, limit) ? limit : value), false);
+        }
     };
     markSide(p, q, first, true);
     markSide(q, p, second, q < m_hi);
