@@ -141,8 +141,18 @@ MCurveReading::End MCurveReading::edgeToward(double inside, double insideValue, 
             break;
         }
         const double middle = inside + (outside - inside) / 2;
-        if (middle == inside || middle == outside)
+        if (middle == inside || middle == outside) {
+            // Between two neighbouring doubles the branch crosses the edge
+            // that the value beyond lies past: a logarithm beside its pole
+            // climbs by more than a rounding of the window from one to the
+            // next.
+            if (valueAt(outside, v) && sideOf(v) != Side::Inside) {
+                value = sideOf(v) == Side::Above ? high : low;
+                onAnEdge = true;
+                beyond = true;
+            }
             break;
+        }
         if (!valueAt(middle, v)) {
             outside = middle;
         } else if (onPlane(middle, v)) {

@@ -297,14 +297,17 @@ void MCurveTracer::refineFirstStart(End& start)
                 best = Best{mid, v, true};
         }
     }
-    if (best && !nearlyEqual(best->t, m_t)) {
-        const MPoint accepted = start.point;
+    if (!best || nearlyEqual(best->t, m_t))
+        return;
+    if (best->inWindow) {
         m_t = best->t;
         m_value = best->value;
         start.point = m_reading.plotted(m_t, m_value);
-        MPoint crossing;
-        if (m_reading.edgeCrossing(accepted, start.point, crossing))
-            start = {crossing, true};
+    } else {
+        // The curve rises into the window from beyond an edge: it enters
+        // where the function itself meets the edge, and the sampling goes
+        // on from the sample on the plane.
+        start = m_reading.edgeToward(m_t, m_value, best->t);
     }
 }
 

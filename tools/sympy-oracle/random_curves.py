@@ -1082,9 +1082,11 @@ class Checker:
                 # noise for a few roundings: a side's end may stand that far
                 # on the other side of the place the root is known at, on
                 # that side's edge.
+                # The probe prints the last place with a value as the pole
+                # itself where no double lies between them (ln(15.3 - x)).
                 noise = 32 * math.ulp(b.xf)
                 if side[0] == "inf":
-                    cands += [p for p in self.vertices if 0 < (p[0] - b.xf) * -direction < noise
+                    cands += [p for p in self.vertices if 0 <= (p[0] - b.xf) * -direction < noise
                               and (p[1] > self.mid) == (side[1] > 0)]
                 if not cands:
                     continue  # reported as missing
