@@ -13,6 +13,10 @@ namespace {
 // The search for where a branch beside a pole turns back toward the window
 // narrows its bracket this many times.
 constexpr int kTurnIterations = 64;
+// A branch beside a pole is read nearer it by this factor at a time, at
+// most this many times.
+constexpr double kNearerPoleFactor = 256.0;
+constexpr int kNearerPoleReadings = 8;
 const double kTurnSection = (std::sqrt(5.0) - 1.0) / 2.0;
 
 } // namespace
@@ -114,7 +118,34 @@ void MCurveBranchSearch::drawBranch(double from, bool fromPole, double to, bool 
         a = m_reading.valuesBegin(a, b);
     else if (b.side == Side::None)
         b = m_reading.valuesBegin(b, a);
+    if (toPole && a.side == b.side && a.side != Side::Inside)
+        b = nearerPole(b, to, a.side);
+    if (fromPole && a.side == b.side && b.side != Side::Inside)
+        a = nearerPole(a, from, b.side);
     drawPassage(a, b, fromPole && toPole);
+}
+
+MCurveBranchSearch::Probe MCurveBranchSearch::nearerPole(const Probe& beside, double pole, Side other) const
+{
+    // A branch may cross the window nearer its pole than it is read at:
+    // ln(x^2 - 43) + 17.9 crosses a flat window within 1e-7 of its pole.
+    // It is read nearer, as near as the doubles allow, until it lies on
+    // the other side of the window than the branch's other end.
+    Probe nearest = beside;
+    double gap = beside.at - pole;
+    for (int i = 0; i < kNearerPoleReadings; ++i) {
+        gap /= kNearerPoleFactor;
+        const double at = pole + gap;
+        if (at == pole)
+            break;
+        const Probe p = m_reading.probe(at, pole);
+        if (p.side == Side::None)
+            break;
+        nearest = p;
+        if (p.side != other)
+            break;
+    }
+    return nearest;
 }
 
 void MCurveBranchSearch::drawPassage(const Probe& from, const Probe& to, bool mayTurn)

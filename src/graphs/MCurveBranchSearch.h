@@ -63,6 +63,9 @@ private:
     // The branch from one place to the next, no pole between them: a pole
     // or a sample at either end.
     void drawBranch(double from, bool fromPole, double to, bool toPole);
+    // The branch read nearer its pole than `beside`, until it lies on the
+    // other side of the window than `other`.
+    Probe nearerPole(const Probe& beside, double pole, Side other) const;
     // The part of a branch on the plane, between two probes of it: the
     // places it enters and leaves the window, and a point between. A
     // branch between two poles with no sample between them may turn back

@@ -245,12 +245,23 @@ void MCurveReading::refineCrossing(const MPoint& from, const MPoint& to, MPoint&
     // little; where the function runs far from it (e^(-1/(x + 62)) climbs
     // from 7 to past the doubles within one step), the crossing is halved
     // for on the curve itself. A polynomial bends too gently for that.
-    if (!m_mayBreak || !onDependentEdge(crossing))
+    //
+    // Where the chord meets the end of the sampled range instead, the
+    // function is read there: beside a pole (sec(2x + 0.3) at x = 10) the
+    // chord runs far from it, and the curve may leave by the top or bottom
+    // first.
+    const bool onSide = !onDependentEdge(crossing);
+    if (!onSide && !m_mayBreak)
         return;
     double value = 0.0;
-    if (valueAt(independentOf(crossing), value)
-        && twipsOf(std::abs(value - dependentOf(crossing))) <= kCrossingOffCurveTwips)
+    const bool valued = valueAt(independentOf(crossing), value);
+    if (valued && twipsOf(std::abs(value - dependentOf(crossing))) <= kCrossingOffCurveTwips)
         return;
+    if (onSide && (!valued || sideOf(value) == Side::Inside)) {
+        if (valued)
+            crossing = plotted(independentOf(crossing), value);
+        return;
+    }
     const bool fromInside = m_plane.containsPoint(from);
     const MPoint& inside = fromInside ? from : to;
     const MPoint& outside = fromInside ? to : from;

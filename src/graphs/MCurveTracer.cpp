@@ -202,7 +202,9 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
 {
     End start{m_reading.plotted(m_t, m_value), false};
     const std::optional<End> afterStep = std::exchange(m_stepStart, std::nullopt);
-    if (afterStep
+    // The curve beyond a step starts at it, unless a pole comes first: the
+    // branch search drew the stretch up to that pole.
+    if (afterStep && m_reading.polesBetween(m_reading.independentOf(afterStep->point), m_t).empty()
         && (!skipped.any
             || (m_previous < m_reading.independentOf(afterStep->point)
                 && m_reading.independentOf(afterStep->point) < m_t))) {
