@@ -35,7 +35,8 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepWithin(double sample
     // step of the sampling.
     double a = sample;
     double aValue = sampleValue;
-    double b = m_reading.independentOf(end.point);
+    const double endAt = m_reading.independentOf(end.point);
+    double b = endAt;
     double bValue = m_reading.dependentOf(end.point);
     if (!m_reading.mayBreak() || a == b)
         return std::nullopt;
@@ -43,15 +44,23 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepWithin(double sample
         std::swap(a, b);
         std::swap(aValue, bValue);
     }
+    std::optional<Step> step;
     if (!m_reading.noFloor()) {
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;
-        if (!m_reading.jumpEndpoints(a, b, first, second))
-            return std::nullopt;
-        return jumpBetween(a, b, first, second);
+        if (m_reading.jumpEndpoints(a, b, first, second))
+            step = jumpBetween(a, b, first, second);
+    } else {
+        forgetRise();
+        step = stepBetween(a, aValue, b, bValue);
     }
-    forgetRise();
-    return stepBetween(a, aValue, b, bValue);
+    // Beside a pole at the end the function climbs by a share of its rise
+    // from one double to the next (a logarithm by ln 2 at the last ones):
+    // no step stands there.
+    const double rounding = 2 * MCurveReading::kPoleSlack * m_reading.step();
+    if (step && (std::abs(step->before - endAt) <= rounding || std::abs(step->after - endAt) <= rounding))
+        return std::nullopt;
+    return step;
 }
 
 std::optional<MCurveStepSearch::Step> MCurveStepSearch::jumpBetween(double p, double q, int first,
@@ -71,7 +80,12 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::jumpBetween(double p, do
         // whatever the nodes say.
         return settleStep(step, halving);
     }
-    if (halving != Halving::Step || first == MExpression::kEndNone || second == MExpression::kEndNone)
+    if (first == MExpression::kEndNone || second == MExpression::kEndNone)
+        return std::nullopt;
+    // Beside a pole the curve's own rise may dwarf the floor's step
+    // (tan(2x)/x + floor(2x - 0.9) by 5π/4): the nodes then tell which half
+    // holds it.
+    if (halving != Halving::Step && !locateByNodes(step))
         return std::nullopt;
     const double slack = MCurveReading::kPoleSlack * m_reading.step();
     step.at = first == MExpression::kEndClosed ? step.before : step.after;
@@ -80,6 +94,30 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::jumpBetween(double p, do
     step.beforeClosed = first == MExpression::kEndClosed;
     step.afterClosed = second == MExpression::kEndClosed;
     return step;
+}
+
+bool MCurveStepSearch::locateByNodes(Step& step) const
+{
+    double before = step.before;
+    double after = step.after;
+    int first = MExpression::kEndNone;
+    int second = MExpression::kEndNone;
+    for (int i = 0; i < MCurveReading::kEdgeBisections; ++i) {
+        const double middle = before + (after - before) / 2;
+        if (middle == before || middle == after)
+            break;
+        if (m_reading.jumpEndpoints(before, middle, first, second))
+            after = middle;
+        else if (m_reading.jumpEndpoints(middle, after, first, second))
+            before = middle;
+        else
+            return false;
+    }
+    if (!m_reading.valueAt(before, step.beforeValue) || !m_reading.valueAt(after, step.afterValue))
+        return false;
+    step.before = before;
+    step.after = after;
+    return true;
 }
 
 MCurveStepSearch::Halving MCurveStepSearch::halveStep(Step& step) const

@@ -60,6 +60,9 @@ private:
     enum class Halving { Step, Continuous, Gap };
     Halving halveStep(Step& step) const;
     Halving halveStep(Step& step, double rise, int& budget) const;
+    // Halves a floor's step's bracket by the nodes: the half whose floors
+    // step holds it. False where neither half's do.
+    bool locateByNodes(Step& step) const;
     // The step a halving found, its ends read up to a gap without a value.
     std::optional<Step> settleStep(Step step, Halving halving) const;
 

@@ -210,7 +210,9 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
                 && m_reading.independentOf(afterStep->point) < m_t))) {
         start = *afterStep;
     } else if (const std::span<const double> poles = m_reading.polesBetween(m_previous, m_t); !poles.empty()) {
-        start = m_reading.edgeToward(m_t, m_value, poles.back());
+        // A step may stand between the pole and the sample (a floor beside
+        // tan(2x)/x's pole).
+        start = pastStepFrom(m_reading.edgeToward(m_t, m_value, poles.back()));
     } else if (skipped.any && !nearlyEqual(m_t, m_lo)) {
         if (skipped.defined) {
             MPoint crossing;
@@ -344,8 +346,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
         readSample();
         if (const std::span<const double> poles = m_reading.polesBetween(m_previous, m_t); !poles.empty()) {
             const End edge = m_reading.edgeToward(m_previous, lastValue, poles.front());
-            if (edge.point != last.point)
-                append(edge);
+            endBefore(edge, lastValue, last, append);
             finishPiece(std::move(piece), start, last, pointCount, sample);
             m_branches.drawBranchesFrom(poles.front(), true, current());
             return end;
@@ -358,14 +359,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             // Where the values end between the samples, the piece runs on
             // to their end, or to the edge it leaves by, and to a step on
             // the way.
-            const End edge = m_reading.edgeToward(m_previous, lastValue, m_t);
-            if (const std::optional<Step> step = m_steps.stepWithin(m_previous, lastValue, edge)) {
-                endAtStep(*step, append);
-                if (m_stepStart)
-                    drawStretch(*std::exchange(m_stepStart, std::nullopt), edge);
-            } else if (edge.point != last.point) {
-                append(edge);
-            }
+            endBefore(m_reading.edgeToward(m_previous, lastValue, m_t), lastValue, last, append);
             break;
         }
         if (jumpAt(end.first, end.second)) {
@@ -410,6 +404,21 @@ void MCurveTracer::endAtStep(const Step& step, const std::function<void(const En
     markStep(step);
     if (const MPoint after = m_reading.plotted(step.after, step.afterValue); m_plane.containsPoint(after))
         m_stepStart = End{after, false};
+}
+
+void MCurveTracer::endBefore(const End& edge, double lastValue, const End& last,
+                             const std::function<void(const End&)>& append)
+{
+    // The piece runs on to where its values end or to the edge it leaves by
+    // beside a pole, and to a step on the way: the stretch beyond the step
+    // is drawn on its own.
+    if (const std::optional<Step> step = m_steps.stepWithin(m_previous, lastValue, edge)) {
+        endAtStep(*step, append);
+        if (m_stepStart)
+            drawStretch(*std::exchange(m_stepStart, std::nullopt), edge);
+    } else if (edge.point != last.point) {
+        append(edge);
+    }
 }
 
 void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& start, const End& last,

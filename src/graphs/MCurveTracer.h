@@ -128,6 +128,9 @@ private:
     void markJump(double p, double q, int first, int second);
     // Ends the piece at a step and starts the next beyond it.
     void endAtStep(const Step& step, const std::function<void(const End&)>& append);
+    // Ends the piece at `edge` (where the values end, or the edge beside a
+    // pole), or at a step before it, the stretch beyond the step on its own.
+    void endBefore(const End& edge, double lastValue, const End& last, const std::function<void(const End&)>& append);
     void markStep(const Step& step);
     // A dot where the function takes the value, an open circle where it
     // does not.

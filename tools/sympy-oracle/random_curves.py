@@ -978,8 +978,12 @@ class Checker:
                             self.fail("across", "a stroke joins the sides of the step at x = %.10g: %s to %s"
                                       % (b.xf, self.fmt(p), self.fmt(q)))
             for p, q in zip(pts, pts[1:]):
+                # Beside a pole the curve may cross the whole window within a
+                # sliver of a sample step (ln(x^2 - 43) + 17.9): a stroke
+                # whose ends are on the curve, as the vertex check sees.
                 if abs(p[0] - q[0]) < 1e-9 * self.W and abs(p[1] - q[1]) > 1e-3 * self.H:
-                    if not self.near_break(p[0], ("step", "pole"), self.rounding(p[0])):
+                    if not self.near_break(p[0], ("step", "pole"), self.rounding(p[0])) \
+                            and not self.near_break(p[0], ("pole",), self.step):
                         self.fail("across", "a vertical stroke at x = %.10g from y = %.6g to %.6g" % (p[0], p[1], q[1]))
 
     # 3. a dashed line at every pole and none elsewhere
