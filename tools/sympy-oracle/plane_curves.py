@@ -7,7 +7,9 @@ asymptotes in graph units. SymPy then checks that
 
 - every point of a piece that is not where the piece meets the window edge
   lies on the function;
-- no piece runs across a point where the function is undefined;
+- no piece runs across a point where the function is undefined, but
+  through a hole's circle at its limit: there the curve on each side runs
+  into the circle;
 - every marked hole is a point where the function is undefined with a
   finite limit, drawn at that limit, and every marked asymptote one where it
   tends to infinity;
@@ -88,20 +90,35 @@ def check(probe, text, window):
     def on_edge(px, py):
         return min(abs(px - xmin), abs(px - xmax), abs(py - ymin), abs(py - ymax)) < 1e-9
 
+    singular = undefined_points(f, xmin, xmax)
+    limits = {}
+    for d in singular:
+        left = sp.limit(f, X, d, "-")
+        right = sp.limit(f, X, d, "+")
+        if left.is_finite and right.is_finite and sp.simplify(left - right) == 0:
+            limits[d] = float(left)
+
+    def at_circled_hole(px, py=None):
+        for d, limit in limits.items():
+            if abs(px - float(d)) < 1e-9 and any(abs(h[0] - float(d)) < 1e-9 for h in holes):
+                if py is None or abs(py - limit) <= TOLERANCE * max(1.0, abs(limit)):
+                    return True
+        return False
+
     for piece in pieces:
         for px, py in piece:
             if on_edge(px, py):
                 continue
             value = f.subs(X, sp.Float(px, 30)).evalf(30)
             if not value.is_real:
-                errors.append(f"point ({px}, {py}) where the function has no real value")
+                if not at_circled_hole(px, py):
+                    errors.append(f"point ({px}, {py}) where the function has no real value")
             elif abs(float(value) - py) > TOLERANCE * max(1.0, abs(float(value))):
                 errors.append(f"point ({px}, {py}) off the function ({float(value)})")
 
-    singular = undefined_points(f, xmin, xmax)
     for d in singular:
         for piece in pieces:
-            if piece[0][0] < float(d) < piece[-1][0]:
+            if piece[0][0] < float(d) < piece[-1][0] and not at_circled_hole(float(d)):
                 errors.append(f"a piece runs across x = {d}, where the function is undefined")
         left = sp.limit(f, X, d, "-")
         right = sp.limit(f, X, d, "+")
