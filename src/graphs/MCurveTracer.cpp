@@ -189,7 +189,10 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
         int first = 0;
         int second = 0;
         const bool jumped = jumpAt(first, second);
-        if (jumped && m_markJumps)
+        // Where the values begin between the samples, the piece's start
+        // finds a step on the way and marks it; a floor's step before the
+        // values begin is none of the curve's.
+        if (jumped && m_markJumps && m_previousDefined)
             markJump(m_previous, m_t, first, second);
         m_branches.drawPassingBranches({m_previous, previousValue, m_previousDefined}, current(), jumped);
         if (m_t > m_hi)

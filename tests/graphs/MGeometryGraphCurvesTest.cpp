@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +106,22 @@ int polygonCount(const MShape& shape)
             count += polygonCount(*nested);
     }
     return count;
+}
+
+// The places (graph units, along x) of the dashed vertical asymptotes.
+std::vector<double> dashedLines(const MGeometryGraph& plane)
+{
+    std::vector<double> places;
+    if (const auto* marks = dynamic_cast<const MShape*>(plane.findElement("Discontinuities"))) {
+        for (const auto& child : marks->elements()) {
+            if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+                MPoint from = line->startPoint();
+                plane.pointToGraphUnits(from);
+                places.push_back(from.x);
+            }
+        }
+    }
+    return places;
 }
 
 // Ring centres (graph units) of the open circles anywhere in the plane.
@@ -257,36 +275,44 @@ public:
                     // samples may cross the edge far from the curve.
                     EXPECT_TRUE(meetsEdgeAt(p)) << m_where << ": the edge point at x = " << p.x << " is off the curve";
                 } else if (std::abs(p.x - m_window.xMin) > 1e-9 && std::abs(p.x - m_window.xMax) > 1e-9) {
-                    // A piece that runs past the window's side is cut there
-                    // by interpolation between two samples.
                     EXPECT_NEAR(p.y, v, 1e-6 * std::max(1.0, std::abs(v))) << m_where << " at x = " << p.x;
+                } else {
+                    // A piece that runs past the window's side is cut there
+                    // between two samples: on the chord where it stays near
+                    // the curve, on the curve where beside a pole it does not.
+                    EXPECT_NEAR(p.y, v, 1e-3 * height()) << m_where << ": the end on the side at x = " << p.x;
                 }
             }
             for (size_t i = 1; i < piece.size(); ++i) {
+                // A branch may cross the whole window within a billionth of
+                // it beside a pole; a stroke up the asymptote rises where
+                // the function does not.
+                const double rise = piece[i].y - piece[i - 1].y;
+                double from = 0.0;
+                double to = 0.0;
+                const bool own = valueAt(piece[i - 1].x, from) && valueAt(piece[i].x, to)
+                              && (to - from) * rise > rise * rise / 2;
                 EXPECT_FALSE(std::abs(piece[i].x - piece[i - 1].x) < 1e-9 * width()
-                             && std::abs(piece[i].y - piece[i - 1].y) > 1e-3 * height())
+                             && std::abs(rise) > 1e-3 * height() && !own)
                     << m_where << ": a vertical stroke at x = " << piece[i].x;
             }
             for (double pole : m_poles) {
+                // An end may stand at the pole itself, where the last value
+                // beside it is plotted.
                 const bool left = piece.front().x < pole;
-                for (const MPoint& p : piece)
-                    EXPECT_EQ(p.x < pole, left) << m_where << ": a piece spans the pole " << pole;
+                for (const MPoint& p : piece) {
+                    EXPECT_TRUE((p.x < pole) == left || std::abs(p.x - pole) <= 1e-12 * width())
+                        << m_where << ": a piece spans the pole " << pole;
+                }
             }
         }
     }
 
     void aLineMarksEveryPoleAndACircleEveryHole() const
     {
-        std::vector<double> lines;
+        std::vector<double> lines = dashedLines(*m_plane);
         std::vector<double> circles;
         if (const auto* marks = dynamic_cast<const MShape*>(m_plane->findElement("Discontinuities"))) {
-            for (const auto& child : marks->elements()) {
-                if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
-                    MPoint start = line->startPoint();
-                    m_plane->pointToGraphUnits(start);
-                    lines.push_back(start.x);
-                }
-            }
             for (const MPoint& centre : openCircles(*m_plane, *marks)) {
                 circles.push_back(centre.x);
                 double v = 0.0;
@@ -321,10 +347,15 @@ public:
                 const std::optional<double> beside = valueBeside(pole, side);
                 if (!beside || !passesThroughWindow(pole, bound))
                     continue;
+                // The end may stand at the pole itself, where the last value
+                // beside it is plotted; its piece lies on this side.
                 const MPoint* nearest = nullptr;
                 for (const auto& piece : m_pieces) {
-                    for (const MPoint* end : {&piece.front(), &piece.back()}) {
-                        if ((end->x - pole) * side > 0 && (bound - end->x) * side > 0
+                    for (const bool atStart : {true, false}) {
+                        const MPoint* end = atStart ? &piece.front() : &piece.back();
+                        const MPoint& inner = piece.size() < 2 ? *end : atStart ? piece[1] : piece[piece.size() - 2];
+                        if ((inner.x - pole) * side > 0 && (end->x - pole) * side > -1e-12 * width()
+                            && (bound - end->x) * side > 0
                             && (!nearest || std::abs(end->x - pole) < std::abs(nearest->x - pole)))
                             nearest = end;
                     }
@@ -484,7 +515,8 @@ private:
         return std::abs(p.y - m_window.yMax) < 1e-6 || std::abs(p.y - m_window.yMin) < 1e-6;
     }
     // The value nearest the pole on one side, read ever closer; none where
-    // the side has no values.
+    // the side has no values. A side still inside the window there is read
+    // on the doubles beside the pole: a logarithm falls to about -34 there.
     std::optional<double> valueBeside(double pole, double side) const
     {
         std::optional<double> last;
@@ -494,6 +526,15 @@ private:
                 last = v;
             else if (last)
                 return std::abs(*last) > 1e6 ? std::optional<double>(std::copysign(HUGE_VAL, *last)) : last;
+        }
+        if (last && m_window.yMin <= *last && *last <= m_window.yMax) {
+            double x = pole;
+            for (int n = 0; n < 4; ++n) {
+                x = std::nextafter(x, side * HUGE_VAL);
+                double v = 0.0;
+                if (valueAt(x, v))
+                    return v;
+            }
         }
         return last;
     }
@@ -561,6 +602,13 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
     std::vector<double> tanTwoXPoles;
     for (int k = -70; k <= 70; ++k)
         tanTwoXPoles.push_back(pi / 4 + k * pi / 2);
+    std::vector<double> sinePolesBesideAHole;
+    std::vector<double> secantPoles;
+    for (int k = -40; k <= 40; ++k) {
+        if (k != 0)
+            sinePolesBesideAHole.push_back(k * pi);
+        secantPoles.push_back((pi / 2 + k * pi - 0.3) / 2);
+    }
     const PlotWindow small{-3, 3, -5, 5};
     const PlotWindow standard{-10, 10, -10, 10};
     const PlotWindow wide{-100, 100, -100, 100};
@@ -655,6 +703,28 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         {{"acos(cot(x))", MGeometryGraph::UnitRadians, {}, {}}, {{-6, 6, 0, 4}}},
         {{"acos(tan(x))", MGeometryGraph::UnitRadians, {}, {}}, {{-6, 6, 0, 4}}},
         {{"sqrt(x+10)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
+        // A branch between two poles that dips into the window between
+        // two samples above it (24π to 25π, lowest 98.2 at 76.95).
+        {{"x/sin(x)+2+x/4", MGeometryGraph::UnitRadians, sinePolesBesideAHole, {0}}, {wide}},
+        // The divisor's zeros 3.5 and 11/3 lie where the root has no values.
+        {{"sqrt(x^2-93.8961)+(-3x+11.1)/(12x^2-86x+154)", MGeometryGraph::UnitPlain, {}, {}}, {standard}},
+        // The form keeps the factor x + 13.7: its limit there is -3*43/74.
+        {{"(-3x^2-211.2x-2330.37)/(x^2+101.4x+1201.49)", MGeometryGraph::UnitPlain, {-87.7}, {-13.7}}, {wide}},
+        // A double zero of the divisor, (x + 15.8)^2: one pole.
+        {{"2/(2x^2+63.2x+499.28)", MGeometryGraph::UnitPlain, {-15.8}, {}}, {{-20, 20, -2, 2}}},
+        // A power's pole beside a constant: up on the left, down on the right.
+        {{"-(x-5.9)^(-1/3)+20", MGeometryGraph::UnitPlain, {5.9}, {}}, {{2, 8, 3, 30}}},
+        // A logarithm's pole at the end of its domain: the branch runs down
+        // to the last value doubles give, about -34, a window's third away.
+        {{"ln(15.3-x)", MGeometryGraph::UnitPlain, {15.3}, {}}, {wide}},
+        // A pole on the window's left side: the branch beside it meets the
+        // bottom between two neighbouring doubles.
+        {{"0.5*ln(abs(x+3))+2", MGeometryGraph::UnitPlain, {-3}, {}}, {{-3, 5, -10, 10}}},
+        // Branches that cross the whole window within 1e-7 of each pole.
+        {{"ln(x^2-43)+sqrt(-x^2+361.7604)", MGeometryGraph::UnitPlain, {-std::sqrt(43.0), std::sqrt(43.0)}, {}},
+         {{-20, 20, -2, 2}}},
+        // A piece running off the window's right side between two samples.
+        {{"sec(2x+0.3)", MGeometryGraph::UnitRadians, secantPoles, {}}, {standard}},
     };
     for (const Row& row : rows) {
         for (const PlotWindow& window : row.windows) {
@@ -1064,6 +1134,151 @@ TEST(MGeometryGraphCurvesTest, AFiniteStepEndsBothSidesWithTheirMarksWhereverItF
     }
 }
 
+// A step of a sum beside a pole, a domain end or a slope: its sides end at
+// the step with their marks at the sides' limits (a dot where the function
+// takes the value after it), the side after it starts there, no stroke
+// crosses it or a pole, a dashed line stands at each pole and nowhere else,
+// and the stretches between a step and a domain end are drawn. Marks off
+// the window are not drawn.
+TEST(MGeometryGraphCurvesTest, AStepOfASumIsMarkedAtItsSidesLimitsAndNothingCrossesItOrAPole)
+{
+    const double pi = std::numbers::pi;
+    struct Step
+    {
+        double at;
+        double left;
+        double right;
+        bool takesRight = false;
+    };
+    struct Row
+    {
+        const char* text;
+        int xKind;
+        PlotWindow window;
+        std::vector<double> poles;
+        std::vector<Step> steps;
+        // A piece runs across the middle of each.
+        std::vector<std::pair<double, double>> stretches = {};
+    };
+    const auto slope = [](double x) { return x / std::sqrt(89.6809 - x * x); };
+    std::vector<Step> floorOnASlope;
+    for (int at = -8; at <= 8; at += 2)
+        floorOnASlope.push_back({double(at), at / 2 - 2 + slope(at), at / 2 - 1 + slope(at), true});
+    const auto fraction = [](double x) { return (2 * x + 10.94) / (24 * x * x - 46 * x - 323); };
+    std::vector<double> tanTwoXPoles;
+    for (int k = -7; k <= 6; ++k)
+        tanTwoXPoles.push_back(pi / 4 + k * pi / 2);
+    const auto floorBesideADomainEnd = [](double at) {
+        const double k = at / 10 - 0.5;
+        return Step{at, k - 1 + std::asin(std::tan(at)), k + std::asin(std::tan(at)), true};
+    };
+    const Row rows[] = {
+        // The left side lies below the window: one circle, and no dashed line.
+        {"abs(x-1.4)/(x-1.4)-sqrt(-x^2+96.4324)", MGeometryGraph::UnitPlain, {-10, 10, -10, 10}, {},
+         {{1.4, -1 - std::sqrt(96.4324 - 1.96), 1 - std::sqrt(96.4324 - 1.96)}}},
+        // A floor added to a slope: the open circle at the left side's
+        // limit, not at the sample before the step.
+        {"x/sqrt(-x^2+89.6809)+floor(x/2-1)", MGeometryGraph::UnitPlain, {-10, 10, -10, 10},
+         {-std::sqrt(89.6809), std::sqrt(89.6809)}, floorOnASlope},
+        // No value at the step, and the side before it below the window:
+        // the curve starts at the step.
+        {"2*abs(x+14)/(x+14)+x/4", MGeometryGraph::UnitPlain, {-20, 20, -2, 2}, {}, {{-14, -5.5, -1.5}}},
+        // 3π/2 is 0.04 from the pole 4.75.
+        {"(2x+10.94)/(24x^2-46x-323)+atan(tan(x))", MGeometryGraph::UnitRadians, {-10, 10, -10, 10},
+         {-17.0 / 6, 4.75}, {{1.5 * pi, fraction(1.5 * pi) + pi / 2, fraction(1.5 * pi) - pi / 2}}},
+        // 3.95 is 0.02 from the pole 5π/4.
+        {"tan(2*x)/x+floor(x/0.5-0.9)", MGeometryGraph::UnitRadians, {-10, 10, -10, 10}, tanTwoXPoles,
+         {{3.95, std::tan(7.9) / 3.95 + 6, std::tan(7.9) / 3.95 + 7, true}}},
+        // Steps within a sample of where the arcsine's values begin or end.
+        {"floor(x/10-0.5)+asin(tan(x))", MGeometryGraph::UnitRadians, {-100, 100, -100, 100}, {},
+         {floorBesideADomainEnd(-95), floorBesideADomainEnd(-35), floorBesideADomainEnd(15),
+          floorBesideADomainEnd(75)},
+         {{-15, -5 * pi + pi / 4}, {32 * pi - pi / 4, 100}}},
+    };
+    for (const Row& row : rows) {
+        const PlotWindow& w = row.window;
+        SCOPED_TRACE(row.text);
+        auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax, 5760, row.xKind);
+        const auto pieces = piecesOf(*plane, plot(*plane, row.text));
+        const double width = w.xMax - w.xMin;
+        const double height = w.yMax - w.yMin;
+
+        const std::vector<double> lines = dashedLines(*plane);
+        std::vector<double> poles;
+        std::copy_if(row.poles.begin(), row.poles.end(), std::back_inserter(poles),
+                     [&](double x) { return w.xMin <= x && x <= w.xMax; });
+        EXPECT_EQ(lines.size(), poles.size()) << "dashed lines";
+        for (double pole : poles) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](double x) { return std::abs(x - pole) < 1e-6; }))
+                << "no dashed line at " << pole;
+        }
+
+        std::vector<double> breaks = poles;
+        for (const Step& step : row.steps)
+            breaks.push_back(step.at);
+        for (const auto& piece : pieces) {
+            for (size_t i = 1; i < piece.size(); ++i) {
+                for (double at : breaks) {
+                    EXPECT_FALSE(piece[i - 1].x < at - 1e-9 * width && at + 1e-9 * width < piece[i].x)
+                        << "a stroke across " << at;
+                }
+            }
+        }
+
+        const auto circles = openCircles(*plane, *plane);
+        std::vector<MPoint> dots;
+        for (const auto& child : plane->elements()) {
+            if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
+                MPoint p = dot->position();
+                plane->pointToGraphUnits(p);
+                dots.push_back(p);
+            }
+        }
+        // A side's limit is read a millionth of a sample step beside the
+        // step, where a slope or a pole beside it moves the value a little;
+        // a piece may start there too.
+        const auto near = [&](const MPoint& p, double x, double y, double across) {
+            return std::abs(p.x - x) <= across * width && std::abs(p.y - y) <= 1e-6 * height;
+        };
+        const auto has = [&](const std::vector<MPoint>& points, double x, double y) {
+            return std::any_of(points.begin(), points.end(), [&](const MPoint& p) { return near(p, x, y, 1e-9); });
+        };
+        const auto inside = [&](double y) { return w.yMin < y && y < w.yMax; };
+        for (const Step& step : row.steps) {
+            if (inside(step.left)) {
+                EXPECT_TRUE(has(circles, step.at, step.left)) << "no open circle at " << step.at << ", " << step.left;
+            }
+            if (!inside(step.right))
+                continue;
+            EXPECT_TRUE(has(step.takesRight ? dots : circles, step.at, step.right))
+                << "no " << (step.takesRight ? "dot" : "open circle") << " at " << step.at << ", " << step.right;
+            EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(),
+                                    [&](const auto& piece) { return near(piece.front(), step.at, step.right, 1e-6); }))
+                << "no piece starts at the step at " << step.at;
+        }
+        // Every dot stands at a step: none where a floor steps before the
+        // values begin, nor at a sample.
+        MExpression f(row.text);
+        f.setDisplayCodeTree(row.xKind == MGeometryGraph::UnitRadians ? AngleRadians : AngleDegrees);
+        for (const MPoint& dot : dots) {
+            double before = 0.0;
+            double after = 0.0;
+            const double beside = 1e-9 * width;
+            const bool steps = f.evaluate(&before, 'x', dot.x - beside) && f.evaluate(&after, 'x', dot.x + beside)
+                            && std::abs(after - before) > 1e-6 * height;
+            EXPECT_TRUE(steps) << "a dot at " << dot.x << ", " << dot.y << " where no step is";
+        }
+        for (const auto& [from, to] : row.stretches) {
+            const double middle = (from + to) / 2;
+            EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(),
+                                    [&](const auto& piece) {
+                                        return piece.front().x < middle && middle < piece.back().x;
+                                    }))
+                << "the stretch from " << from << " to " << to << " is not drawn";
+        }
+    }
+}
+
 TEST(MGeometryGraphCurvesTest, PiecesMeetTheWindowEdgeWhereTheyCrossIt)
 {
     auto plane = bareplane(-3, 3, -2, 4);
@@ -1322,14 +1537,7 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         ASSERT_NE(plot(*plane, row.text), nullptr) << row.text;
         const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"));
         ASSERT_NE(marks, nullptr) << row.text;
-        std::vector<double> asymptotes;
-        for (const auto& child : marks->elements()) {
-            if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
-                MPoint from = line->startPoint();
-                plane->pointToGraphUnits(from);
-                asymptotes.push_back(from.x);
-            }
-        }
+        std::vector<double> asymptotes = dashedLines(*plane);
         std::sort(asymptotes.begin(), asymptotes.end());
         ASSERT_EQ(asymptotes.size(), row.asymptotes.size()) << row.text;
         for (size_t i = 0; i < asymptotes.size(); ++i)
