@@ -227,6 +227,10 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
                     start.point = m_reading.plotted(step->after, step->afterValue);
                 } else if (m_reading.edgeCrossing(*skipped.point, start.point, crossing)) {
                     start = {crossing, true};
+                } else {
+                    // The sample lies on the edge itself (2x at -4 on a
+                    // window to -8), the one before it beyond.
+                    start.leaves = m_reading.onDependentEdge(start.point);
                 }
             }
         } else {

@@ -786,6 +786,20 @@ TEST(MGeometryGraphCurvesTest, APoleGetsADashedAsymptoteAndArrowsWhereTheCurveLe
     EXPECT_EQ(unmarked->elementCount(), kAxes + 1);
 }
 
+// An end that a sample puts on the top or bottom edge itself, the sample
+// beside it beyond, leaves the window as a crossing between samples does.
+TEST(MGeometryGraphCurvesTest, AnEndOnTheEdgeAtASampleGetsItsArrowhead)
+{
+    for (const char* text : {"2x", "x^2-1", "-x/2+3"}) {
+        SCOPED_TRACE(text);
+        auto plane = bareplane(-8, 8, -8, 8);
+        const auto arrows = arrowsOf(plot(*plane, text));
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_TRUE(arrows[0].first);
+        EXPECT_TRUE(arrows[0].second);
+    }
+}
+
 TEST(MGeometryGraphCurvesTest, AnExponentialGetsItsDashedHorizontalAsymptote)
 {
     auto plane = bareplane(-10, 10, -10, 10);
