@@ -148,13 +148,14 @@ bool openCircleMarksDrawnAlike(const MGeometryElement& a, const MGeometryElement
         && MShape::leavesDrawnAlike(*first.elementAt(1), *second.elementAt(1));
 }
 
-// The dots of a tree: its point elements but the discs of open circles,
-// which have a ring about the same centre beside them.
-void collectMarkDots(const MShape& shape, std::vector<const MPointElement*>& dots)
+// The point elements of a tree, split into dots and the discs of open
+// circles, which have a ring about the same centre beside them.
+void collectMarks(const MShape& shape, std::vector<const MPointElement*>* dots,
+                  std::vector<const MPointElement*>* discs)
 {
     for (const auto& child : shape.elements()) {
         if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
-            collectMarkDots(*nested, dots);
+            collectMarks(*nested, dots, discs);
             continue;
         }
         const auto* point = dynamic_cast<const MPointElement*>(child.get());
@@ -164,9 +165,14 @@ void collectMarkDots(const MShape& shape, std::vector<const MPointElement*>& dot
             const auto* ring = dynamic_cast<const MSimpleCircle*>(other.get());
             return ring && marksMeet(ring->centre(), point->position());
         });
-        if (!isDisc)
-            dots.push_back(point);
+        if (auto* into = isDisc ? discs : dots)
+            into->push_back(point);
     }
+}
+
+void collectMarkDots(const MShape& shape, std::vector<const MPointElement*>& dots)
+{
+    collectMarks(shape, &dots, nullptr);
 }
 
 const MPointElement* markDotAt(const std::vector<const MPointElement*>& dots, const MPoint& at)
@@ -192,6 +198,28 @@ void removeOpenCircleMarksAt(MShape& plane, const MPoint& at)
 {
     while (const MGeometryElement* circle = openCircleMarkAt(plane, at))
         delete plane.removeElement(circle);
+}
+
+// Deletes the disc and ring of an open circle at a point wherever they
+// stand in a tree, as a relation's hole marks are kept.
+void removeOpenCircleMarkIn(MShape& tree, const MPoint& at)
+{
+    for (int i = 0; i < tree.elementCount(); ++i) {
+        if (auto* nested = dynamic_cast<MShape*>(tree.elementAt(i)))
+            removeOpenCircleMarkIn(*nested, at);
+    }
+    const MGeometryElement* disc = nullptr;
+    const MGeometryElement* ring = nullptr;
+    for (const auto& child : tree.elements()) {
+        if (const auto* point = dynamic_cast<const MPointElement*>(child.get()); point && marksMeet(point->position(), at))
+            disc = point;
+        else if (const auto* circle = dynamic_cast<const MSimpleCircle*>(child.get()); circle && marksMeet(circle->centre(), at))
+            ring = circle;
+    }
+    if (disc && ring) {
+        delete tree.removeElement(disc);
+        delete tree.removeElement(ring);
+    }
 }
 
 // --- Piecewise drawing -----------------------------------------------------------------
@@ -337,6 +365,9 @@ MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double
         return shape;
     MMathObject typed;
     typed.setFromText(trimmed(command));
+    std::vector<const MPointElement*> earlierDots;
+    collectMarkDots(plane, earlierDots);
+    const int earlier = plane.elementCount();
     MShape* drawn = plane.graphRelation(typed, color, thickness);
     if (drawn) {
         drawn->setName(name);
@@ -346,6 +377,27 @@ MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double
         collectMarkDots(*drawn, dots);
         for (const MPointElement* dot : dots)
             removeOpenCircleMarksAt(plane, dot->position());
+        // So is a hole the relation circles (among the marks it adds beside
+        // its curve) where an earlier command put a dot: the circle gives
+        // way, and the dot is drawn again over the new curve.
+        std::vector<MShape*> added;
+        for (int i = earlier; i < plane.elementCount(); ++i) {
+            if (auto* shape = dynamic_cast<MShape*>(plane.elementAt(i)))
+                added.push_back(shape);
+        }
+        for (MShape* shape : added) {
+            std::vector<const MPointElement*> discs;
+            collectMarks(*shape, nullptr, &discs);
+            std::vector<MPoint> centres;
+            for (const MPointElement* disc : discs)
+                centres.push_back(disc->position());
+            for (const MPoint& at : centres) {
+                if (const MPointElement* dot = markDotAt(earlierDots, at)) {
+                    removeOpenCircleMarkIn(*shape, at);
+                    plane.addElement(new MPointElement(*dot));
+                }
+            }
+        }
     }
     return drawn;
 }

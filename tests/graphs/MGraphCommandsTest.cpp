@@ -454,6 +454,8 @@ TEST(MGraphCommandsTest, APointOnTheGraphIsADotInEitherOrder)
         {"piecewise [x^2] if [x <= 1], [5] if [x > 3]; function(2x - 1, x > 1)", false, MPoint(1, 1), true},
         {"function(2x - 1, x >= 1); piecewise [x^2] if [x < 1], [5] if [x > 3]", true, MPoint(1, 1), true},
         {"(1, 2); function((x^2-1)/(x-1), x > 0)", false, MPoint(1, 2), true},
+        {"(1, 2); y = (x^2-1)/(x-1)", false, MPoint(1, 2), true},
+        {"y = (x^2-1)/(x-1); (1, 2)", false, MPoint(1, 2), true},
         {"function(x^2, x < 1); function(2x - 1, x > 1)", false, MPoint(1, 1), false},
         {"piecewise [x^2] if [x < 1], [5] if [x > 3]; function(2x - 1, x > 1)", true, MPoint(1, 1), false},
         {"function(x^2, x < 1); function(x^2, x < 1)", true, MPoint(1, 1), false},
