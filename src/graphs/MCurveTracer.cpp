@@ -212,6 +212,7 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
             || (m_previous < m_reading.independentOf(afterStep->point)
                 && m_reading.independentOf(afterStep->point) < m_t))) {
         start = *afterStep;
+        m_pastStep = true;
     } else if (const std::span<const double> poles = m_reading.polesBetween(m_previous, m_t); !poles.empty()) {
         // A step may stand between the pole and the sample (a floor beside
         // tan(2x)/x's pole).
@@ -342,7 +343,10 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
     if (sample != start.point)
         append({sample, false});
     PieceEnd end;
-    m_steps.forgetRise();
+    // The curve beyond a step climbs as it did before it: the rise before
+    // the step still tells the next one from the curve.
+    if (!std::exchange(m_pastStep, false))
+        m_steps.forgetRise();
     while (true) {
         m_previousDefined = m_defined;
         if (!advance()) {
@@ -510,6 +514,18 @@ void MCurveTracer::markJump(double p, double q, int first, int second)
     // other sample (samples snap onto the whole numbers where floors jump):
     // drawn at the sample itself it would stand a step off the jump, and
     // the description would name that odd position.
+    // A jump between two samples well beyond one edge of the window (more
+    // than the rise between them) has its marks there too: it is not
+    // searched for.
+    double pValue = 0.0;
+    double qValue = 0.0;
+    if (m_reading.valueAt(p, pValue) && m_reading.valueAt(q, qValue)) {
+        const auto [low, high] = m_reading.dependentWindow();
+        const double below = low - std::max(pValue, qValue);
+        const double above = std::min(pValue, qValue) - high;
+        if (std::max(below, above) > std::abs(qValue - pValue))
+            return;
+    }
     if (const std::optional<Step> step = m_steps.jumpBetween(p, q, first, second)) {
         markStep(*step);
         return;

@@ -158,6 +158,8 @@ private:
     bool m_stuck = false;
     // Where the next piece starts, after a step.
     std::optional<End> m_stepStart;
+    // The piece being started begins at a step.
+    bool m_pastStep = false;
 
     std::unique_ptr<MShape> m_curve;
 };
