@@ -32,13 +32,6 @@ constexpr double kSameAsymptoteFraction = 1e-6;
 // A hole's value read from a form that keeps its factor must agree with the
 // limit either side to this fraction of it (at least 1).
 constexpr double kHoleValueAgreement = 1e-6;
-// Beside a zero of a divisor that is neither pole nor hole, the function is
-// read at these fractions of the window on each side: where each side's
-// readings settle (the last step at most a tenth of the one before, give or
-// take a rounding), the place is a step.
-constexpr double kSettlingOffsets[] = {1e-4, 1e-6, 1e-8};
-constexpr double kSettlingRatio = 0.1;
-constexpr double kSettlingRounding = 1e-9;
 
 MElementStyle markStyle(int color, int width, int penStyle)
 {
@@ -132,22 +125,6 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
         return std::ranges::any_of(std::array{d - samePlace, d + samePlace},
                                    [&](double at) { return evaluator.extendedValue(at, v) && std::isfinite(v); });
     };
-    // Each side of a step settles on a value of its own: the solver's zero
-    // of abs(x - a)/(x - a) is no asymptote, and the curve marks its ends.
-    const auto settlesBeside = [&](double d) {
-        for (const double side : {-1.0, 1.0}) {
-            std::array<double, std::size(kSettlingOffsets)> values{};
-            for (size_t i = 0; i < values.size(); ++i) {
-                if (!evaluator.extendedValue(d + side * kSettlingOffsets[i] * (b - c), values[i])
-                    || !std::isfinite(values[i]))
-                    return false;
-            }
-            if (std::abs(values[2] - values[1])
-                > kSettlingRatio * std::abs(values[1] - values[0]) + kSettlingRounding * std::max(1.0, std::abs(values[2])))
-                return false;
-        }
-        return true;
-    };
     std::erase_if(places.asymptotes, [&](double d) {
         if (!valuesBeside(d))
             return true;
@@ -156,8 +133,14 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
         double limit = 0.0;
         if (const MPoint* hole = holeNear(numericHoles, d))
             limit = hole->y;
-        else if (!expression.hasLimitAt(d, limit))
-            return settlesBeside(d);
+        else if (!expression.hasLimitAt(d, limit)) {
+            // Each side of a step settles on a value of its own: the
+            // solver's zero of abs(x - a)/(x - a) is no asymptote, and the
+            // curve marks its ends.
+            double left = 0.0;
+            double right = 0.0;
+            return expression.settlesBeside(d, left, right);
+        }
         if (placeHoles && !holeNear(places.holes, d))
             places.holes.emplace_back(d, limit);
         return true;

@@ -124,6 +124,20 @@ std::vector<double> dashedLines(const MGeometryGraph& plane)
     return places;
 }
 
+// The dots (graph units) among a shape's own children.
+std::vector<MPoint> dotsOf(const MGeometryGraph& plane, const MShape& shape)
+{
+    std::vector<MPoint> dots;
+    for (const auto& child : shape.elements()) {
+        if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
+            MPoint p = dot->position();
+            plane.pointToGraphUnits(p);
+            dots.push_back(p);
+        }
+    }
+    return dots;
+}
+
 // Ring centres (graph units) of the open circles anywhere in the plane.
 std::vector<MPoint> openCircles(const MGeometryGraph& plane, const MShape& shape)
 {
@@ -937,14 +951,7 @@ TEST(MGeometryGraphCurvesTest, AFunctionWithValuesAtPointsAloneIsDrawnAsDots)
     const MShape* curve = plot(*plane, "asin(sec(x))", 0);
     ASSERT_NE(curve, nullptr);
     EXPECT_TRUE(piecesOf(*plane, curve).empty());
-    std::vector<MPoint> dots;
-    for (const auto& child : curve->elements()) {
-        if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
-            MPoint p = dot->position();
-            plane->pointToGraphUnits(p);
-            dots.push_back(p);
-        }
-    }
+    const std::vector<MPoint> dots = dotsOf(*plane, *curve);
     ASSERT_EQ(dots.size(), 3u);
     EXPECT_TRUE(hasPointNear(dots, -pi, -pi / 2, 1e-6));
     EXPECT_TRUE(hasPointNear(dots, 0, pi / 2, 1e-6));
@@ -1038,15 +1045,8 @@ TEST(MGeometryGraphCurvesTest, AFloorSteppingBetweenSamplesIsMarkedWhereItSteps)
             }
             ASSERT_GT(steps.size(), 5u);
 
-            std::vector<MPoint> drawnDots;
-            for (const auto& child : plane->elements()) {
-                if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
-                    MPoint p = dot->position();
-                    plane->pointToGraphUnits(p);
-                    if (inside(p))
-                        drawnDots.push_back(p);
-                }
-            }
+            std::vector<MPoint> drawnDots = dotsOf(*plane, *plane);
+            std::erase_if(drawnDots, [&](const MPoint& p) { return !inside(p); });
             std::vector<MPoint> drawnCircles = openCircles(*plane, *plane);
             std::erase_if(drawnCircles, [&](const MPoint& p) { return !inside(p); });
             EXPECT_EQ(drawnDots.size(), dots.size());
@@ -1240,14 +1240,7 @@ TEST(MGeometryGraphCurvesTest, AStepOfASumIsMarkedAtItsSidesLimitsAndNothingCros
         }
 
         const auto circles = openCircles(*plane, *plane);
-        std::vector<MPoint> dots;
-        for (const auto& child : plane->elements()) {
-            if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
-                MPoint p = dot->position();
-                plane->pointToGraphUnits(p);
-                dots.push_back(p);
-            }
-        }
+        const std::vector<MPoint> dots = dotsOf(*plane, *plane);
         // A side's limit is read a millionth of a sample step beside the
         // step, where a slope or a pole beside it moves the value a little;
         // a piece may start there too.

@@ -1847,6 +1847,10 @@ public:
     // from both sides of `at`, its probes settling as they near it (a
     // pole's, however weak, do not); `limit` receives the value.
     bool hasLimitAt(double at, double& limit) const;
+    // Whether the function of its one variable settles on a value on each
+    // side of `at` (the probes of hasLimitAt), and which: the two differ
+    // at a step.
+    bool settlesBeside(double at, double& left, double& right) const;
     // The same under the name of the sign analysis that the graphing
     // builders know it by.
     bool signChart(class MSolutionSet& holes, class MSolutionSet& asymptotes,

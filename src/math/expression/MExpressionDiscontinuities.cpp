@@ -366,7 +366,7 @@ bool MExpression::discontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
     return true;
 }
 
-bool MExpression::hasLimitAt(double at, double& limit) const
+bool MExpression::settlesBeside(double at, double& left, double& right) const
 {
     if (variableCount(1, 1) != 1)
         return false;
@@ -384,8 +384,19 @@ bool MExpression::hasLimitAt(double at, double& limit) const
             return false;
         sides[side] = values.back();
     }
+    left = sides[0];
+    right = sides[1];
+    return true;
+}
+
+bool MExpression::hasLimitAt(double at, double& limit) const
+{
+    std::array<double, 2> sides{};
+    if (!settlesBeside(at, sides[0], sides[1]))
+        return false;
     if (std::fabs(sides[0] - sides[1]) > kSettlingGap * std::max(1.0, std::fabs(sides[0])))
         return false;
+    const int variable = discontinuityVariable(soleVariable());
     // The probes a millionth either side hold the limit to about six
     // digits, as many as a figure prints: the extrapolation holds it to
     // the last of them.
