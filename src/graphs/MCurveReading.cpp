@@ -4,6 +4,7 @@
 #include "graphs/MGeometryGraph.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,13 @@ constexpr double kCrossingOffCurveTwips = 2.0;
 // The two sides of a sample without a value agree within this fraction of
 // the window where it is a hole.
 constexpr double kHoleAgreement = 1e-6;
+// A side settles where, read at these multiples of a rounding of the
+// variable, its nearer change is at most this share of the farther one,
+// give or take a rounding of the value: a smooth side's shrinks eightfold
+// (a root's end nearly threefold), a pole's grows, a logarithm's stays.
+constexpr double kSettlingReach[] = {64.0, 8.0, 1.0};
+constexpr double kSettlingShare = 0.5;
+constexpr double kSettlingRounding = 1e-9;
 
 } // namespace
 
@@ -180,6 +188,19 @@ bool MCurveReading::isolatedGap(double t) const
     double after = 0.0;
     return valueAt(t - beside, before) && onPlane(t - beside, before) && valueAt(t + beside, after)
         && onPlane(t + beside, after);
+}
+
+std::optional<double> MCurveReading::settledBeside(double t, double direction) const
+{
+    std::array<double, std::size(kSettlingReach)> values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!valueAt(t + direction * kSettlingReach[i] * kPoleSlack * m_step, values[i]))
+            return std::nullopt;
+    }
+    const double rounding = kSettlingRounding * std::max(1.0, std::abs(values[2]));
+    if (std::abs(values[2] - values[1]) > kSettlingShare * std::abs(values[1] - values[0]) + rounding)
+        return std::nullopt;
+    return values[2];
 }
 
 std::optional<double> MCurveReading::knownHoleAt(double t) const

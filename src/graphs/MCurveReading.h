@@ -96,6 +96,10 @@ public:
     // Whether the function lacks a value at the sample alone, with the
     // plane on both sides of it: a hole, whose gap stays in the curve.
     bool isolatedGap(double t) const;
+    // The value the function settles on beside t, on the side `direction`
+    // points to (-1 or 1), read ever nearer: none where its values end
+    // there or grow toward t, as beside a pole, however weak.
+    std::optional<double> settledBeside(double t, double direction) const;
 
     // --- The window
     // The first window edge strictly between the two points, crossed by

@@ -48,8 +48,10 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepWithin(double sample
     if (!m_reading.noFloor()) {
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;
-        if (m_reading.jumpEndpoints(a, b, first, second))
-            step = jumpBetween(a, b, first, second);
+        if (m_reading.jumpEndpoints(a, b, first, second)) {
+            if (const FloorStep floor = floorStep(a, b, first, second); floor.where == FloorStep::Where::Between)
+                step = floor.step;
+        }
     } else {
         forgetRise();
         step = stepBetween(a, aValue, b, bValue);
@@ -63,37 +65,41 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepWithin(double sample
     return step;
 }
 
-std::optional<MCurveStepSearch::Step> MCurveStepSearch::jumpBetween(double p, double q, int first,
-                                                                    int second) const
+MCurveStepSearch::FloorStep MCurveStepSearch::floorStep(double p, double q, int first, int second) const
 {
     // Where the step falls between the samples (floor(x + 0.2) on a grid of
     // twelfths), both sides end where it is found by halving, marked as
     // the floor's nodes say.
+    using Where = FloorStep::Where;
     double pValue = 0.0;
     double qValue = 0.0;
     if (!m_reading.valueAt(p, pValue) || !m_reading.valueAt(q, qValue))
-        return std::nullopt;
+        return {};
     Step step{p, pValue, q, qValue};
     const Halving halving = halveStep(step);
     if (halving == Halving::Gap) {
         // No value at the step: neither side's value is taken there,
         // whatever the nodes say.
-        return settleStep(step, halving);
+        if (const std::optional<Step> settled = settleStep(step, halving))
+            return {Where::Between, *settled};
+        return {};
     }
     if (first == MExpression::kEndNone || second == MExpression::kEndNone)
-        return std::nullopt;
+        return {};
     // Beside a pole the curve's own rise may dwarf the floor's step
     // (tan(2x)/x + floor(2x - 0.9) by 5π/4): the nodes then tell which half
     // holds it.
     if (halving != Halving::Step && !locateByNodes(step))
-        return std::nullopt;
+        return {};
+    if (m_reading.twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+        return {Where::Nowhere, step};
     const double slack = MCurveReading::kPoleSlack * m_reading.step();
     step.at = first == MExpression::kEndClosed ? step.before : step.after;
     if (std::abs(step.at - p) <= slack || std::abs(step.at - q) <= slack)
-        return std::nullopt;
+        return {};
     step.beforeClosed = first == MExpression::kEndClosed;
     step.afterClosed = second == MExpression::kEndClosed;
-    return step;
+    return {Where::Between, step};
 }
 
 bool MCurveStepSearch::locateByNodes(Step& step) const
@@ -217,11 +223,15 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepAtSample(double t) c
 {
     if (!m_reading.mayBreak())
         return std::nullopt;
-    const double beside = MCurveReading::kPoleSlack * m_reading.step();
-    Step step{t - beside, 0.0, t + beside, 0.0};
-    if (!m_reading.valueAt(step.before, step.beforeValue) || !m_reading.valueAt(step.after, step.afterValue)
-        || m_reading.twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+    // Each side settles on a value of its own: beside a pole on the sample
+    // (a root's on the window's side, a touching zero of a divisor) the
+    // sides run off instead, and the branches run to their edges.
+    const std::optional<double> before = m_reading.settledBeside(t, -1.0);
+    const std::optional<double> after = before ? m_reading.settledBeside(t, 1.0) : std::nullopt;
+    if (!after || m_reading.twipsOf(std::abs(*after - *before)) < kStepLeftTwips)
         return std::nullopt;
+    const double beside = MCurveReading::kPoleSlack * m_reading.step();
+    Step step{t - beside, *before, t + beside, *after};
     step.at = t;
     return step;
 }

@@ -41,9 +41,17 @@ public:
     // A step between a sample and the place within a step of it where the
     // values begin or end.
     std::optional<Step> stepWithin(double sample, double sampleValue, const End& end);
-    // The step a floor's nodes found between two samples, where halving
-    // finds it away from both: its ends marked as the nodes say.
-    std::optional<Step> jumpBetween(double p, double q, int first, int second) const;
+    // Where a step that a floor's nodes found between two samples stands:
+    // between them, found by halving, its ends marked as the nodes say; on
+    // one of them (the samples snap onto the places floors step at); or
+    // nowhere, where the sides meet though a floor steps (x·floor(x) at 0).
+    struct FloorStep
+    {
+        enum class Where { Nowhere, AtASample, Between };
+        Where where = Where::AtASample;
+        Step step;
+    };
+    FloorStep floorStep(double p, double q, int first, int second) const;
     // A finite step between two samples that both have values: the
     // difference stays as the interval is halved.
     std::optional<Step> stepBetween(double p, double pValue, double q, double qValue) const;

@@ -141,7 +141,7 @@ std::unique_ptr<MShape> MCurveTracer::trace(Colors colors, bool markJumps)
             break;
         const PieceEnd end = tracePiece(start);
         if (m_markJumps && end.atJump)
-            markJump(m_previous, m_t, end.first, end.second);
+            markJumpAtASample(m_previous, m_t, end.first, end.second);
         if (m_t > m_hi || m_stuck)
             break;
     }
@@ -192,8 +192,7 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
         // Where the values begin between the samples, the piece's start
         // finds a step on the way and marks it; a floor's step before the
         // values begin is none of the curve's.
-        if (jumped && m_markJumps && m_previousDefined)
-            markJump(m_previous, m_t, first, second);
+        skipped.atFloorStep = jumped && m_previousDefined && skipFloorStep(first, second);
         m_branches.drawPassingBranches({m_previous, previousValue, m_previousDefined}, current(), jumped);
         if (m_t > m_hi)
             return std::nullopt;
@@ -220,7 +219,10 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
     } else if (skipped.any && !nearlyEqual(m_t, m_lo)) {
         if (skipped.defined) {
             MPoint crossing;
-            if (skipped.point) {
+            // A floor's step at the sample before was marked on the way to
+            // the plane: the piece starts at this sample, as after any
+            // other step at a sample.
+            if (skipped.point && !skipped.atFloorStep) {
                 if (const std::optional<Step> step =
                         m_steps.stepBetween(m_previous, m_reading.dependentOf(*skipped.point), m_t, m_value)) {
                     // The curve beyond the step starts at it.
@@ -373,18 +375,27 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             endBefore(m_reading.edgeToward(m_previous, lastValue, m_t), lastValue, last, append);
             break;
         }
-        if (jumpAt(end.first, end.second)) {
-            if (const std::optional<Step> step = m_steps.jumpBetween(m_previous, m_t, end.first, end.second)) {
-                endAtStep(*step, append);
+        // A floor's steps are found by its nodes, any other step by the
+        // values alone.
+        const bool floorStepped = jumpAt(end.first, end.second);
+        if (floorStepped) {
+            const FloorStep floor = m_steps.floorStep(m_previous, m_t, end.first, end.second);
+            if (floor.where == FloorStep::Where::Between) {
+                endAtStep(floor.step, append);
                 end = {};
                 break;
             }
-            end.atJump = true;
-            break;
+            if (floor.where == FloorStep::Where::AtASample) {
+                end.atJump = true;
+                break;
+            }
+            // The floor steps, the whole does not: the piece goes on.
+            end = {};
         }
         if (!m_defined)
             break;
-        if (const std::optional<Step> step = m_steps.stepBetween(m_previous, lastValue, m_t, m_value)) {
+        if (const std::optional<Step> step =
+                floorStepped ? std::nullopt : m_steps.stepBetween(m_previous, lastValue, m_t, m_value)) {
             endAtStep(*step, append);
             break;
         }
@@ -508,28 +519,50 @@ bool MCurveTracer::jumpAt(int& first, int& second) const
     return m_reading.jumpEndpoints(m_previous, m_t, first, second);
 }
 
-void MCurveTracer::markJump(double p, double q, int first, int second)
+bool MCurveTracer::skipFloorStep(int first, int second)
+{
+    // A jump between two samples well beyond one edge of the window (more
+    // than the rise between them) has no marks to draw: it is not searched
+    // for.
+    double pValue = 0.0;
+    double qValue = 0.0;
+    if (m_reading.valueAt(m_previous, pValue) && m_reading.valueAt(m_t, qValue)) {
+        const auto [low, high] = m_reading.dependentWindow();
+        const double below = low - std::max(pValue, qValue);
+        const double above = std::min(pValue, qValue) - high;
+        if (std::max(below, above) > std::abs(qValue - pValue))
+            return true;
+    }
+    const FloorStep floor = m_steps.floorStep(m_previous, m_t, first, second);
+    switch (floor.where) {
+    case FloorStep::Where::Nowhere:
+        return false;
+    case FloorStep::Where::Between:
+        // The curve beyond the step starts at it; the stretch before it
+        // rises into the window from the sample before (beside a pole of
+        // cot, within a step of the sampling) and is drawn on its own.
+        if (const MPoint before = m_reading.plotted(floor.step.before, floor.step.beforeValue);
+            m_plane.containsPoint(before))
+            drawStretch(m_reading.edgeToward(floor.step.before, floor.step.beforeValue, m_previous), {before, false});
+        markStep(floor.step);
+        if (const MPoint after = m_reading.plotted(floor.step.after, floor.step.afterValue);
+            m_plane.containsPoint(after))
+            m_stepStart = End{after, false};
+        return true;
+    case FloorStep::Where::AtASample:
+        if (m_markJumps)
+            markJumpAtASample(m_previous, m_t, first, second);
+        return true;
+    }
+    return true;
+}
+
+void MCurveTracer::markJumpAtASample(double p, double q, int first, int second)
 {
     // An open end is the limit of one side at the jump, which lies at the
     // other sample (samples snap onto the whole numbers where floors jump):
     // drawn at the sample itself it would stand a step off the jump, and
     // the description would name that odd position.
-    // A jump between two samples well beyond one edge of the window (more
-    // than the rise between them) has its marks there too: it is not
-    // searched for.
-    double pValue = 0.0;
-    double qValue = 0.0;
-    if (m_reading.valueAt(p, pValue) && m_reading.valueAt(q, qValue)) {
-        const auto [low, high] = m_reading.dependentWindow();
-        const double below = low - std::max(pValue, qValue);
-        const double above = std::min(pValue, qValue) - high;
-        if (std::max(below, above) > std::abs(qValue - pValue))
-            return;
-    }
-    if (const std::optional<Step> step = m_steps.jumpBetween(p, q, first, second)) {
-        markStep(*step);
-        return;
-    }
     // The circle stands at the side's limit there, read just beside the
     // jump: where the floor is added to a slope, the value at the sample is
     // a step of the sampling off it.

@@ -64,12 +64,15 @@ public:
 private:
     using End = MCurveReading::End;
     using Step = MCurveStepSearch::Step;
+    using FloorStep = MCurveStepSearch::FloorStep;
     // A sample the curve skipped on its way to the plane.
     struct Skipped
     {
         bool any = false;
         bool defined = false;
         std::optional<MPoint> point;
+        // A floor stepped between the last skipped sample and this one.
+        bool atFloorStep = false;
     };
     // How a piece ended.
     struct PieceEnd
@@ -125,7 +128,12 @@ private:
     // Whether the expression steps between the previous and the current
     // sample, and the marks each end gets.
     bool jumpAt(int& first, int& second) const;
-    void markJump(double p, double q, int first, int second);
+    // On the way to the plane: marks a floor's step between the previous
+    // and the current sample, and starts the next piece at it where it
+    // stands between them. False where the whole does not step there.
+    bool skipFloorStep(int first, int second);
+    // The marks of a floor's step at one of two samples, as its nodes say.
+    void markJumpAtASample(double p, double q, int first, int second);
     // Ends the piece at a step and starts the next beyond it.
     void endAtStep(const Step& step, const std::function<void(const End&)>& append);
     // Ends the piece at `edge` (where the values end, or the edge beside a

@@ -652,6 +652,8 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         {{"1/(4x^2-36)", MGeometryGraph::UnitPlain, {-3, 3}, {}}, {{-8, 8, -8, 8}, standard}},
         {{"x^(-1/3)", MGeometryGraph::UnitPlain, {0}, {}}, {standard}},
         {{"(x+2)^(-1/3)", MGeometryGraph::UnitPlain, {-2}, {}}, {standard}},
+        // A root's pole on the window's left side is no step.
+        {{"(x-2)^(-1/3)", MGeometryGraph::UnitPlain, {2}, {}}, {{2, 3, -500, 500}}},
         // Branches that pass the window within a thousandth of x.
         {{"(4x+3)/(2x^6+4x^5-74x^4-136x^3+750x^2+1092x-1638)", MGeometryGraph::UnitPlain,
           {-sqrt21, -std::sqrt(13.0), -3, 1, std::sqrt(13.0), sqrt21}, {}},
@@ -1092,6 +1094,97 @@ TEST(MGeometryGraphCurvesTest, AFloorSteppingBetweenSamplesIsMarkedWhereItSteps)
                             << "a stroke across " << at;
                     }
                 }
+            }
+        }
+    }
+}
+
+// Each side of a floor's step that lies in the window gets one mark at the
+// step: a dot where the function takes that side's value, an open circle
+// where it does not. No mark stands twice, none beside another at the
+// place of a step whose other side lies beyond the window, and none where a
+// floor steps but the whole does not (x·floor(x) at 0).
+TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
+{
+    struct Row
+    {
+        const char* text;
+        PlotWindow window;
+        // The places of the steps, the function's value at each and the
+        // other side's limit there.
+        std::vector<double> places;
+        double (*value)(double);
+        double (*other)(double);
+    };
+    const auto wholes = [](int from, int to, int by = 1) {
+        std::vector<double> places;
+        for (int k = from; k <= to; k += by)
+            places.push_back(k);
+        return places;
+    };
+    std::vector<double> rootsOfEighths;
+    for (int m = 1; m * 8 <= 100; ++m) {
+        rootsOfEighths.push_back(-std::sqrt(8.0 * m));
+        rootsOfEighths.push_back(std::sqrt(8.0 * m));
+    }
+    const Row rows[] = {
+        // Its closed side at -11 lies above the window: an open circle alone.
+        {"floor(-x)-0.5", {-12, 12, -10, 10}, wholes(-12, 12), [](double x) { return -x - 0.5; },
+         [](double x) { return -x - 1.5; }},
+        // At -sqrt(88) the closed side lies above the window.
+        {"floor(x^2/8)", {-10, 10, -10, 10}, rootsOfEighths, [](double x) { return std::round(x * x / 8); },
+         [](double x) { return std::round(x * x / 8) - 1; }},
+        {"floor(x/2)+x", {-10, 10, -10, 10}, wholes(-10, 10, 2), [](double x) { return 1.5 * x; },
+         [](double x) { return 1.5 * x - 1; }},
+        {"x*floor(x)", {-3, 3, -5, 5}, wholes(-3, 3), [](double x) { return x * x; },
+         [](double x) { return x * (x - 1); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const PlotWindow& w = row.window;
+        auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax);
+        ASSERT_NE(plot(*plane, row.text), nullptr);
+        // A mark on the window's top or bottom may stand or not: its side's
+        // limit is read a rounding off the edge.
+        const double rounding = 1e-6;
+        const auto onEdge = [&](const MPoint& p) {
+            return std::abs(p.y - w.yMin) < rounding || std::abs(p.y - w.yMax) < rounding;
+        };
+        const auto inWindow = [&](double x, double y) {
+            return w.xMin <= x && x <= w.xMax && w.yMin <= y && y <= w.yMax && !onEdge(MPoint(x, y));
+        };
+        std::vector<MPoint> dots;
+        std::vector<MPoint> circles;
+        for (double at : row.places) {
+            const double value = row.value(at);
+            const double other = row.other(at);
+            if (value == other)
+                continue;
+            if (inWindow(at, value))
+                dots.emplace_back(at, value);
+            if (inWindow(at, other))
+                circles.emplace_back(at, other);
+        }
+        const std::vector<MPoint> drawnDots = dotsOf(*plane, *plane);
+        const std::vector<MPoint> drawnCircles = openCircles(*plane, *plane);
+        for (const MPoint& at : dots)
+            EXPECT_TRUE(hasPointNear(drawnDots, at.x, at.y, rounding)) << "no dot at " << at.x << ", " << at.y;
+        for (const MPoint& at : circles)
+            EXPECT_TRUE(hasPointNear(drawnCircles, at.x, at.y, rounding)) << "no open circle at " << at.x << ", " << at.y;
+        for (const MPoint& dot : drawnDots) {
+            EXPECT_TRUE(onEdge(dot) || hasPointNear(dots, dot.x, dot.y, rounding))
+                << "a dot at " << dot.x << ", " << dot.y;
+        }
+        for (const MPoint& ring : drawnCircles) {
+            EXPECT_TRUE(onEdge(ring) || hasPointNear(circles, ring.x, ring.y, rounding))
+                << "an open circle at " << ring.x << ", " << ring.y;
+        }
+        std::vector<MPoint> marks = drawnDots;
+        marks.insert(marks.end(), drawnCircles.begin(), drawnCircles.end());
+        for (size_t i = 0; i < marks.size(); ++i) {
+            for (size_t j = i + 1; j < marks.size(); ++j) {
+                EXPECT_GT(marks[i].distanceTo(marks[j]), rounding)
+                    << "two marks at " << marks[i].x << ", " << marks[i].y;
             }
         }
     }
@@ -1553,8 +1646,9 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         ASSERT_EQ(circles.size(), 1u) << row.text;
         EXPECT_NEAR(circles[0].x, row.hole.x, 1e-9) << row.text;
         EXPECT_NEAR(circles[0].y, row.hole.y, 1e-9) << row.text;
-        if (row.circled)
+        if (row.circled) {
             EXPECT_NE(plane->description().find(row.circled), -1) << plane->description().data();
+        }
 
         // Asked for no holes, the plane circles none.
         auto unmarked = bareplane(-10, 10, row.yMin, row.yMax);
