@@ -1,6 +1,7 @@
 #include "graphs/MCurveBranchSearch.h"
 
 #include "geometry/MPolyLine.h"
+#include "graphs/MCurveHalving.h"
 #include "graphs/MGeometryGraph.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <span>
 
 namespace {
+
+using MCurveHalving::Middle;
 
 // The search for where a branch beside a pole turns back toward the window
 // narrows its bracket this many times.
@@ -179,20 +182,23 @@ void MCurveBranchSearch::drawPassage(const Probe& from, const Probe& to, bool ma
 
 std::optional<MCurveBranchSearch::Probe> MCurveBranchSearch::insideBetween(Probe a, Probe b) const
 {
-    for (int i = 0; i < MCurveReading::kEdgeBisections; ++i) {
-        const double middle = a.at + (b.at - a.at) / 2;
-        if (middle == a.at || middle == b.at)
-            break;
+    // Where the branch steps across the window without a value inside it (a
+    // jump, or a pole no search found), or a reading has no value, there is
+    // none.
+    std::optional<Probe> inside;
+    MCurveHalving::halve(a.at, b.at, MCurveReading::kEdgeBisections, [&](double middle) {
         const Probe p = m_reading.probe(middle, middle);
         if (p.side == Side::None)
-            return std::nullopt;
-        if (p.side == Side::Inside)
-            return p;
-        (p.side == a.side ? a : b) = p;
-    }
-    // The branch steps across the window without a value inside it: a
-    // jump, or a pole no search found.
-    return std::nullopt;
+            return Middle::Ends;
+        if (p.side == Side::Inside) {
+            inside = p;
+            return Middle::Ends;
+        }
+        const bool likeFrom = p.side == a.side;
+        (likeFrom ? a : b) = p;
+        return likeFrom ? Middle::BecomesFrom : Middle::BecomesTo;
+    });
+    return inside;
 }
 
 MCurveBranchSearch::Probe MCurveBranchSearch::turnBetween(const Probe& a, const Probe& b) const

@@ -1,6 +1,7 @@
 #include "graphs/MCurveReading.h"
 
 #include "core/NumericUtilities.h"
+#include "graphs/MCurveHalving.h"
 #include "graphs/MGeometryGraph.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <cmath>
 
 namespace {
+
+using MCurveHalving::Middle;
 
 // A branch's end this close to an edge, as a fraction of the window,
 // stands on it.
@@ -84,16 +87,13 @@ MCurveReading::Probe MCurveReading::valuesBegin(const Probe& outside, const Prob
         return outside;
     double without = outside.at;
     Probe with = inside;
-    for (int i = 0; i < kEdgeBisections; ++i) {
-        const double middle = with.at + (without - with.at) / 2;
-        if (middle == with.at || middle == without)
-            break;
+    MCurveHalving::halve(with.at, without, kEdgeBisections, [&](double middle) {
         const Probe p = probe(middle, outside.toward);
         if (p.side == Side::None)
-            without = middle;
-        else
-            with = p;
-    }
+            return Middle::BecomesTo;
+        with = p;
+        return Middle::BecomesFrom;
+    });
     with.toward = outside.toward;
     return with;
 }
@@ -138,36 +138,42 @@ MCurveReading::End MCurveReading::edgeToward(double inside, double insideValue, 
     // on the edge, or whose values end there, stops on it.
     const auto [low, high] = dependentWindow();
     const double onEdge = kOnEdgeFraction * (high - low);
+    const auto onEdgeOf = [&](double value) -> std::optional<double> {
+        if (high - value <= onEdge)
+            return high;
+        if (value - low <= onEdge)
+            return low;
+        return std::nullopt;
+    };
     double value = insideValue;
     double v = 0.0;
     bool beyond = valueAt(outside, v) && !onPlane(outside, v);
     bool onAnEdge = false;
-    for (int i = 0; i < kEdgeBisections; ++i) {
-        if (high - value <= onEdge || value - low <= onEdge) {
-            value = high - value <= onEdge ? high : low;
-            onAnEdge = true;
-            break;
+    const MCurveHalving::Outcome outcome = MCurveHalving::halve(inside, outside, kEdgeBisections, [&](double middle) {
+        // The stretch read last may already end on the edge.
+        if (onEdgeOf(value))
+            return Middle::Ends;
+        if (!valueAt(middle, v))
+            return Middle::BecomesTo;
+        if (!onPlane(middle, v)) {
+            beyond = true;
+            return Middle::BecomesTo;
         }
-        const double middle = inside + (outside - inside) / 2;
-        if (middle == inside || middle == outside) {
+        value = v;
+        return Middle::BecomesFrom;
+    });
+    if (outcome != MCurveHalving::Outcome::Exhausted) {
+        if (const std::optional<double> edge = onEdgeOf(value)) {
+            value = *edge;
+            onAnEdge = true;
+        } else if (outcome == MCurveHalving::Outcome::Neighbours && valueAt(outside, v)
+                   && sideOf(v) != Side::Inside) {
             // Between two neighbouring doubles the branch crosses the edge
             // that the value beyond lies past: a logarithm beside its pole
             // climbs by more than a rounding of the window from one to the
             // next.
-            if (valueAt(outside, v) && sideOf(v) != Side::Inside) {
-                value = sideOf(v) == Side::Above ? high : low;
-                onAnEdge = true;
-                beyond = true;
-            }
-            break;
-        }
-        if (!valueAt(middle, v)) {
-            outside = middle;
-        } else if (onPlane(middle, v)) {
-            inside = middle;
-            value = v;
-        } else {
-            outside = middle;
+            value = sideOf(v) == Side::Above ? high : low;
+            onAnEdge = true;
             beyond = true;
         }
     }

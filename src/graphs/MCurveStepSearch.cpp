@@ -1,10 +1,14 @@
 #include "graphs/MCurveStepSearch.h"
 
+#include "graphs/MCurveHalving.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
 
 namespace {
+
+using MCurveHalving::Middle;
 
 // A rise between two samples of at least this many twips, and this many
 // times the rise before it, is searched for a step.
@@ -108,18 +112,16 @@ bool MCurveStepSearch::locateByNodes(Step& step) const
     double after = step.after;
     int first = MExpression::kEndNone;
     int second = MExpression::kEndNone;
-    for (int i = 0; i < MCurveReading::kEdgeBisections; ++i) {
-        const double middle = before + (after - before) / 2;
-        if (middle == before || middle == after)
-            break;
+    bool lost = false;
+    MCurveHalving::halve(before, after, MCurveReading::kEdgeBisections, [&](double middle) {
         if (m_reading.jumpEndpoints(before, middle, first, second))
-            after = middle;
-        else if (m_reading.jumpEndpoints(middle, after, first, second))
-            before = middle;
-        else
-            return false;
-    }
-    if (!m_reading.valueAt(before, step.beforeValue) || !m_reading.valueAt(after, step.afterValue))
+            return Middle::BecomesTo;
+        if (m_reading.jumpEndpoints(middle, after, first, second))
+            return Middle::BecomesFrom;
+        lost = true;
+        return Middle::Ends;
+    });
+    if (lost || !m_reading.valueAt(before, step.beforeValue) || !m_reading.valueAt(after, step.afterValue))
         return false;
     step.before = before;
     step.after = after;
@@ -146,32 +148,43 @@ MCurveStepSearch::Halving MCurveStepSearch::halveStep(Step& step, double rise, i
         const double left = std::abs(s.afterValue - s.beforeValue);
         return m_reading.twipsOf(left) < kStepLeftTwips || left < kStepShare * rise;
     };
-    while (true) {
-        const double middle = step.before + (step.after - step.before) / 2;
-        if (middle == step.before || middle == step.after)
-            return spent(step) ? Halving::Continuous : Halving::Step;
-        if (--budget < 0)
-            return Halving::Continuous;
-        double v = 0.0;
-        if (!m_reading.valueAt(middle, v)) {
-            step.at = middle;
-            return Halving::Gap;
-        }
-        Step left{step.before, step.beforeValue, middle, v};
-        Step right{middle, v, step.after, step.afterValue};
-        const bool leftFirst = std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v);
-        Step& first = leftFirst ? left : right;
-        Step& second = leftFirst ? right : left;
-        if (spent(first))
-            return Halving::Continuous;
-        if (const Halving halving = halveStep(first, rise, budget); halving != Halving::Continuous) {
-            step = first;
-            return halving;
-        }
-        if (spent(second))
-            return Halving::Continuous;
-        step = second;
-    }
+    // The budget bounds the halving, shared with the halvings of the halves.
+    Halving found = Halving::Continuous;
+    const MCurveHalving::Outcome outcome = MCurveHalving::halve(
+        step.before, step.after, std::numeric_limits<int>::max(), [&](double middle) {
+            if (--budget < 0)
+                return Middle::Ends;
+            double v = 0.0;
+            if (!m_reading.valueAt(middle, v)) {
+                step.at = middle;
+                found = Halving::Gap;
+                return Middle::Ends;
+            }
+            Step left{step.before, step.beforeValue, middle, v};
+            Step right{middle, v, step.after, step.afterValue};
+            const bool leftFirst = std::abs(v - step.beforeValue) >= std::abs(step.afterValue - v);
+            Step& first = leftFirst ? left : right;
+            if (spent(first))
+                return Middle::Ends;
+            found = halveStep(first, rise, budget);
+            if (found != Halving::Continuous) {
+                step = first;
+                return Middle::Ends;
+            }
+            const Step& second = leftFirst ? right : left;
+            if (spent(second))
+                return Middle::Ends;
+            // On with the other half.
+            if (leftFirst) {
+                step.beforeValue = v;
+                return Middle::BecomesFrom;
+            }
+            step.afterValue = v;
+            return Middle::BecomesTo;
+        });
+    if (outcome == MCurveHalving::Outcome::Neighbours)
+        return spent(step) ? Halving::Continuous : Halving::Step;
+    return found;
 }
 
 std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepBetween(double p, double pValue, double q,

@@ -5,6 +5,7 @@
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
 #include "geometry/MSimplePolyLine.h"
+#include "graphs/MCurveHalving.h"
 #include "graphs/MGeometryGraph.h"
 
 #include <algorithm>
@@ -15,13 +16,15 @@
 
 namespace {
 
+using MCurveHalving::Middle;
+
 // Samples lie about this many twips apart along the independent axis.
 constexpr double kSampleSpacing = 14.0;
 constexpr double kDefaultMinStep = 0.01;
 // The position before the first sample.
 constexpr double kNoPreviousSample = -999.0;
-// Bisection stops at this fraction of its first bracket.
-constexpr double kBisectionFraction = 1e-6;
+// The first piece's start is halved down to a millionth of its bracket.
+constexpr int kFirstStartHalvings = 20;
 constexpr double kPieceArrowScale = 1.0;
 // A stretch within one step of the sampling is read at this many places.
 constexpr int kStretchReadings = 8;
@@ -296,21 +299,19 @@ void MCurveTracer::refineFirstStart(End& start)
         bool inWindow;
     };
     std::optional<Best> best;
-    while (high - low >= d * kBisectionFraction) {
-        const double mid = (low + high) / 2;
+    MCurveHalving::halve(low, high, kFirstStartHalvings, [&](double mid) {
         double v = 0.0;
-        if (!m_reading.valueAt(mid, v)) {
-            low = mid;
-        } else if (!m_reading.onPlane(mid, v)) {
-            low = mid;
+        if (!m_reading.valueAt(mid, v))
+            return Middle::BecomesFrom;
+        if (!m_reading.onPlane(mid, v)) {
             if (!best || mid > best->t || best->inWindow)
                 best = Best{mid, v, false};
-        } else {
-            high = mid;
-            if (!best || (best->inWindow && mid < best->t))
-                best = Best{mid, v, true};
+            return Middle::BecomesFrom;
         }
-    }
+        if (!best || (best->inWindow && mid < best->t))
+            best = Best{mid, v, true};
+        return Middle::BecomesTo;
+    });
     if (!best || nearlyEqual(best->t, m_t))
         return;
     if (best->inWindow) {
