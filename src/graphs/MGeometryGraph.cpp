@@ -6,6 +6,8 @@
 #include "math/values/MPoint.h"
 #include "math/values/MVector.h"
 
+#include <algorithm>
+
 IMPLEMENT_RUNTIME_CLASS(MGeometryGraph, MShape, 1)
 
 namespace {
@@ -60,7 +62,7 @@ MGeometryGraph::MGeometryGraph(const MGeometryGraph& other)
       m_xGridSpacing(other.m_xGridSpacing), m_yGridSpacing(other.m_yGridSpacing),
       m_xFineSpacing(other.m_xFineSpacing), m_yFineSpacing(other.m_yFineSpacing),
       m_xDrawnSpacing(other.m_xDrawnSpacing), m_yDrawnSpacing(other.m_yDrawnSpacing),
-      m_showingText(other.m_showingText), m_hasContent(other.m_hasContent)
+      m_showingText(other.m_showingText), m_commandGraphs(other.m_commandGraphs), m_hasContent(other.m_hasContent)
 {
     // The shape's copy gives an undescribed copy its kind noun; the plane's
     // own text is the one it had.
@@ -68,6 +70,17 @@ MGeometryGraph::MGeometryGraph(const MGeometryGraph& other)
 }
 
 MGeometryGraph::~MGeometryGraph() = default;
+
+void MGeometryGraph::addCommandGraph(GraphTest liesOnGraph)
+{
+    m_commandGraphs.push_back(std::move(liesOnGraph));
+}
+
+bool MGeometryGraph::commandGraphsHave(const MPoint& graphPoint) const
+{
+    return std::any_of(m_commandGraphs.begin(), m_commandGraphs.end(),
+                       [&graphPoint](const GraphTest& liesOnGraph) { return liesOnGraph(graphPoint); });
+}
 
 void MGeometryGraph::serialize(CArchive& ar)
 {

@@ -5,8 +5,10 @@
 #include "math/expression/MExpression.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class MEquation;
 class MInequality;
@@ -64,7 +66,8 @@ public:
                    const CString& name);
     explicit MGeometryGraph(const CString& name);
     // Deep copy of the children, the window, sizes, unit kinds, names,
-    // spacings and showing text; the description depth starts at 0.
+    // spacings, showing text and commands' graphs; the description depth
+    // starts at 0.
     MGeometryGraph(const MGeometryGraph& other);
     MGeometryGraph& operator=(const MGeometryGraph&) = delete;
     ~MGeometryGraph() override;
@@ -155,6 +158,10 @@ public:
     CString describeCurve(const MExpression& expression, int functionOfX, const MSolveRange* domain,
                           const char* styleWord) const;
 
+    // Takes every item that is exactly `phrase` out of the showing text: a
+    // mark that another command's drawing took away is no longer shown.
+    void removeFromShowing(const CString& phrase);
+
     // "1 unit", "5 degrees", "π/2" ...
     static CString formatSpacing(double value, int unitKind);
     // "%li" for a whole number, else "%g".
@@ -204,6 +211,15 @@ public:
     // Samples never lie closer than the window over this many: the step
     // comes from the plot's length, which a caller may make huge.
     static constexpr double kMaxCurveSamples = 20000.0;
+
+    // --- The graphs of typed commands ---------------------------------------------
+    // Whether a point, in graph units, lies on the graph one command drew.
+    using GraphTest = std::function<bool(const MPoint& graphPoint)>;
+    // A typed command leaves the test of its graph here, so that a later
+    // command can tell that a point it would leave open lies on an earlier
+    // graph. Not saved: a plane is drawn again from its commands.
+    void addCommandGraph(GraphTest liesOnGraph);
+    bool commandGraphsHave(const MPoint& graphPoint) const;
 
     // --- Regions and shading (MGeometryGraphRegions.cpp) -------------------------------
     // Shading is made of filled polygons in a colour (0x00BBGGRR) with an
@@ -323,6 +339,7 @@ private:
     double m_xDrawnSpacing = kNoSpacing;
     double m_yDrawnSpacing = kNoSpacing;
     CString m_showingText;
+    std::vector<GraphTest> m_commandGraphs;
     int m_hasContent = 0;
     int m_descriptionDepth = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr double kPiTolerance = 1e-6;
 // Beyond this a whole number no longer fits the integer format.
 constexpr double kLargestWholeFormat = 9.0e18;
+// The showing text is the lead and then the phrases, joined by separators.
+constexpr const char* kShowingLead = "Showing ";
+constexpr const char* kPhraseSeparator = "; ";
 
 } // namespace
 
@@ -113,10 +117,29 @@ void MGeometryGraph::addToShowing(const CString& phrase, bool force)
     if (phrase.isEmpty() || (m_descriptionDepth > 0 && !force))
         return;
     if (m_showingText.isEmpty())
-        m_showingText = "Showing " + phrase;
+        m_showingText = kShowingLead + phrase;
     else
-        m_showingText += "; " + phrase;
+        m_showingText += kPhraseSeparator + phrase;
     m_hasContent = 1;
+    updateDescription();
+}
+
+void MGeometryGraph::removeFromShowing(const CString& phrase)
+{
+    if (phrase.isEmpty() || !m_showingText.startsWith(kShowingLead))
+        return;
+    // A curve's phrase holds separators of its own: with a separator on
+    // both sides, only a whole phrase matches.
+    const CString item = kPhraseSeparator + phrase + kPhraseSeparator;
+    const int leadLength = int(std::strlen(kShowingLead));
+    const int separatorLength = int(std::strlen(kPhraseSeparator));
+    CString items = kPhraseSeparator + m_showingText.mid(leadLength) + kPhraseSeparator;
+    if (items.find(item) < 0)
+        return;
+    while (items.replace(item.c_str(), kPhraseSeparator) > 0) {
+    }
+    const int remaining = items.length() - 2 * separatorLength;
+    m_showingText = remaining > 0 ? kShowingLead + items.mid(separatorLength, remaining) : CString();
     updateDescription();
 }
 

@@ -222,6 +222,184 @@ void removeOpenCircleMarkIn(MShape& tree, const MPoint& at)
     }
 }
 
+// --- Points on the commands' graphs --------------------------------------------------
+
+// Two commands that reach one point along different routes of arithmetic
+// give it coordinates a few roundings apart; a curve that misses the point
+// by a width any print could show misses it by more than this, in twips.
+constexpr double kOnGraphReach = 0.05;
+
+// The phrase MGeometryGraph::addOpenCircle gives the plane's description.
+constexpr const char* kOpenCirclePhrase = "an open circle at ";
+
+// How far one twip reaches along each axis, in graph units.
+struct Twip
+{
+    double x;
+    double y;
+};
+
+Twip twipOf(const MGeometryGraph& plane)
+{
+    return {1.0 / std::abs(plane.xToDrawingUnits(1.0) - plane.xToDrawingUnits(0.0)),
+            1.0 / std::abs(plane.yToDrawingUnits(1.0) - plane.yToDrawingUnits(0.0))};
+}
+
+MPoint graphPointOf(const MGeometryGraph& plane, MPoint drawingPoint)
+{
+    plane.pointToGraphUnits(drawingPoint);
+    return drawingPoint;
+}
+
+// One curve a relation is traced as: one coordinate as an expression of the
+// other.
+struct AxisCurve
+{
+    MExpression value;
+    bool ofX = true;
+};
+
+bool curveHas(const AxisCurve& curve, const MPoint& at, const Twip& twip)
+{
+    const double along = curve.ofX ? at.x : at.y;
+    const double wanted = curve.ofX ? at.y : at.x;
+    const double reach = kOnGraphReach * (curve.ofX ? twip.y : twip.x);
+    double value = 0.0;
+    return curve.value.evaluate(&value, curve.value.soleVariableOr('x'), along) && std::isfinite(value)
+        && std::abs(value - wanted) <= reach;
+}
+
+bool letterAlone(const MExpression& side, char lower)
+{
+    const char letter = side.soleVariable();
+    return side.isSimpleVariable(false, false) && (letter == lower || letter == lower - 'a' + 'A');
+}
+
+bool namesLetter(const MExpression& side, char lower)
+{
+    return side.containsVariable(lower) || side.containsVariable(char(lower - 'a' + 'A'));
+}
+
+// The letter's value where the equation's gathered sides isolate it.
+std::optional<MExpression> isolatedLetterValue(const MExpression& gathered, char letter)
+{
+    MEquation solved;
+    if (!MEquation::isolateInGathered(gathered, letter, solved, MExpression::CommandSimplify)
+        || !solved.left.isSimpleVariable(false, false) || solved.left.soleVariable() != letter)
+        return std::nullopt;
+    return solved.right;
+}
+
+// The curves the plane traces for typed mathematics, read as graphRelation
+// reads it: an expression or an equation with y (or x) alone on one side is
+// one curve; any other equation it draws is a line, which is a curve of x
+// and, steep or upright, one of y. Points, figures and inequalities have
+// none.
+std::vector<AxisCurve> curvesOfRelation(const MMathObject& typed)
+{
+    std::vector<AxisCurve> curves;
+    if (typed.kind() == MathExpression) {
+        if (const MExpression* expression = typed.expressionPayload()) {
+            const bool ofY = expression->variableCount(kSkipE, kSkipPi) == 1 && expression->soleVariable() == 'y';
+            curves.push_back({*expression, !ofY});
+        }
+    } else if (const MEquation* equation = typed.kind() == MathEquation ? typed.payloadAs<MEquation>() : nullptr) {
+        if (letterAlone(equation->left, 'y') && !namesLetter(equation->right, 'y')) {
+            curves.push_back({equation->right, true});
+        } else if (letterAlone(equation->left, 'x') && !namesLetter(equation->right, 'x')) {
+            curves.push_back({equation->right, false});
+        } else {
+            MEquation line(*equation);
+            line.substitute('X', MExpression("x"), false);
+            line.substitute('Y', MExpression("y"), false);
+            const MExpression gathered = line.gatheredSides();
+            if (std::optional<MExpression> y = isolatedLetterValue(gathered, 'y'))
+                curves.push_back({*y, true});
+            if (std::optional<MExpression> x = isolatedLetterValue(gathered, 'x'))
+                curves.push_back({*x, false});
+        }
+    }
+    return curves;
+}
+
+// The letter the pieces are written in, which runs along the x axis; x
+// when they name none.
+char pieceLetter(const MPiecewiseFunction& function)
+{
+    for (int i = 0; i < function.pieceCount(); ++i) {
+        if (function.piece(i).variableCount(kSkipE, kSkipPi) == 1)
+            return function.piece(i).soleVariable();
+    }
+    return 'x';
+}
+
+// Whether some piece whose condition holds at the point's x takes its y
+// there: every piece is drawn over its condition, so where two conditions
+// overlap both curves are on the graph.
+bool piecewiseHas(const MPiecewiseFunction& function, const MPoint& at, const Twip& twip)
+{
+    const MExpression variable{CString(pieceLetter(function))};
+    for (int i = 0; i < function.pieceCount(); ++i) {
+        MPiecewiseFunction piece;
+        piece.addPiece(function.piece(i), function.condition(i));
+        MExpression value;
+        double y = 0.0;
+        if (piece.evaluateAt(MExpression(at.x), variable, value) && value.evaluate(&y) && std::isfinite(y)
+            && std::abs(y - at.y) <= kOnGraphReach * twip.y)
+            return true;
+    }
+    return false;
+}
+
+// A command's graph as the plane keeps it. It leaves out the points the
+// command circles open itself: beside a hole, or at a point a rounding off
+// a domain's end, the arithmetic may still find a value.
+MGeometryGraph::GraphTest commandGraph(std::function<bool(const MPoint&, const Twip&)> has,
+                                       std::vector<MPoint> openEnds, const Twip& twip)
+{
+    return [has = std::move(has), openEnds = std::move(openEnds), twip](const MPoint& at) {
+        const bool leftOpen = std::any_of(openEnds.begin(), openEnds.end(), [&](const MPoint& end) {
+            return std::abs(end.x - at.x) <= kSamePointReach * twip.x
+                && std::abs(end.y - at.y) <= kSamePointReach * twip.y;
+        });
+        return !leftOpen && has(at, twip);
+    };
+}
+
+// Takes every open circle at a point (in drawing units) off the plane,
+// wherever it stands (a piece's end of its own, a relation's hole among its
+// marks), and the phrase that named it: the point is on the graph.
+void clearOpenCirclesAt(MGeometryGraph& plane, const MPoint& at)
+{
+    removeOpenCircleMarksAt(plane, at);
+    removeOpenCircleMarkIn(plane, at);
+    plane.removeFromShowing(kOpenCirclePhrase + MGeometryGraph::formatGraphPoint(graphPointOf(plane, at)));
+}
+
+// The centres of the open circles among the plane's children from `first`
+// on, at any depth, in drawing units.
+std::vector<MPoint> openCircleCentres(const MShape& plane, int first = 0)
+{
+    std::vector<const MPointElement*> discs;
+    for (int i = first; i < plane.elementCount(); ++i) {
+        if (const auto* shape = dynamic_cast<const MShape*>(plane.elementAt(i)))
+            collectMarks(*shape, nullptr, &discs);
+    }
+    std::vector<MPoint> centres;
+    for (const MPointElement* disc : discs)
+        centres.push_back(disc->position());
+    return centres;
+}
+
+// Clears the open circles of the plane that lie on the graph.
+void clearOpenCirclesOn(MGeometryGraph& plane, const MGeometryGraph::GraphTest& liesOnGraph)
+{
+    for (const MPoint& at : openCircleCentres(plane)) {
+        if (liesOnGraph(graphPointOf(plane, at)))
+            clearOpenCirclesAt(plane, at);
+    }
+}
+
 // --- Piecewise drawing -----------------------------------------------------------------
 
 // Draws the function on a copy of the plane, so that its description goes
@@ -230,12 +408,14 @@ void removeOpenCircleMarkIn(MShape& tree, const MPoint& at)
 // asymptote or an end point another command put there) is dropped. A leaf
 // drawn otherwise stays: a dashed asymptote on a grid line is no grid line.
 //
-// An open end is settled against the marks of the other commands at its
-// point. Where a dot stands, the point is on the graph: the circle gives
-// way to that dot, drawn again over the new curve. Where an open circle
-// stands, the new circle takes its place, so that the new curve runs under
-// it and not through its middle. A dot of the new drawing takes the place
-// of an open circle the same way.
+// An open end is settled against the other commands at its point. Where a
+// dot stands, the point is on the graph: the circle gives way to that dot,
+// drawn again over the new curve. Where another command's curve runs
+// through the point, the circle gives way to that curve, which shows
+// unbroken. Where an open circle stands, the new circle takes its place, so
+// that the new curve runs under it and not through its middle. A dot of the
+// new drawing takes the place of an open circle the same way, and so does
+// the new curve where it runs through one.
 void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int color, double thickness)
 {
     function.setDisplayOption(argumentAngleCode(plane));
@@ -253,6 +433,7 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
     collectMarkDots(plane, planeDots);
     std::vector<std::unique_ptr<MGeometryElement>> openCircles;
     std::vector<std::unique_ptr<MPointElement>> dotsOnTop;
+    std::vector<MPoint> openEnds;
     for (int i = 0; i < copy.elementCount();) {
         const std::optional<MPoint> centre = openCircleMarkCentre(*copy.elementAt(i));
         if (!centre) {
@@ -260,15 +441,21 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
             continue;
         }
         std::unique_ptr<MGeometryElement> circle(copy.removeElement(copy.elementAt(i)));
+        const MPoint end = graphPointOf(plane, *centre);
+        openEnds.push_back(end);
         if (const MPointElement* dot = markDotAt(planeDots, *centre))
             dotsOnTop.push_back(std::make_unique<MPointElement>(*dot));
-        else
+        else if (!plane.commandGraphsHave(end))
             openCircles.push_back(std::move(circle));
     }
     std::vector<const MPointElement*> newDots;
     collectMarkDots(copy, newDots);
     for (const MPointElement* dot : newDots)
-        removeOpenCircleMarksAt(plane, dot->position());
+        clearOpenCirclesAt(plane, dot->position());
+    const MGeometryGraph::GraphTest liesOnGraph = commandGraph(
+        [function](const MPoint& at, const Twip& twip) { return piecewiseHas(function, at, twip); },
+        std::move(openEnds), twipOf(plane));
+    clearOpenCirclesOn(plane, liesOnGraph);
 
     copy.removeLeavesOf(plane, MShape::MatchBy::FigureAndLook);
     // A command that draws nothing new (the same command again) changes
@@ -295,6 +482,7 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
         else
             plane.addElement(child);
     }
+    plane.addCommandGraph(liesOnGraph);
 }
 
 // The typed text as a function of one variable for shading between: an
@@ -343,6 +531,54 @@ bool readShadeSide(const CString& text, const char* kindMessage, const char* too
     return true;
 }
 
+// Settles a relation's marks against the other commands' once it is drawn
+// (its children from `earlier` on). A point it plots where a piece ends
+// open is on the graph: its dot replaces the circle rather than sitting
+// inside its ring. So is a hole or open end it circles where an earlier
+// command put a dot (the circle gives way, and the dot is drawn again over
+// the new curve) or where an earlier curve runs through (the circle gives
+// way to that curve). Its own curve clears the circles it runs through.
+void settleRelationMarks(MGeometryGraph& plane, const MMathObject& typed, const MShape& drawn, int earlier,
+                         const std::vector<const MPointElement*>& earlierDots)
+{
+    std::vector<const MPointElement*> dots;
+    collectMarkDots(drawn, dots);
+    std::vector<MPoint> dotPositions;
+    for (const MPointElement* dot : dots)
+        dotPositions.push_back(dot->position());
+    for (const MPoint& at : dotPositions)
+        clearOpenCirclesAt(plane, at);
+
+    const std::vector<MPoint> ownCircles = openCircleCentres(plane, earlier);
+    std::vector<MPoint> openEnds;
+    for (const MPoint& at : ownCircles) {
+        const MPoint end = graphPointOf(plane, at);
+        openEnds.push_back(end);
+        if (const MPointElement* dot = markDotAt(earlierDots, at)) {
+            // Copied first: the clearing deletes marks at the point.
+            const MPointElement again(*dot);
+            clearOpenCirclesAt(plane, at);
+            plane.addElement(new MPointElement(again));
+        } else if (plane.commandGraphsHave(end)) {
+            clearOpenCirclesAt(plane, at);
+        }
+    }
+
+    std::vector<AxisCurve> curves = curvesOfRelation(typed);
+    if (curves.empty())
+        return;
+    for (AxisCurve& curve : curves)
+        curve.value.setDisplayCodeTree(axisAngleCode(plane, curve.ofX));
+    const MGeometryGraph::GraphTest liesOnGraph = commandGraph(
+        [curves](const MPoint& at, const Twip& twip) {
+            return std::any_of(curves.begin(), curves.end(),
+                               [&](const AxisCurve& curve) { return curveHas(curve, at, twip); });
+        },
+        std::move(openEnds), twipOf(plane));
+    clearOpenCirclesOn(plane, liesOnGraph);
+    plane.addCommandGraph(liesOnGraph);
+}
+
 } // namespace
 
 namespace MGraphCommands {
@@ -371,33 +607,7 @@ MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double
     MShape* drawn = plane.graphRelation(typed, color, thickness);
     if (drawn) {
         drawn->setName(name);
-        // A point plotted where a piece ends open is on the graph: its dot
-        // replaces the circle rather than sitting inside its ring.
-        std::vector<const MPointElement*> dots;
-        collectMarkDots(*drawn, dots);
-        for (const MPointElement* dot : dots)
-            removeOpenCircleMarksAt(plane, dot->position());
-        // So is a hole the relation circles (among the marks it adds beside
-        // its curve) where an earlier command put a dot: the circle gives
-        // way, and the dot is drawn again over the new curve.
-        std::vector<MShape*> added;
-        for (int i = earlier; i < plane.elementCount(); ++i) {
-            if (auto* shape = dynamic_cast<MShape*>(plane.elementAt(i)))
-                added.push_back(shape);
-        }
-        for (MShape* shape : added) {
-            std::vector<const MPointElement*> discs;
-            collectMarks(*shape, nullptr, &discs);
-            std::vector<MPoint> centres;
-            for (const MPointElement* disc : discs)
-                centres.push_back(disc->position());
-            for (const MPoint& at : centres) {
-                if (const MPointElement* dot = markDotAt(earlierDots, at)) {
-                    removeOpenCircleMarkIn(*shape, at);
-                    plane.addElement(new MPointElement(*dot));
-                }
-            }
-        }
+        settleRelationMarks(plane, typed, *drawn, earlier, earlierDots);
     }
     return drawn;
 }

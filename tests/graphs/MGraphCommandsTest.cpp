@@ -432,6 +432,28 @@ void collectMarksAt(const MShape& shape, const MPoint& at, MarksAtPoint& marks)
     }
 }
 
+// The plane after the commands, separated by semicolons, each in the other
+// of two colours than the one before when the colours differ.
+std::unique_ptr<MGeometryGraph> planeAfter(const char* commandList, bool coloursDiffer)
+{
+    auto plane = commandPlane();
+    std::istringstream commands(commandList);
+    int colour = kCommandColor;
+    for (std::string command; std::getline(commands, command, ';');) {
+        CString error;
+        MGraphCommands::runUserCommand(*plane, CString(command.c_str()), colour, 1.0, CString(), error);
+        EXPECT_EQ(error, CString()) << command;
+        if (coloursDiffer)
+            colour = colour == kCommandColor ? 0xCC0000 : kCommandColor;
+    }
+    return plane;
+}
+
+bool describesOpenCircleAt(const MGeometryGraph& plane, const MPoint& at)
+{
+    return plane.showingText().find("an open circle at " + MGeometryGraph::formatGraphPoint(at)) >= 0;
+}
+
 // A dot and an open circle on one point: the point is on the graph, and
 // shows as a dot over every curve ending there, whichever command came
 // first. Where every end there is open, one open circle shows, drawn over
@@ -462,16 +484,7 @@ TEST(MGraphCommandsTest, APointOnTheGraphIsADotInEitherOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.commands << (c.coloursDiffer ? " in two colours" : ""));
-        auto plane = commandPlane();
-        std::istringstream commands(c.commands);
-        int colour = kCommandColor;
-        for (std::string command; std::getline(commands, command, ';');) {
-            CString error;
-            MGraphCommands::runUserCommand(*plane, CString(command.c_str()), colour, 1.0, CString(), error);
-            EXPECT_EQ(error, CString()) << command;
-            if (c.coloursDiffer)
-                colour = colour == kCommandColor ? 0xCC0000 : kCommandColor;
-        }
+        const std::unique_ptr<MGeometryGraph> plane = planeAfter(c.commands, c.coloursDiffer);
         MarksAtPoint marks;
         collectMarksAt(*plane, plane->drawingPointOf(c.at), marks);
         EXPECT_GT(marks.count(MarksAtPoint::Stroke), 0) << "the curves end at the point";
@@ -480,11 +493,63 @@ TEST(MGraphCommandsTest, APointOnTheGraphIsADotInEitherOrder)
             EXPECT_EQ(marks.count(MarksAtPoint::Ring), 0);
             EXPECT_EQ(marks.count(MarksAtPoint::Disc), 0);
             EXPECT_FALSE(marks.strokeAfterLast(MarksAtPoint::Dot)) << "the dot is drawn over the curves";
+            EXPECT_FALSE(describesOpenCircleAt(*plane, c.at)) << plane->showingText().c_str();
         } else {
             EXPECT_EQ(marks.count(MarksAtPoint::Dot), 0);
             EXPECT_EQ(marks.count(MarksAtPoint::Ring), 1);
             EXPECT_EQ(marks.count(MarksAtPoint::Disc), 1);
             EXPECT_FALSE(marks.strokeAfterLast(MarksAtPoint::Disc)) << "no curve runs through the circle";
+        }
+    }
+}
+
+// A piece's open end, or a relation's hole, where another command's curve
+// runs through is on the graph: no circle cuts a gap in that curve or sits
+// on it, whichever command came first, and the description names none. An
+// end that the curve misses, if only by a hundredth, or that its piece's
+// condition leaves out, keeps its circle.
+TEST(MGraphCommandsTest, AnOpenEndOnAnotherCommandsCurveLeavesThatCurveUnbroken)
+{
+    struct Case
+    {
+        const char* commands;
+        bool coloursDiffer;
+        MPoint at;
+        bool onGraph;
+    };
+    const Case cases[] = {
+        {"y = x + 1; function(x^2 + 1, x > 1)", false, MPoint(1, 2), true},
+        {"y = x + 1; function(x^2 + 1, x > 1)", true, MPoint(1, 2), true},
+        {"function(x^2 + 1, x > 1); y = x + 1", false, MPoint(1, 2), true},
+        {"function(x^2 + 1, x > 1); y = x + 1", true, MPoint(1, 2), true},
+        {"x = y - 1; function(x^2 + 1, x > 1)", true, MPoint(1, 2), true},
+        {"function(x^2 + 1, x > 1); 2y - 2x = 2", false, MPoint(1, 2), true},
+        {"function(x + 1, x < 3); function(x^2 + 1, x > 1)", true, MPoint(1, 2), true},
+        {"function(x^2 + 1, x > 1); function(x + 1, x < 3)", false, MPoint(1, 2), true},
+        {"function(x + 1, x < 0); function(x^2 + 1, x > 1); y = x + 1", true, MPoint(0, 1), true},
+        {"function(x + 1, x < 0); function(x^2 + 1, x > 1); y = x + 1", true, MPoint(1, 2), true},
+        {"piecewise [x^2 + 1] if [x > 1], [-x] if [x < -2]; y = x + 1", true, MPoint(1, 2), true},
+        {"y = x + 1; piecewise [x^2 + 1] if [x > 1], [-x] if [x < -2]", false, MPoint(1, 2), true},
+        {"y = x + 1; y = (x^2 - 1)/(x - 1)", true, MPoint(1, 2), true},
+        {"y = (x^2 - 1)/(x - 1); function(x + 1, x <= 3)", false, MPoint(1, 2), true},
+        {"y = x + 1.01; function(x^2 + 1, x > 1)", false, MPoint(1, 2), false},
+        {"function(x^2 + 1, x > 1); y = x + 1.01", true, MPoint(1, 2), false},
+        {"y = x + 1.01; y = (x^2 - 1)/(x - 1)", false, MPoint(1, 2), false},
+        {"function(x + 1, x < 1); function(x^2 + 1, x > 1)", true, MPoint(1, 2), false},
+        {"y = (x^2 - 1)/(x - 1); function(x^2 + 1, x > 1)", false, MPoint(1, 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.commands << (c.coloursDiffer ? " in two colours" : "") << " at ("
+                                          << c.at.x << ", " << c.at.y << ")");
+        const std::unique_ptr<MGeometryGraph> plane = planeAfter(c.commands, c.coloursDiffer);
+        MarksAtPoint marks;
+        collectMarksAt(*plane, plane->drawingPointOf(c.at), marks);
+        EXPECT_GT(marks.count(MarksAtPoint::Stroke), 0) << "the curves reach the point";
+        EXPECT_EQ(marks.count(MarksAtPoint::Dot), 0);
+        EXPECT_EQ(marks.count(MarksAtPoint::Ring), c.onGraph ? 0 : 1);
+        EXPECT_EQ(marks.count(MarksAtPoint::Disc), c.onGraph ? 0 : 1);
+        if (c.onGraph) {
+            EXPECT_FALSE(describesOpenCircleAt(*plane, c.at)) << plane->showingText().c_str();
         }
     }
 }
