@@ -6,15 +6,19 @@ seeds, in families: rational functions (factored and expanded, integer and
 decimal coefficients, holes, even poles, poles closer than a sample step),
 logarithms, roots and negative powers, e^(1/(x - a)) and its products,
 steps (sign-like quotients, floors, logistic steps), trigonometric
-functions and quotients, inverse-trigonometric compositions, and sums of
-two of these. Each is built as a small tree that writes the typed text and
+functions and quotients, inverse-trigonometric compositions, sums of
+two of these, poles of order three to five, floors of falling and of curved
+arguments and floors times or plus a polynomial, logarithms of products and
+quotients and products with logarithms, trigonometric functions of curved
+arguments, steep continuous curves, functions of angles on an axis in
+degrees, and a few cases written out that have been drawn wrong before. Each is built as a small tree that writes the typed text and
 evaluates itself with mpmath, and it knows the places where it may break:
 the zeros of its denominators and arguments, its steps and the ends of its
 domain. mpmath tells at each place, from values ever closer on either
 side, whether it is a pole, a hole, a step or an end.
 
 Each function is plotted by
-`PROBE plane-function TEXT - --window XMIN XMAX YMIN YMAX [--units 3 1] --points`
+`PROBE plane-function TEXT - --window XMIN XMAX YMIN YMAX [--units 2|3 1] --points`
 and its output must show what a teacher would draw:
 
   off-curve    every vertex is on the function (an end on the top or bottom
@@ -34,7 +38,24 @@ and its output must show what a teacher would draw:
   missing      every stretch between breaks where the function passes
                through the window has a vertex;
   step-mark    each side of a step marked as a floor's: a dot where the
-               function takes that side's value, an open circle where not.
+               function takes that side's value, an open circle where not;
+  wrong-mark   every dot where the function takes that value (a step's side
+               it takes, an isolated point, an end of its domain it
+               includes), every open circle at a hole or at a step's side
+               or an end it does not take;
+  double-mark  no two marks at one place;
+  no-arrow     an arrowhead at every end where the function leaves the
+               window;
+  chord        the stroke between two vertices stays within 15 twips of the
+               function;
+  cut-short    every piece runs to the window's edge, a break or a mark,
+               and wherever the function passes inside the window a piece
+               is drawn;
+  edge-height  an end on the window's edge stands where the function meets
+               that edge, within 2 twips.
+
+random_curves_selftest.py runs the check on drawings spoiled one way at a
+time, each of which it must fail.
 
 Usage (standalone):
   random_curves.py PROBE [--family F] [--kind K] [--verbose] [--count N]
@@ -42,6 +63,7 @@ In the outside checks it is run by run_all.py as a module of CHECKS.
 """
 
 import argparse
+import bisect
 import math
 import multiprocessing
 import os
@@ -64,12 +86,48 @@ WINDOWS = {
     "edge-pole": (-3, 5, -10, 10),  # the function gets a pole at x = -3
 }
 WINDOW_ORDER = list(WINDOWS)
+# Windows for angles in degrees.
+DEGREE_WINDOWS = {
+    "turn": (-360, 360, -3, 3),
+    "two-turns": (-720, 720, -10, 10),
+    "half-turn": (-180, 180, -10, 10),
+    "positive": (0, 360, -5, 5),
+}
+WINDOWS.update(DEGREE_WINDOWS)
 
-FAMILIES = ["rational", "log", "root", "exp", "step", "trig", "invtrig", "sum"]
+FAMILIES = ["rational", "log", "root", "exp", "step", "trig", "invtrig", "sum", "pole3", "floor2", "logprod",
+            "trig2", "steep", "degree", "fixed"]
 KINDS = ["syntax", "off-curve", "across", "asymptote", "hole", "mark-at-pole", "branch-end", "arrow",
-         "missing", "step-mark", "internal"]
-# Cases per family in the fixed sample; a longer run scales it.
-CI_COUNT = 60
+         "missing", "step-mark", "wrong-mark", "double-mark", "no-arrow", "chord", "cut-short", "edge-height",
+         "internal"]
+# The probe's plane is 5760 twips (four inches) each way, with no equal
+# scale (tools/zpc-probe/PlaneCommands.cpp): a unit of x is 5760 / width
+# twips, a unit of y 5760 / height.
+PLOT_TWIPS = 5760.0
+# How far, in twips, the stroke between two vertices may stand from the
+# curve, within the curve's 20-twip pen (kCurveWidth): the tracer samples
+# 14 twips apart, and where the curve turns sharply between two samples
+# (the knee beside a pole) the stroke cuts the corner by up to that much;
+# a long run whose points turn by less than half a degree, which the
+# tracer drops, stands up to some 13 twips off.
+CHORD_TWIPS = 15.0
+# An end on the window's edge stands where f meets that edge, within this:
+# the tracer finds the crossing between two samples, a rounding off it.
+EDGE_TWIPS = 2.0
+# A vertex this near the curve, in twips, is on it: beside a hole that
+# 1/ln|x| dives into, or a domain's end, the last double before the place
+# reads a value far from the limit, a millionth of a twip away from it.
+VERTEX_TWIPS = 1.0
+# Marks at one place, and a mark at the place it stands for, within this:
+# the probe's places are roundings of doubles, a millionth of a twip off.
+MARK_TWIPS = 0.05
+# The open circle's radius (kOpenRingRadius), and half the curve's pen: a
+# curve that stops this near a mark's centre runs into its ring.
+RING_TWIPS = 40.0
+PEN_HALF_TWIPS = 10.0
+# Distinct cases per family in the fixed sample (the fixed family has its
+# own); a longer run scales it.
+CI_COUNT = 78
 BASE_SEED = 142000
 MESSAGES_PER_CASE = 4
 
@@ -198,6 +256,8 @@ class Node:
             return mpmath.exp(v)
         if op == "floor":
             return mpmath.floor(v)
+        if self.value == "deg":
+            v = v * mp.pi / 180
         if op in ("sin", "cos", "tan"):
             return getattr(mpmath, op)(v)
         if op == "sec":
@@ -265,6 +325,8 @@ class Node:
             return math.exp(v) if v < 700 else math.inf
         if op == "floor":
             return float(math.floor(v))
+        if self.value == "deg":
+            v = v * DEGREE
         if op == "sec":
             return 1 / math.cos(v)
         if op == "csc":
@@ -274,6 +336,77 @@ class Node:
         if op in ("asin", "acos"):
             return None if abs(v) > 1 else getattr(math, op)(v)
         return getattr(math, op)(v)
+
+
+    def fast(self):
+        """The value in doubles as one compiled function, for the checks that
+        sample the curve by the thousand; None where it has no value."""
+        if getattr(self, "_fast", None) is None:
+            body = eval("lambda x: " + self._src(), FAST_NAMES)  # noqa: S307 - our own text
+
+            def value(x):
+                try:
+                    v = body(x)
+                except (ZeroDivisionError, ValueError, OverflowError):
+                    return None
+                return v if v == v else None
+
+            self._fast = value
+        return self._fast
+
+    def _src(self):
+        op = self.op
+        if op == "c":
+            return repr(float(self.value))
+        if op == "x":
+            return "x"
+        if op == "poly":
+            out = repr(float(self.value[0]))
+            for c in self.value[1:]:
+                out = "(%s*x+%r)" % (out, float(c))
+            return out
+        a = [n._src() for n in self.args]
+        if op in ("+", "-", "*", "/"):
+            return "(%s%s%s)" % (a[0], op, a[1])
+        if op == "neg":
+            return "(-%s)" % a[0]
+        if op == "pow":
+            q = Fraction(self.value)
+            return "_pow(%s,%d,%d)" % (a[0], q.numerator, q.denominator)
+        if op == "floor":
+            return "float(floor(%s))" % a[0]
+        v = ("(%s*%r)" % (a[0], DEGREE)) if self.value == "deg" else a[0]
+        if op == "sec":
+            return "(1/cos(%s))" % v
+        if op == "csc":
+            return "(1/sin(%s))" % v
+        if op == "cot":
+            return "_cot(%s)" % v
+        if op == "ln":
+            return "log(%s)" % v
+        if op == "exp":
+            return "_exp(%s)" % v
+        return "%s(%s)" % (op, v)
+
+
+DEGREE = math.pi / 180
+
+
+def _fast_pow(v, p, q):
+    if v < 0:
+        if q % 2 == 0:
+            raise ValueError
+        r = (-v) ** (p / q)
+        return -r if p % 2 else r
+    if v == 0 and p < 0:
+        raise ZeroDivisionError
+    return v ** (p / q)
+
+
+FAST_NAMES = {"_pow": _fast_pow, "floor": math.floor, "sin": math.sin, "cos": math.cos, "tan": math.tan,
+              "_cot": lambda v: math.cos(v) / math.sin(v), "log": math.log, "sqrt": math.sqrt, "abs": abs,
+              "_exp": lambda v: math.exp(v) if v < 700 else math.inf, "asin": math.asin, "acos": math.acos,
+              "atan": math.atan, "__builtins__": {"float": float}}
 
 
 def poly_text(coeffs):
@@ -317,8 +450,8 @@ def div(a, b):
     return Node("/", a, b)
 
 
-def fn(name, a):
-    return Node(name, a)
+def fn(name, a, degrees=False):
+    return Node(name, a, value="deg" if degrees else None)
 
 
 def powq(a, q):
@@ -707,23 +840,270 @@ def gen_invtrig(rng, window, forced):
     return node, specials, 3
 
 
+def nice_at_least(v):
+    """The first of 1, 2, 4, 5, 8, 10, 20... (and their fractions) not below v."""
+    for e in range(-3, 8):
+        for m in (1, 2, 4, 5, 8):
+            c = Fraction(m) * Fraction(10) ** e
+            if c >= v:
+                return c
+    return Fraction(10) ** 8
+
+
+def gen_pole3(rng, window, forced):
+    """Poles of order 3 to 5, odd ones changing sign and even ones not."""
+    a = forced if forced is not None else place(rng, window)
+    n = rng.choice([3, 4, 5])
+    den = powq(lin(a), n)
+    kind = rng.choice(["plain", "numer", "shifted"])
+    if kind == "plain":
+        node = div(C(rng.choice([1, 1, 2, -1, 5])), den)
+    elif kind == "numer":
+        node = div(lin(place(rng, window, 0.0)), den)
+    else:
+        node = add(div(C(rng.choice([1, -2, 3])), den), C(rng.randint(-4, 4) or 2))
+    return node, [Special(a, "undef")], 1
+
+
+def linear_floor_steps(scale, offset, window, hint_rising):
+    """x where x/scale + offset is a whole number."""
+    xmin, xmax = window[0], window[1]
+    ends = sorted((Fraction(xmin) / scale + offset, Fraction(xmax) / scale + offset))
+    rising = scale > 0
+    hint = hint_rising if rising else ("left" if hint_rising == "right" else "right")
+    return [Special(scale * (n - offset), hint) for n in range(math.floor(ends[0]) - 1, math.ceil(ends[1]) + 2)]
+
+
+def gen_floor2(rng, window, forced):
+    """Floors of falling and of curved arguments, and floors times or plus
+    a polynomial: steps whose sides are no longer level."""
+    xmin, xmax = window[0], window[1]
+    w = xmax - xmin
+    lim = max(abs(xmin), abs(xmax))
+    step = step_of(window)
+    kind = rng.choice(["falling", "curved", "times", "plus"])
+    m = nice_at_least(max(w / 24, 8 * step))
+    c = dec(rng, -1, 1, 1)
+    if kind == "curved":
+        # floor(x^2/c): steps at +-sqrt(c n), at least eight samples apart
+        # and at most some forty of them.
+        c2 = nice_at_least(max(16 * lim * step, lim * lim / 40))
+        node = fn("floor", div(powq(X, 2), C(c2)))
+        specials = []
+        for n in range(1, int(lim * lim / c2) + 2):
+            r = mpmath.sqrt(M(c2 * n))
+            specials += [Special(r, "right"), Special(-r, "left")]
+        if rng.random() < 0.5:
+            node = sub(node, C(rng.choice([Fraction(1, 2), 3, 1])))
+        return node, specials, 1
+    if kind == "falling":
+        # floor(-x/m + c) - d: the value at a step is the left side's
+        g = add(div(Node("neg", X), C(m)), C(c)) if c >= 0 else sub(div(Node("neg", X), C(m)), C(-c))
+        if m == 1 and c == 0:
+            g = Node("neg", X)
+        node = sub(fn("floor", g), C(rng.choice([Fraction(1, 2), 1, 2])))
+        return node, linear_floor_steps(-m, c, window, "right"), 1
+    g = div(X, C(m)) if m != 1 else X
+    specials = linear_floor_steps(m, Fraction(0), window, "right")
+    if kind == "times":
+        # (x - b) floor(x/m): a step of height zero where x = b
+        b = rng.choice([Fraction(0), Fraction(0), place(rng, window, 0.2)])
+        node = mul(lin(b), fn("floor", g))
+        return node, specials, 1
+    node = add(fn("floor", g), div(X, C(rng.choice([1, 2, 4]))) if rng.random() < 0.5 else X)
+    return node, specials, 1
+
+
+def gen_logprod(rng, window, forced):
+    """Logarithms of quotients, and products and quotients with logarithms:
+    poles, and holes where the logarithm's argument is zero."""
+    a = forced if forced is not None else place(rng, window)
+    kinds = ["quotient", "reciprocal", "product"] if forced is not None else \
+        ["quotient", "reciprocal", "product", "product", "times", "times-square", "times-sine", "over"]
+    kind = rng.choice(kinds)
+    ln_a = fn("ln", fn("abs", lin(a)))
+    if kind == "product":
+        # ln|(x - a)(x - b)|, or without the bars no values between a and b
+        b = place(rng, window)
+        if b == a:
+            b += 1
+        inner = mul(lin(a), lin(b))
+        if rng.random() < 0.5:
+            inner = fn("abs", inner)
+        return fn("ln", inner), [Special(a, "undef"), Special(b, "undef")], 1
+    if kind == "quotient":
+        b = place(rng, window)
+        if b == a:
+            b += 1
+        return fn("ln", fn("abs", div(lin(a), lin(b)))), [Special(a, "undef"), Special(b, "undef")], 1
+    if kind == "reciprocal":
+        node = fn("ln", fn("abs", div(C(1), lin(a))))
+        if rng.random() < 0.4:
+            node = mul(C(rng.choice([2, -1, Fraction(1, 2)])), node)
+        return node, [Special(a, "undef")], 1
+    # Where a product or quotient has no value but one limit from both
+    # sides, that limit is told here: ln|x| tends to its limit too slowly
+    # for the values beside the place to show it (1/ln|x| is -0.018 at 1e-24).
+    hole = Special(a, "undef", value=mpf(0))
+    if kind == "times":
+        return mul(lin(a), ln_a), [hole], 1
+    if kind == "times-square":
+        return mul(powq(lin(a), 2), ln_a), [hole], 1
+    if kind == "times-sine":
+        return mul(fn("sin", lin(a)), ln_a), [hole], 3
+    # 1/ln|x - a|: a hole at a, poles at a +- 1
+    return div(C(rng.choice([1, 1, 2, -1])), ln_a), [hole, Special(M(a) - 1, "undef"), Special(M(a) + 1, "undef")], 1
+
+
+def gen_trig2(rng, window, forced):
+    """Trigonometric functions of curved arguments: sin(x^2/c), tan(x^2/c),
+    and cos(c/(x - a)) with a off the window's left edge."""
+    xmin, xmax = window[0], window[1]
+    lim = max(abs(xmin), abs(xmax))
+    step = step_of(window)
+    kind = rng.choice(["sin-square", "cos-square", "tan-square", "cos-reciprocal"])
+    if kind in ("sin-square", "cos-square"):
+        # a period of at least twenty samples at the far edge
+        c = nice_at_least(20 * lim * step / math.pi)
+        node = fn(kind[:3], div(powq(X, 2), C(c)) if c != 1 else powq(X, 2))
+        if rng.random() < 0.4:
+            node = mul(C(rng.choice([2, 3, Fraction(1, 2)])), node)
+        return node, [], 3
+    if kind == "tan-square":
+        # poles at +-sqrt(c (pi/2 + k pi)), at least ten samples apart
+        c = nice_at_least(max(20 * lim * step / math.pi, lim * lim / 60))
+        node = fn("tan", div(powq(X, 2), C(c)) if c != 1 else powq(X, 2))
+        specials = []
+        k = 0
+        while True:
+            r = mpmath.sqrt(M(c) * (mp.pi / 2 + k * mp.pi))
+            if r > lim + 1:
+                break
+            specials += [Special(r, "undef"), Special(-r, "undef")]
+            k += 1
+        return node, specials, 3
+    # cos(c/(x - a)): the pole off the window, the period near the left
+    # edge some twenty samples
+    d = Fraction(max(1, round(Fraction(xmax - xmin) / 10)))
+    a = Fraction(0) if xmin > 0 else Fraction(xmin) - d
+    near = float(xmin - a)
+    top = max(1.0, 2 * math.pi * near * near / (20 * step))
+    c = dec(rng, top / 4, top, 0)
+    node = fn("cos", div(C(c), lin(a)))
+    return node, [], 3
+
+
+def gen_steep(rng, window, forced):
+    """Continuous curves that rise steeply or sharply between flat tails:
+    logistic steps, high odd powers, tanh-like and arctangent steps."""
+    xmin, xmax = window[0], window[1]
+    a = place(rng, window, 0.15)
+    s = rng.choice([10, 20, 40, 100])
+    kind = rng.choice(["logistic", "power", "tanh", "atan"])
+    if kind == "logistic":
+        node = div(C(rng.choice([1, 2, 5])), add(C(1), Node("exp", Node("neg", mul(C(s), lin(a))))))
+    elif kind == "power":
+        n = rng.choice([5, 7, 9])
+        lim = max(abs(xmin), abs(xmax))
+        node = div(powq(lin(a), n), C(nice_at_least(Fraction(lim) ** n / 1000)))
+    elif kind == "tanh":
+        node = sub(div(C(2), add(C(1), Node("exp", Node("neg", mul(C(2 * s), lin(a)))))), C(1))
+    else:
+        # an axis of plain units reads angles, atan's too, in degrees
+        return fn("atan", mul(C(s), lin(a))), [], 3
+    return node, [], 1
+
+
+def degree_poles(name, b, c, window):
+    """x in degrees where b x + c is a pole of name, c in degrees."""
+    off = {"tan": 90, "sec": 90, "csc": 0, "cot": 0}[name]
+    out = []
+    lo, hi = window[0] - 1, window[1] + 1
+    kmin = math.floor((min(b * lo, b * hi) + c - off) / 180) - 1
+    kmax = math.ceil((max(b * lo, b * hi) + c - off) / 180) + 1
+    for k in range(kmin, kmax + 1):
+        x = Fraction(off + 180 * k - c) / b
+        if lo <= x <= hi:
+            out.append(x)
+    return out
+
+
+def gen_degree(rng, window, forced):
+    """Trigonometric functions on an axis in degrees (and on a plain axis,
+    which reads angles in degrees too)."""
+    name = rng.choice(["sin", "cos", "tan", "sec", "csc", "cot", "sin", "cos"])
+    b = rng.choice([Fraction(1), Fraction(1), Fraction(2), Fraction(1, 2), Fraction(3)])
+    c = rng.choice([0, 0, 30, -45, 90])
+    arg = X if b == 1 else mul(C(b), X)
+    if c:
+        arg = add(arg, C(c)) if c > 0 else sub(arg, C(-c))
+    node = fn(name, arg, degrees=True)
+    if rng.random() < 0.4:
+        node = mul(C(rng.choice([2, 3, -1, Fraction(1, 2)])), node)
+    specials = [] if name in ("sin", "cos") else [Special(p, "undef") for p in degree_poles(name, b, c, window)]
+    return node, specials, rng.choice([2, 2, 1])
+
+
+def fixed_cases():
+    """Cases written out, each a drawing that has gone wrong before."""
+    r8 = mpmath.sqrt(8)
+    logistic = div(C(1), add(C(1), Node("exp", Node("neg", mul(C(40), lin(Fraction(-157, 100)))))))
+    floor_sq = fn("floor", div(powq(X, 2), C(8)))
+    sq_steps = []
+    for n in range(1, 20):
+        sq_steps += [Special(mpmath.sqrt(8 * n), "right"), Special(-mpmath.sqrt(8 * n), "left")]
+    ln_x = fn("ln", fn("abs", X))
+    zero_hole = Special(0, "undef", value=mpf(0))
+    default = (-10, 10, -10, 10)
+    return [
+        (div(C(1), powq(X, 3)), default, [Special(0, "undef")], 1),
+        (div(C(1), powq(lin(2), 3)), default, [Special(2, "undef")], 1),
+        (div(lin(-1), powq(lin(Fraction(1, 2)), 4)), default, [Special(Fraction(1, 2), "undef")], 1),
+        (div(C(1), powq(X, 5)), default, [Special(0, "undef")], 1),
+        (sub(fn("floor", Node("neg", X)), C(Fraction(1, 2))), (-12, 12, -10, 10),
+         linear_floor_steps(Fraction(-1), Fraction(0), (-12, 12), "right"), 1),
+        (floor_sq, (-12, 12, -10, 10), sq_steps, 1),
+        (add(fn("floor", div(X, C(2))), X), default, linear_floor_steps(Fraction(2), Fraction(0), default, "right"), 1),
+        (mul(X, fn("floor", X)), (-3, 3, -5, 5), linear_floor_steps(Fraction(1), Fraction(0), (-3, 3), "right"), 1),
+        (powq(lin(2), Fraction(-1, 3)), (2, 3, -500, 500), [Special(2, "undef")], 1),
+        (div(lin(-3), mul(powq(lin(-3), 2), Node("poly", value=[Fraction(1), Fraction(0), Fraction(-8)]))),
+         (-100, 100, -100, 100), [Special(-3, "undef"), Special(r8, "undef"), Special(-r8, "undef")], 1),
+        (mul(X, ln_x), default, [zero_hole], 1),
+        (mul(powq(X, 2), ln_x), default, [zero_hole], 1),
+        (mul(fn("sin", X), ln_x), default, [zero_hole], 3),
+        (div(C(1), ln_x), (-2, 2, -2, 2), [zero_hole, Special(-1, "undef"), Special(1, "undef")], 1),
+        (fn("ln", fn("abs", div(lin(-1), lin(2)))), default, [Special(-1, "undef"), Special(2, "undef")], 1),
+        (fn("ln", fn("abs", div(C(1), lin(2)))), default, [Special(2, "undef")], 1),
+        (logistic, (-1000, 1000, -2, 2), [], 1),
+        (fn("sin", X, degrees=True), (-360, 360, -2, 2), [], 2),
+        (fn("tan", X, degrees=True), (-360, 360, -10, 10), [Special(90 + 180 * k, "undef") for k in range(-3, 3)], 2),
+    ]
+
+
 GENERATORS = {"rational": gen_rational, "log": gen_log, "root": gen_root, "exp": gen_exp, "step": gen_step,
-              "trig": gen_trig, "invtrig": gen_invtrig}
+              "trig": gen_trig, "invtrig": gen_invtrig, "pole3": gen_pole3, "floor2": gen_floor2,
+              "logprod": gen_logprod, "trig2": gen_trig2, "steep": gen_steep, "degree": gen_degree}
 # Families that can put a pole on the window's left edge.
-EDGE_FAMILIES = {"rational", "log", "root", "exp", "trig", "sum"}
+EDGE_FAMILIES = {"rational", "log", "root", "exp", "trig", "sum", "pole3", "logprod"}
+# The sum family draws its terms from the first families only.
+SUM_TERMS = ["rational", "log", "root", "exp", "step", "trig", "invtrig"]
 
 
 def make_case(family, index, window_name):
     rng = random.Random(BASE_SEED + 1000 * FAMILIES.index(family) + index)
-    window = WINDOWS[window_name]
+    window = WINDOWS.get(window_name)
     forced = edge_pole(window) if window_name == "edge-pole" else None
     if family == "sum":
-        first = rng.choice([f for f in GENERATORS if forced is None or f in EDGE_FAMILIES])
-        second = rng.choice(list(GENERATORS))
+        first = rng.choice([f for f in SUM_TERMS if forced is None or f in EDGE_FAMILIES])
+        second = rng.choice(SUM_TERMS)
         a, sa, ua = GENERATORS[first](rng, window, forced)
         b, sb, ub = GENERATORS[second](rng, window, None)
         node, specials, units = add(a, b), sa + sb, max(ua, ub)
         family_name = "sum"
+    elif family == "fixed":
+        node, window, specials, units = fixed_cases()[index]
+        return {"family": family, "index": index, "window_name": window_name, "window": window, "node": node,
+                "text": node.text(), "specials": specials, "units": units}
     else:
         node, specials, units = GENERATORS[family](rng, window, forced)
     # Fit the window that does not hold y = 0, and stretch for the tall one.
@@ -805,6 +1185,8 @@ def classify(case):
             if sp_.hint != "undef":
                 continue
             kind = "hole"
+            if sp_.value is not None:
+                left = right = ("finite", mpf(sp_.value))
         else:
             kind = "step"
         breaks.append(Break(s, kind, left, right, sp_.hint, sp_.value))
@@ -818,8 +1200,8 @@ def classify(case):
 def run_probe(probe, case):
     w = case["window"]
     args = [probe, "plane-function", case["text"], "-", "--window", *map(str, w)]
-    if case["units"] == 3:
-        args += ["--units", "3", "1"]
+    if case["units"] != 1:
+        args += ["--units", str(case["units"]), "1"]
     args.append("--points")
     env = dict(os.environ)
     env["QT_QPA_PLATFORM"] = "offscreen"
@@ -860,6 +1242,11 @@ class Checker:
         self.poles = [b for b in breaks if b.kind == "pole" and self.in_x(b.xf)]
         self.failures = []
         self.vertices = [p for piece in plotted["pieces"] for p in piece["points"]]
+        self.tx = PLOT_TWIPS / self.W
+        self.ty = PLOT_TWIPS / self.H
+        self.f = self.node.fast()
+        self.break_xs = sorted(b.xf for b in breaks)
+        self._rings = None
 
     def fail(self, kind, detail):
         self.failures.append((kind, detail))
@@ -899,6 +1286,11 @@ class Checker:
     def on_edge(self, p):
         return self.on_top(p) or self.on_bottom(p) or self.on_side(p)
 
+    def far_from_breaks(self, x):
+        i = bisect.bisect_left(self.break_xs, x)
+        near = self.break_xs[max(0, i - 1):i + 1]
+        return all(abs(b - x) * self.tx > 50 for b in near)
+
     def near_break(self, x, kinds, distance):
         return [b for b in self.breaks if b.kind in kinds and abs(b.xf - x) <= distance]
 
@@ -925,6 +1317,12 @@ class Checker:
                     continue
                 if self.near_break(x, ("pole", "step", "isolated"), self.rounding(x)):
                     continue
+                # Away from the breaks, where no digits cancel, a double that
+                # agrees to a billionth stands for mpmath's value.
+                fv = self.f(x)
+                if fv is not None and abs(fv - y) <= 1e-9 * max(1.0, abs(fv)) and not self.on_edge(p) \
+                        and self.far_from_breaks(x):
+                    continue
                 v = self.value(x)
                 if v is None:
                     holes = self.near_break(x, ("hole",), self.rounding(x))
@@ -934,6 +1332,8 @@ class Checker:
                     elif ends:
                         b = ends[0]
                         v = b.right[1] if b.left[0] == "none" else b.left[1]
+                    elif self.within(x, y, VERTEX_TWIPS):
+                        continue
                     else:
                         self.fail("off-curve", "vertex %s where f has no value" % self.fmt(p))
                         continue
@@ -945,7 +1345,8 @@ class Checker:
                     if abs(v - y) > 0.02 * self.H and not self.near_break(x, ("pole", "step", "hole", "end"),
                                                                          2 * self.step):
                         self.fail("off-curve", "side vertex %s, f is %.8g" % (self.fmt(p), v))
-                elif abs(v - y) > 1e-6 * max(1.0, abs(v)) + 1e-9 * self.H and not self.within_rounding(x, y):
+                elif abs(v - y) > 1e-6 * max(1.0, abs(v)) + 1e-9 * self.H and not self.within_rounding(x, y) \
+                        and not self.within(x, y, VERTEX_TWIPS):
                     self.fail("off-curve", "vertex %s, f is %.12g" % (self.fmt(p), v))
 
     # 2. no piece across a pole or a step; no vertical stroke
@@ -1151,6 +1552,10 @@ class Checker:
             return "an end inside the window"
         outward = 1.0 if x >= inner[0] else -1.0
         if abs(x - self.xmin) <= 1e-9 * self.W or abs(x - self.xmax) <= 1e-9 * self.W:
+            there = self.near_break(x, ("pole", "step"), self.rounding(x))
+            if there and not (self.on_top(end) or self.on_bottom(end)):
+                # e^(-1/(x + 3)) from -3: beyond the side is the other branch
+                return "the %s at x = %.10g on the side: beyond it is another branch" % (there[0].kind, there[0].xf)
             beyond = self.xmin - 1e-6 * self.W if abs(x - self.xmin) <= 1e-9 * self.W else self.xmax + 1e-6 * self.W
             if self.value(beyond) is None:
                 return "f has no values beyond the side"
@@ -1273,6 +1678,237 @@ class Checker:
                           % ("a dot" if kind == "open" else "an open circle", side, b.xf, lim,
                              "does not take it" if kind == "open" else "takes it"))
 
+    # 10. every mark against the function
+    def expected_marks(self):
+        """(x, y, kind, what) of the marks f may get: 'dot' where f takes
+        the value, 'open' where it does not; required marks are the steps'
+        and the holes' inside the window."""
+        out = []
+        for b, side, lim, kind in self.step_marks():
+            out.append((b.xf, lim, kind, "the %s side of the step at x = %.10g" % (side, b.xf)))
+        for b in self.breaks:
+            if not self.in_x(b.xf):
+                continue
+            if b.kind == "hole":
+                out.append((b.xf, float(b.limit()), "open", "the hole at x = %.10g" % b.xf))
+            elif b.kind == "isolated":
+                out.append((b.xf, float(b.value), "dot", "the isolated point at x = %.10g" % b.xf))
+            elif b.kind == "end":
+                lim = float(b.right[1] if b.left[0] == "none" else b.left[1])
+                out.append((b.xf, lim, "dot" if self.value(b.x) is not None else "open",
+                            "the end of the domain at x = %.10g" % b.xf))
+            elif b.kind == "step" and not (self.xmin < b.xf < self.xmax):
+                for side, lim in (("left", b.left[1]), ("right", b.right[1])):
+                    out.append((b.xf, float(lim), "dot" if b.hint == side else "open",
+                                "the %s side of the step at x = %.10g" % (side, b.xf)))
+        return out
+
+    def same_place(self, p, q):
+        return abs(p[0] - q[0]) * self.tx <= MARK_TWIPS and abs(p[1] - q[1]) * self.ty <= MARK_TWIPS
+
+    def marks_against_f(self):
+        drawn = ([("dot", m) for m in self.plotted["dots"]] + [("open", m) for m in self.plotted["opens"]]
+                 + [("open", m) for m in self.plotted["holes"]])
+        expected = self.expected_marks()
+        for kind, m in drawn:
+            if any(k == kind and self.same_place(m, (x, y)) for x, y, k, _ in expected):
+                continue
+            other = [what for x, y, k, what in expected if k != kind and self.same_place(m, (x, y))]
+            name = "a dot" if kind == "dot" else "an open circle"
+            if other:
+                why = "f %s that value there (%s)" % ("does not take" if kind == "dot" else "takes", other[0])
+            else:
+                v = self.f(m[0])
+                near = self.near_break(m[0], ("pole", "hole", "step", "end", "isolated"), 2 / self.tx)
+                why = ("beside %s at x = %.10g, not at its place" % (near[0].kind, near[0].xf) if near
+                       else "f has no break there (f is %s)" % ("undefined" if v is None else "%.10g" % v))
+            self.fail("wrong-mark", "%s at %s: %s" % (name, self.fmt(m), why))
+        for i, (ki, mi) in enumerate(drawn):
+            for kj, mj in drawn[i + 1:]:
+                if self.same_place(mi, mj):
+                    self.fail("double-mark", "%s and %s at one place, %s and %s"
+                              % ("a dot" if ki == "dot" else "an open circle",
+                                 "a dot" if kj == "dot" else "an open circle", self.fmt(mi), self.fmt(mj)))
+
+    # 11. an arrowhead at every end that leaves the window
+    def arrows_present(self):
+        if self.node.has("floor"):
+            return
+        for piece in self.plotted["pieces"]:
+            pts = piece["points"]
+            if len(pts) < 2:
+                continue
+            for end, inner in ((pts[0], pts[1]), (pts[-1], pts[-2])):
+                if not self.on_edge(end) or self.arrow_wrong(end, inner):
+                    continue
+                if not any(math.hypot((t[0] - end[0]) / self.W, (t[1] - end[1]) / self.H) <= 0.03
+                           for t in piece["arrows"]):
+                    self.fail("no-arrow", "no arrowhead at the end %s, where f leaves the window" % self.fmt(end))
+
+    # 12. the strokes between vertices against the function
+    def within(self, px, py, twips):
+        """Whether f passes within `twips` of (px, py) each way, read on a
+        grid a sixth of that apart: a value that near, or two neighbouring
+        values on either side of py. Where f has no value on one side, the
+        last place it has one is found first: a curve that dives to a
+        domain's end (ln, a root) is steepest there. None where f has no
+        value near at all."""
+        dx = twips / self.tx
+        xs = [px + dx * (k - 6) / 6 for k in range(13)]
+        vals = [self.f(x) for x in xs]
+        if all(v is None for v in vals):
+            return None
+        seen = []
+        for i, (x, v) in enumerate(zip(xs, vals)):
+            if i and (v is None) != (vals[i - 1] is None):
+                a, b = (xs[i - 1], x) if v is None else (x, xs[i - 1])  # a defined, b not
+                for _ in range(40):
+                    m = (a + b) / 2
+                    if self.f(m) is None:
+                        b = m
+                    else:
+                        a = m
+                seen.append((a, 0, self.f(a)))
+            if v is not None:
+                seen.append((x, 0, v))
+        # A break between two readings: each side runs on to its limit
+        # there, where the grid shows only the foot of a pole's rise or of
+        # a logarithm's dive into a hole (1/ln|x|). The two sides of a pole
+        # or a step are not joined across it.
+        cuts = []
+        for b in self.breaks:
+            if not xs[0] < b.xf < xs[-1]:
+                continue
+            for side, rank in ((b.left, -1), (b.right, 1)):
+                if side[0] == "inf":
+                    seen.append((b.xf, rank, math.copysign(math.inf, side[1])))
+                elif side[0] == "finite":
+                    seen.append((b.xf, rank, float(side[1])))
+            if b.kind in ("pole", "step"):
+                cuts.append((b.xf, 0))
+        seen.sort()
+        if any(abs(v - py) * self.ty <= twips for _, _, v in seen if math.isfinite(v)):
+            return True
+        return any((a[2] - py) * (b[2] - py) <= 0 and not any(a[:2] < c < b[:2] for c in cuts)
+                   for a, b in zip(seen, seen[1:]))
+
+    def distance(self, px, py, twips):
+        """About how far in twips (px, py) stands from f, where it is more
+        than `twips`: inf where f has no value near."""
+        d = twips
+        while d < PLOT_TWIPS:
+            d *= 2
+            if self.within(px, py, d):
+                return d
+        return math.inf
+
+    def chords(self):
+        worst = None
+        cuts = [b.xf for b in self.breaks if b.kind in ("pole", "step")]
+        for piece in self.plotted["pieces"]:
+            pts = piece["points"]
+            for p, q in zip(pts, pts[1:]):
+                lo, hi = min(p[0], q[0]), max(p[0], q[0])
+                if (hi - lo) * self.tx < 1e-3:
+                    continue  # vertical: the across check's
+                r = self.rounding(lo)
+                if any(lo + r < c < hi - r for c in cuts):
+                    continue  # across a pole or a step: the across check's
+                for t in (0.25, 0.5, 0.75):
+                    x, y = p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])
+                    v = self.f(x)
+                    if v is not None and abs(v - y) * self.ty <= CHORD_TWIPS:
+                        continue
+                    if self.within(x, y, CHORD_TWIPS):
+                        continue
+                    d = self.distance(x, y, CHORD_TWIPS)
+                    if worst is None or d > worst[0]:
+                        worst = (d, p, q, (x, y))
+        if worst:
+            d, p, q, at = worst
+            self.fail("chord", "the stroke from %s to %s passes %s, %s from f"
+                      % (self.fmt(p), self.fmt(q), self.fmt(at),
+                         "where f has no value" if d == math.inf else "%.3g to %.3g twips" % (d / 2, d)))
+
+    # 13. every stretch of f inside the window drawn to its ends
+    def piece_ends(self):
+        kinds = ("pole", "hole", "step", "end", "isolated")
+        for piece in self.plotted["pieces"]:
+            pts = piece["points"]
+            for end in {pts[0], pts[-1]}:
+                if self.on_edge(end) or self.near_break(end[0], kinds, 2 / self.tx + self.rounding(end[0])):
+                    continue
+                if self.under_ring(end) or self.meets_other_piece(piece, end):
+                    continue
+                self.fail("cut-short", "a piece ends at %s, inside the window, where f goes on" % self.fmt(end))
+
+    def meets_other_piece(self, piece, end):
+        """Whether another piece starts or stops where this one ends: the
+        curve goes on, whatever else is drawn at the join."""
+        return any(other is not piece and any(math.hypot((q[0] - end[0]) * self.tx, (q[1] - end[1]) * self.ty)
+                                              <= VERTEX_TWIPS for q in (other["points"][0], other["points"][-1]))
+                   for other in self.plotted["pieces"])
+
+    def under_ring(self, p):
+        """Within reach of a mark's circle: a hole's or a step side's, which
+        the curve's last sample before it runs into."""
+        if self._rings is None:
+            self._rings = [(x, y) for x, y, _, _ in self.expected_marks()]
+        return any(math.hypot((p[0] - x) * self.tx, (p[1] - y) * self.ty) <= RING_TWIPS + PEN_HALF_TWIPS
+                   for x, y in self._rings)
+
+    def covered(self):
+        spans = sorted((min(p[0], q[0]), max(p[0], q[0])) for piece in self.plotted["pieces"]
+                       for p, q in zip(piece["points"], piece["points"][1:]))
+        merged = []
+        for a, b in spans:
+            if merged and a <= merged[-1][1] + self.rounding(a):
+                merged[-1][1] = max(merged[-1][1], b)
+            else:
+                merged.append([a, b])
+        cuts = sorted(b.xf for b in self.breaks)
+        margin = 2 / self.ty
+        n = 2000
+        j = 0
+        k = 0
+        for i in range(n + 1):
+            x = self.xmin + self.W * i / n
+            while k < len(cuts) and cuts[k] < x - 2 / self.tx:
+                k += 1
+            if k < len(cuts) and abs(cuts[k] - x) <= 2 / self.tx:
+                continue
+            v = self.f(x)
+            if v is None or not (self.ymin + margin < v < self.ymax - margin) or self.under_ring((x, v)):
+                continue
+            while j < len(merged) and merged[j][1] < x:
+                j += 1
+            if j < len(merged) and merged[j][0] <= x:
+                continue
+            if self.within(x, self.ymax, EDGE_TWIPS) or self.within(x, self.ymin, EDGE_TWIPS):
+                continue  # at a crossing of the edge, which may stand that far off
+            self.fail("cut-short", "f passes (%.10g, %.8g) inside the window, and no piece is drawn there" % (x, v))
+            return
+
+    # 14. an end on the window's edge where f meets that edge
+    def edge_heights(self):
+        for piece in self.plotted["pieces"]:
+            pts = piece["points"]
+            for end in {pts[0], pts[-1]}:
+                x, y = end
+                if self.on_side(end):
+                    at = (x, y)
+                elif self.on_top(end) or self.on_bottom(end):
+                    at = (x, self.ymax if self.on_top(end) else self.ymin)
+                else:
+                    continue
+                near = self.within(*at, EDGE_TWIPS)
+                if near is None:
+                    self.fail("edge-height", "the end %s on the window's edge stands where f has no value"
+                              % self.fmt(end))
+                elif not near:
+                    self.fail("edge-height", "the end %s on the window's edge is %.3g to %.3g twips from where f "
+                              "meets it" % (self.fmt(end), *(lambda d: (d / 2, d))(self.distance(*at, EDGE_TWIPS))))
+
     def run(self):
         self._passes = {}
         self.vertices_on_curve()
@@ -1284,6 +1920,12 @@ class Checker:
         self.arrows()
         self.nothing_missing()
         self.steps()
+        self.marks_against_f()
+        self.arrows_present()
+        self.chords()
+        self.piece_ends()
+        self.covered()
+        self.edge_heights()
         return self.failures
 
 
@@ -1295,27 +1937,48 @@ def check_case(probe, case):
     return Checker(case, plotted, breaks).run()
 
 
+def family_windows(family):
+    if family == "degree":
+        return list(DEGREE_WINDOWS)
+    return WINDOW_ORDER if family in EDGE_FAMILIES else [w for w in WINDOW_ORDER if w != "edge-pole"]
+
+
 def case_list(count, families=None, index=None):
+    """count distinct cases (text and window) of each family: a seed that
+    repeats a case already drawn is passed over."""
     cases = []
     for family in families or FAMILIES:
-        for i in range(count):
-            if index is not None and i != index:
-                continue
-            names = WINDOW_ORDER if family in EDGE_FAMILIES else [w for w in WINDOW_ORDER if w != "edge-pole"]
-            cases.append((family, i, names[i % len(names)]))
+        if family == "fixed":
+            cases += [(family, i, "fixed") for i in range(len(fixed_cases())) if index in (None, i)]
+            continue
+        names = family_windows(family)
+        seen = set()
+        i = 0
+        while len(seen) < count and i < 4 * count:
+            name = names[i % len(names)]
+            try:
+                case = make_case(family, i, name)
+                key = (case["text"], case["window"], case["units"])
+            except Exception:  # noqa: BLE001 - reported when the case runs
+                key = (family, i)
+            if key not in seen:
+                seen.add(key)
+                if index in (None, i):
+                    cases.append((family, i, name))
+            i += 1
     return cases
 
 
 def describe(case):
     w = case["window"]
-    return "%s on %d %d %d %d%s" % (case["text"], *w, " (radians)" if case["units"] == 3 else "")
+    return "%s on %d %d %d %d%s" % (case["text"], *w, {3: " (radians)", 2: " (degrees)"}.get(case["units"], ""))
 
 
 def run_case(probe, family, index, window_name):
     try:
         case = make_case(family, index, window_name)
     except Exception as error:  # noqa: BLE001 - a generator that breaks is a failure
-        case = {"text": "%s #%d" % (family, index), "window": WINDOWS[window_name], "units": 1}
+        case = {"text": "%s #%d" % (family, index), "window": WINDOWS.get(window_name, (0, 0, 0, 0)), "units": 1}
         return case, [("internal", "the generator: %s: %s" % (type(error).__name__, error))]
     try:
         failures = check_case(probe, case)
