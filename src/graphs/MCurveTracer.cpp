@@ -388,6 +388,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             }
             if (floor.where == FloorStep::Where::AtASample) {
                 end.atJump = true;
+                runIntoOpenEndsAtASample(end, append);
                 break;
             }
             // The floor steps, the whole does not: the piece goes on.
@@ -564,23 +565,49 @@ void MCurveTracer::markJumpAtASample(double p, double q, int first, int second)
     // other sample (samples snap onto the whole numbers where floors jump):
     // drawn at the sample itself it would stand a step off the jump, and
     // the description would name that odd position.
-    // The circle stands at the side's limit there, read just beside the
-    // jump: where the floor is added to a slope, the value at the sample is
-    // a step of the sampling off it.
     const auto markSide = [&](double at, double jump, int kind, bool circleAllowed) {
         double value = 0.0;
         if (kind == MExpression::kEndNone || !m_reading.valueAt(at, value))
             return;
-        if (kind == MExpression::kEndClosed) {
+        if (kind == MExpression::kEndClosed)
             markEnd(m_reading.plotted(at, value), true);
-        } else if (circleAllowed) {
-            const double beside = jump + (at < jump ? -1.0 : 1.0) * MCurveReading::kPoleSlack * m_step;
-            double limit = 0.0;
-            markEnd(m_reading.plotted(jump, m_reading.valueAt(beside, limit) ? limit : value), false);
-        }
+        else if (circleAllowed)
+            markEnd(*openEndAtASample(at, jump), false);
     };
     markSide(p, q, first, true);
     markSide(q, p, second, q < m_hi);
+}
+
+std::optional<MPoint> MCurveTracer::openEndAtASample(double at, double jump) const
+{
+    // The circle stands at the side's limit there, read just beside the
+    // jump: where the floor is added to a slope, the value at the sample is
+    // a step of the sampling off it.
+    double value = 0.0;
+    if (!m_reading.valueAt(at, value))
+        return std::nullopt;
+    const double beside = jump + (at < jump ? -1.0 : 1.0) * MCurveReading::kPoleSlack * m_step;
+    double limit = 0.0;
+    return m_reading.plotted(jump, m_reading.valueAt(beside, limit) ? limit : value);
+}
+
+void MCurveTracer::runIntoOpenEndsAtASample(const PieceEnd& end, const std::function<void(const End&)>& append)
+{
+    // Each side runs on to its open circle at the jump, as a curve runs
+    // into a hole's: where the side is steep, a sample's step short of the
+    // circle leaves a gap before its ring. The side before the jump ends
+    // there; the side beyond it starts there.
+    if (!m_markJumps)
+        return;
+    const auto inWindow = [&](std::optional<MPoint> at) {
+        return at && m_plane.containsPoint(*at) ? at : std::nullopt;
+    };
+    if (end.first == MExpression::kEndOpen)
+        if (const std::optional<MPoint> at = inWindow(openEndAtASample(m_previous, m_t)))
+            append({*at, false});
+    if (end.second == MExpression::kEndOpen && m_t < m_hi)
+        if (const std::optional<MPoint> at = inWindow(openEndAtASample(m_t, m_previous)))
+            m_stepStart = End{*at, false};
 }
 
 void MCurveTracer::markStep(const Step& step)

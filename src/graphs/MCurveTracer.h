@@ -134,6 +134,13 @@ private:
     bool skipFloorStep(int first, int second);
     // The marks of a floor's step at one of two samples, as its nodes say.
     void markJumpAtASample(double p, double q, int first, int second);
+    // Where a side of a floor's step at a sample ends that does not take
+    // the value: at the jump, at the side's limit. `at` is the side's
+    // sample, `jump` the other one.
+    std::optional<MPoint> openEndAtASample(double at, double jump) const;
+    // The piece before a floor's step at a sample runs into the step's
+    // open circle; the piece beyond it starts at its own.
+    void runIntoOpenEndsAtASample(const PieceEnd& end, const std::function<void(const End&)>& append);
     // Ends the piece at a step and starts the next beyond it.
     void endAtStep(const Step& step, const std::function<void(const End&)>& append);
     // Ends the piece at `edge` (where the values end, or the edge beside a

@@ -1138,53 +1138,76 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
          [](double x) { return 1.5 * x - 1; }},
         {"x*floor(x)", {-3, 3, -5, 5}, wholes(-3, 3), [](double x) { return x * x; },
          [](double x) { return x * (x - 1); }},
+        // Sides that fall steeply into their open circles.
+        {"(x+4)*floor(x)", {-10, 10, -10, 10}, wholes(-10, 10), [](double x) { return (x + 4) * x; },
+         [](double x) { return (x + 4) * (x - 1); }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        const PlotWindow& w = row.window;
-        auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax);
-        ASSERT_NE(plot(*plane, row.text), nullptr);
-        // A mark on the window's top or bottom may stand or not: its side's
-        // limit is read a rounding off the edge.
-        const double rounding = 1e-6;
-        const auto onEdge = [&](const MPoint& p) {
-            return std::abs(p.y - w.yMin) < rounding || std::abs(p.y - w.yMax) < rounding;
-        };
-        const auto inWindow = [&](double x, double y) {
-            return w.xMin <= x && x <= w.xMax && w.yMin <= y && y <= w.yMax && !onEdge(MPoint(x, y));
-        };
-        std::vector<MPoint> dots;
-        std::vector<MPoint> circles;
-        for (double at : row.places) {
-            const double value = row.value(at);
-            const double other = row.other(at);
-            if (value == other)
-                continue;
-            if (inWindow(at, value))
-                dots.emplace_back(at, value);
-            if (inWindow(at, other))
-                circles.emplace_back(at, other);
-        }
-        const std::vector<MPoint> drawnDots = dotsOf(*plane, *plane);
-        const std::vector<MPoint> drawnCircles = openCircles(*plane, *plane);
-        for (const MPoint& at : dots)
-            EXPECT_TRUE(hasPointNear(drawnDots, at.x, at.y, rounding)) << "no dot at " << at.x << ", " << at.y;
-        for (const MPoint& at : circles)
-            EXPECT_TRUE(hasPointNear(drawnCircles, at.x, at.y, rounding)) << "no open circle at " << at.x << ", " << at.y;
-        for (const MPoint& dot : drawnDots) {
-            EXPECT_TRUE(onEdge(dot) || hasPointNear(dots, dot.x, dot.y, rounding))
-                << "a dot at " << dot.x << ", " << dot.y;
-        }
-        for (const MPoint& ring : drawnCircles) {
-            EXPECT_TRUE(onEdge(ring) || hasPointNear(circles, ring.x, ring.y, rounding))
-                << "an open circle at " << ring.x << ", " << ring.y;
-        }
-        std::vector<MPoint> marks = drawnDots;
-        marks.insert(marks.end(), drawnCircles.begin(), drawnCircles.end());
-        for (size_t i = 0; i < marks.size(); ++i) {
-            for (size_t j = i + 1; j < marks.size(); ++j) {
-                EXPECT_GT(marks[i].distanceTo(marks[j]), rounding)
-                    << "two marks at " << marks[i].x << ", " << marks[i].y;
+    // On a smaller plane a grid's node may fall on a step of height 0; on
+    // the size of a printed figure steep sides stand far from their circles
+    // within a sample's step.
+    for (const double size : {2880.0, 5760.0}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.text);
+            SCOPED_TRACE(size);
+            const PlotWindow& w = row.window;
+            auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax, size);
+            const MShape* curve = plot(*plane, row.text);
+            ASSERT_NE(curve, nullptr);
+            // A mark on the window's top or bottom may stand or not: its side's
+            // limit is read a rounding off the edge.
+            const double rounding = 1e-6;
+            const auto onEdge = [&](const MPoint& p) {
+                return std::abs(p.y - w.yMin) < rounding || std::abs(p.y - w.yMax) < rounding;
+            };
+            const auto inWindow = [&](double x, double y) {
+                return w.xMin <= x && x <= w.xMax && w.yMin <= y && y <= w.yMax && !onEdge(MPoint(x, y));
+            };
+            std::vector<MPoint> dots;
+            std::vector<MPoint> circles;
+            for (double at : row.places) {
+                const double value = row.value(at);
+                const double other = row.other(at);
+                if (value == other)
+                    continue;
+                if (inWindow(at, value))
+                    dots.emplace_back(at, value);
+                if (inWindow(at, other))
+                    circles.emplace_back(at, other);
+            }
+            const std::vector<MPoint> drawnDots = dotsOf(*plane, *plane);
+            const std::vector<MPoint> drawnCircles = openCircles(*plane, *plane);
+            for (const MPoint& at : dots)
+                EXPECT_TRUE(hasPointNear(drawnDots, at.x, at.y, rounding)) << "no dot at " << at.x << ", " << at.y;
+            for (const MPoint& at : circles)
+                EXPECT_TRUE(hasPointNear(drawnCircles, at.x, at.y, rounding))
+                    << "no open circle at " << at.x << ", " << at.y;
+            for (const MPoint& dot : drawnDots) {
+                EXPECT_TRUE(onEdge(dot) || hasPointNear(dots, dot.x, dot.y, rounding))
+                    << "a dot at " << dot.x << ", " << dot.y;
+            }
+            for (const MPoint& ring : drawnCircles) {
+                EXPECT_TRUE(onEdge(ring) || hasPointNear(circles, ring.x, ring.y, rounding))
+                    << "an open circle at " << ring.x << ", " << ring.y;
+            }
+            // Each side runs into its circle: a piece ends within the ring, in
+            // twips, less half the pen, so that no gap stands before it.
+            const auto twips = [&](const MPoint& a, const MPoint& b) {
+                return std::hypot((a.x - b.x) * size / (w.xMax - w.xMin), (a.y - b.y) * size / (w.yMax - w.yMin));
+            };
+            const auto pieces = piecesOf(*plane, curve);
+            for (const MPoint& ring : drawnCircles) {
+                const bool reached = std::any_of(pieces.begin(), pieces.end(), [&](const std::vector<MPoint>& piece) {
+                    return twips(piece.front(), ring) <= 30 || twips(piece.back(), ring) <= 30;
+                });
+                EXPECT_TRUE(onEdge(ring) || reached) << "no piece runs into the circle at " << ring.x << ", " << ring.y;
+            }
+            std::vector<MPoint> marks = drawnDots;
+            marks.insert(marks.end(), drawnCircles.begin(), drawnCircles.end());
+            for (size_t i = 0; i < marks.size(); ++i) {
+                for (size_t j = i + 1; j < marks.size(); ++j) {
+                    EXPECT_GT(marks[i].distanceTo(marks[j]), rounding)
+                        << "two marks at " << marks[i].x << ", " << marks[i].y;
+                }
             }
         }
     }
