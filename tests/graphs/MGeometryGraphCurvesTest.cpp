@@ -454,6 +454,44 @@ public:
         }
     }
 
+    // Each stroke between two points of a piece stays near the curve, in
+    // twips of the plane: the knee beside a pole on the window's side, a
+    // sample's step from the edge, is drawn, not cut.
+    void strokesStayOnTheCurve() const
+    {
+        constexpr double kTwips = 5760;
+        constexpr double kNear = 15;
+        const double perX = kTwips / width();
+        const double perY = kTwips / height();
+        for (const auto& piece : m_pieces) {
+            for (size_t i = 1; i < piece.size(); ++i) {
+                // The stroke's ends lie on the curve, which is continuous
+                // between them: at the middle's level it crosses between
+                // them, found by halving; near where that crossing or the
+                // value below the middle is.
+                const MPoint& a = piece[i - 1];
+                const MPoint& b = piece[i];
+                const MPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+                double v = 0.0;
+                bool near = valueAt(middle.x, v) && std::abs(v - middle.y) * perY <= kNear;
+                double from = a.x;
+                double to = b.x;
+                if (!near) {
+                    const bool fromBelow = a.y < middle.y;
+                    for (int k = 0; k < 100; ++k) {
+                        const double x = (from + to) / 2;
+                        if (!valueAt(x, v))
+                            break;
+                        (v < middle.y) == fromBelow ? from = x : to = x;
+                    }
+                    near = std::abs((from + to) / 2 - middle.x) * perX <= kNear;
+                }
+                EXPECT_TRUE(near) << m_where << ": the stroke from " << piece[i - 1].x << ", " << piece[i - 1].y
+                                  << " to " << piece[i].x << ", " << piece[i].y << " leaves the curve";
+            }
+        }
+    }
+
     // An arrowhead stands where a piece ends on the window's edge and the
     // curve goes on beyond it, and nowhere else: not at an end of the
     // domain, a hole or the finite end beside a pole, however near the edge.
@@ -741,6 +779,12 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
          {{-20, 20, -2, 2}}},
         // A piece running off the window's right side between two samples.
         {{"sec(2x+0.3)", MGeometryGraph::UnitRadians, secantPoles, {}}, {standard}},
+        // A pole on the window's side, on windows narrower than the
+        // sampling's least step: the knee between the edge and the first
+        // sample, and before the last, is drawn.
+        {{"(x-2)^(-1/3)", MGeometryGraph::UnitPlain, {2}, {}}, {{2, 3, -500, 500}}},
+        {{"(2-x)^(-1/3)", MGeometryGraph::UnitPlain, {2}, {}}, {{1, 2, -500, 500}}},
+        {{"ln(x-2)", MGeometryGraph::UnitPlain, {2}, {}}, {{2, 3, -10, 2}}},
     };
     for (const Row& row : rows) {
         for (const PlotWindow& window : row.windows) {
@@ -751,6 +795,7 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
             check.branchesBesidePolesRunToTheirEdge();
             check.everyBranchThroughTheWindowIsDrawn();
             check.piecesEndWhereTheCurveDoes();
+            check.strokesStayOnTheCurve();
             check.arrowsOnlyWhereTheCurveLeaves();
         }
     }
