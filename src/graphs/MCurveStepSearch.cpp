@@ -2,6 +2,7 @@
 
 #include "graphs/MCurveHalving.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -94,7 +95,7 @@ MCurveStepSearch::FloorStep MCurveStepSearch::floorStep(double p, double q, int 
     // (tan(2x)/x + floor(2x - 0.9) by 5π/4): the nodes then tell which half
     // holds it.
     if (halving != Halving::Step && !locateByNodes(step))
-        return atASample(p, q, first);
+        return atASample(p, q);
     if (m_reading.twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
         return {Where::Nowhere, step};
     const double slack = MCurveReading::kPoleSlack * m_reading.step();
@@ -106,19 +107,26 @@ MCurveStepSearch::FloorStep MCurveStepSearch::floorStep(double p, double q, int 
     return {Where::Between, step};
 }
 
-MCurveStepSearch::FloorStep MCurveStepSearch::atASample(double p, double q, int first) const
+MCurveStepSearch::FloorStep MCurveStepSearch::atASample(double p, double q) const
 {
-    // The closed side's sample is the jump's place: the value there is its
-    // side's, the other side's limit is read just beside it. Where the two
-    // meet the whole does not step, though the floor does ((x + 4)·floor(x)
-    // at -4 on a grid the jump falls on).
-    const double jump = first == MExpression::kEndClosed ? p : q;
-    const double beside = jump + (jump == p ? 1.0 : -1.0) * MCurveReading::kPoleSlack * m_reading.step();
-    double value = 0.0;
-    double limit = 0.0;
-    if (m_reading.valueAt(jump, value) && m_reading.valueAt(beside, limit)
-        && m_reading.twipsOf(std::abs(limit - value)) < kStepLeftTwips)
-        return {FloorStep::Where::Nowhere, {}};
+    // Where the nodes step within a rounding of p or q, the floor jumps at
+    // that sample: the value there is one side's, the other side's limit
+    // is read just beside it. Where the two meet the whole does not step,
+    // though the floor does ((x + 4)·floor(x) at -4 on a grid the jump
+    // falls on).
+    const double slack = MCurveReading::kPoleSlack * m_reading.step();
+    for (const auto [jump, beside] : {std::pair{p, p + slack}, std::pair{q, q - slack}}) {
+        int first = MExpression::kEndNone;
+        int second = MExpression::kEndNone;
+        if (!m_reading.jumpEndpoints(std::min(jump, beside), std::max(jump, beside), first, second))
+            continue;
+        double value = 0.0;
+        double limit = 0.0;
+        if (m_reading.valueAt(jump, value) && m_reading.valueAt(beside, limit)
+            && m_reading.twipsOf(std::abs(limit - value)) < kStepLeftTwips)
+            return {FloorStep::Where::Nowhere, {}};
+        break;
+    }
     return {};
 }
 

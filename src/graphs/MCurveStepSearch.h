@@ -67,9 +67,10 @@ private:
     // in `at`.
     enum class Halving { Step, Continuous, Gap };
     Halving halveStep(Step& step) const;
-    // A floor's step that its nodes place on the sample p or q: nowhere
-    // where the sides meet there.
-    FloorStep atASample(double p, double q, int first) const;
+    // A floor's step between the samples p and q that halving does not
+    // place: on one of them, or nowhere where the sides meet at the one
+    // its nodes step at.
+    FloorStep atASample(double p, double q) const;
     Halving halveStep(Step& step, double rise, int& budget) const;
     // Halves a floor's step's bracket by the nodes: the half whose floors
     // step holds it. False where neither half's do.
