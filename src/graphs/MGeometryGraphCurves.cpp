@@ -32,6 +32,9 @@ constexpr double kSameAsymptoteFraction = 1e-6;
 // A hole's value read from a form that keeps its factor must agree with the
 // limit either side to this fraction of it (at least 1).
 constexpr double kHoleValueAgreement = 1e-6;
+// How far from a zero of a divisor, as a fraction of the window, the
+// values beside it are sought.
+constexpr double kValuesBesideReach = 4e-3;
 
 MElementStyle markStyle(int color, int width, int penStyle)
 {
@@ -117,13 +120,21 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
     const std::span<const MPoint> numericHoles(breaks.holes);
     // A zero of a denominator where the function has no values on either
     // side (sqrt(x^2 - 94) + 1/(x - 3.5) at 3.5) is no asymptote of its
-    // graph: nothing runs along the line.
+    // graph: nothing runs along the line. Beside a zero of high order the
+    // divisor stays nearer 0 than a quotient is taken of for a while
+    // (x^5 below 1e-13 within 0.0025 of 0): the values are sought farther
+    // out, doubling the distance.
     const int variable = expression.variableCount(kSkipE, kSkipPi) == 1 ? expression.soleVariable() : 'x';
     const MExpression::PointEvaluator evaluator(expression, variable);
     const auto valuesBeside = [&](double d) {
         double v = 0.0;
-        return std::ranges::any_of(std::array{d - samePlace, d + samePlace},
-                                   [&](double at) { return evaluator.extendedValue(at, v) && std::isfinite(v); });
+        for (double reach = samePlace; reach <= kValuesBesideReach * (b - c); reach *= 2) {
+            if (std::ranges::any_of(std::array{d - reach, d + reach}, [&](double at) {
+                    return evaluator.extendedValue(at, v) && std::isfinite(v);
+                }))
+                return true;
+        }
+        return false;
     };
     std::erase_if(places.asymptotes, [&](double d) {
         if (!valuesBeside(d))
@@ -151,10 +162,11 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
     places.asymptotes.erase(std::unique(places.asymptotes.begin(), places.asymptotes.end(),
                                         [samePlace](double a, double b) { return b - a <= samePlace; }),
                             places.asymptotes.end());
-    const auto solverLines = std::ssize(places.asymptotes);
+    // The scan's poles a rounding apart are one line too: the expanded
+    // cube x^3 - 2.7x^2 + 2.43x - 0.729 changes sign several times within
+    // a millionth of 0.9, where its roundings outweigh it.
     for (double pole : breaks.poles) {
-        if (c <= pole && pole <= b
-            && !nearOneOf(std::span(places.asymptotes.data(), size_t(solverLines)), pole))
+        if (c <= pole && pole <= b && !nearOneOf(places.asymptotes, pole))
             places.asymptotes.push_back(pole);
     }
     // The holes the solver did not give: a zero of a divisor it could not

@@ -785,6 +785,25 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         {{"(x-2)^(-1/3)", MGeometryGraph::UnitPlain, {2}, {}}, {{2, 3, -500, 500}}},
         {{"(2-x)^(-1/3)", MGeometryGraph::UnitPlain, {2}, {}}, {{1, 2, -500, 500}}},
         {{"ln(x-2)", MGeometryGraph::UnitPlain, {2}, {}}, {{2, 3, -10, 2}}},
+        // A zero the divisor touches a third of a sample from one it
+        // crosses: the branch between them is drawn, and each beside them
+        // runs to its edge.
+        {{"(x+3)/((x+3)^2(x^2-8))", MGeometryGraph::UnitPlain, {-3, -std::sqrt(8.0), std::sqrt(8.0)}, {}}, {wide}},
+        // Poles of order three and more: nearest them the divisor is nearer
+        // 0 than the evaluator divides by.
+        {{"1/x^3", MGeometryGraph::UnitPlain, {0}, {}}, {standard}},
+        {{"1/(x-2)^3", MGeometryGraph::UnitPlain, {2}, {}}, {standard}},
+        {{"(x+1)/(x-0.5)^4", MGeometryGraph::UnitPlain, {0.5}, {}}, {standard}},
+        {{"1/x^5", MGeometryGraph::UnitPlain, {0}, {}}, {standard}},
+        // A logarithm of a quotient whose divisor vanishes climbs without
+        // bound, however slowly.
+        {{"ln(abs((x+1)/(x-2)))", MGeometryGraph::UnitPlain, {-1, 2}, {}}, {standard}},
+        {{"ln(abs(1/(x-2)))", MGeometryGraph::UnitPlain, {2}, {}}, {standard}},
+        // Holes where a logarithm's argument vanishes and a power's factor
+        // takes the whole to 0.
+        {{"x*ln(abs(x))", MGeometryGraph::UnitPlain, {}, {0}}, {standard}},
+        {{"x^2*ln(abs(x))", MGeometryGraph::UnitPlain, {}, {0}}, {standard}},
+        {{"sin(x)*ln(abs(x))", MGeometryGraph::UnitRadians, {}, {0}}, {standard}},
     };
     for (const Row& row : rows) {
         for (const PlotWindow& window : row.windows) {
@@ -923,6 +942,17 @@ TEST(MGeometryGraphCurvesTest, VerticalAsymptotesAndHolesAreToldApart)
         {"(x-1)/((x-1)(x-3))", -5, 5, MGeometryGraph::UnitPlain, {3}, {1}},
         {"(x-1)/((x-1)(x-1))", -5, 5, MGeometryGraph::UnitPlain, {1}, {}},
         {"sin(x)/x", -5, 5, MGeometryGraph::UnitRadians, {}, {0}},
+        // One line at a pole of any order.
+        {"1/x^3", -5, 5, MGeometryGraph::UnitPlain, {0}, {}},
+        {"1/(x-2)^3", -5, 5, MGeometryGraph::UnitPlain, {2}, {}},
+        {"(x+1)/(x-0.5)^4", -5, 5, MGeometryGraph::UnitPlain, {0.5}, {}},
+        {"1/x^5", -5, 5, MGeometryGraph::UnitPlain, {0}, {}},
+        {"x^(-3)", -5, 5, MGeometryGraph::UnitPlain, {0}, {}},
+        // A logarithm's pole where its argument grows without bound.
+        {"ln(abs(1/(x-2)))", -5, 5, MGeometryGraph::UnitPlain, {2}, {}},
+        // A divisor that falls from past the doubles to 1 within a sample
+        // step and stays there: a flat tail and a steep rise, no pole.
+        {"1/(1+e^(-40(x+1.57)))", -1000, 1000, MGeometryGraph::UnitPlain, {}, {}},
     };
     for (const Row& row : rows) {
         auto plane = bareplane(row.xMin, row.xMax, -5, 5, 2880, row.xKind);
@@ -1686,6 +1716,7 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         std::vector<double> asymptotes;
         MPoint hole;
         const char* circled = nullptr; // as the description prints it
+        int xMin = -10, xMax = 10;
     };
     const double root2 = std::numbers::sqrt2;
     const double root12 = std::sqrt(12.0);
@@ -1699,9 +1730,12 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         {"(x-0.7)/(x^2-0.49)", -10, 10, {-0.7}, {0.7, 1 / 1.4}, "an open circle at (0.7, 0.714286)"},
         {"(x^2-0.49)/(x^2-0.7x)", -10, 10, {0}, {0.7, 2}, "an open circle at (0.7, 2)"},
         {"(x^2+5x+6)/(x^2+5.8x+8.4)", -10, 10, {-2.8}, {-3, 5}, "an open circle at (-3, 5)"},
+        // No divisor vanishes: the logarithm's argument does, and the
+        // values beside it come to the limit too slowly to show it.
+        {"1/ln(abs(x))", -2, 2, {-1, 1}, {0, 0}, "an open circle at (0, 0)", -2, 2},
     };
     for (const Row& row : rows) {
-        auto plane = bareplane(-10, 10, row.yMin, row.yMax);
+        auto plane = bareplane(row.xMin, row.xMax, row.yMin, row.yMax);
         ASSERT_NE(plot(*plane, row.text), nullptr) << row.text;
         const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"));
         ASSERT_NE(marks, nullptr) << row.text;
@@ -1719,7 +1753,7 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         }
 
         // Asked for no holes, the plane circles none.
-        auto unmarked = bareplane(-10, 10, row.yMin, row.yMax);
+        auto unmarked = bareplane(row.xMin, row.xMax, row.yMin, row.yMax);
         unmarked->graphFunction(MExpression(row.text), kBlue, kRed, 1, 0, 1, 0, 0.01);
         EXPECT_TRUE(openCircles(*unmarked, *unmarked).empty()) << row.text;
     }

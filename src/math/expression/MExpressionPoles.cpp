@@ -27,6 +27,9 @@ constexpr double kTouchFraction = 1e-9;
 // The search for the turn of a part between two readings narrows its
 // bracket this many times.
 constexpr int kTurnIterations = 100;
+// The stretch between a reading and a sign change of the part is read
+// again at this many places for a zero it touches.
+constexpr int kTouchRereadings = 16;
 // The function's size is probed at these fractions of the scan step from a
 // candidate, on each side; a pole's side grows toward it, and the nearest
 // probe must be this many times the farthest. The nearest probe stays far
@@ -49,6 +52,14 @@ constexpr double kLogarithmicSteadiness = 0.75;
 // Beside a pole of a power x^(-p) the step grows 256^p times from probe to
 // probe (about 1.85 for p = 1/9); a bounded function's shrinks.
 constexpr double kPowerStepGrowth = 1.5;
+// Beside a zero of high order a divisor is nearer 0 than a quotient is
+// taken of for a while (x^5 within 0.0025 of 0): where the nearer probes
+// have no value, the nearest moves out to where the values begin, found
+// in this many halvings, and the middle one to halfway between it and the
+// farthest on a scale of ratios. The farthest must lie at least this many
+// times as far as the nearest.
+constexpr int kGapHalvings = 60;
+constexpr double kGapProbeRatio = 4.0;
 // Beside a zero of a divisor that is no pole, the function is read at
 // these fractions of the scan step on each side: it tends to one value when
 // each side's readings settle (the last step is at most this fraction of
@@ -142,9 +153,13 @@ struct Watched
     {
         const MExpression* node;
         PartRole role;
+        // The logarithm whose argument the part is, or within whose
+        // argument it lies: beside the part's zero the function then grows
+        // as a logarithm does, by steady steps.
+        const MExpression* logarithm = nullptr;
     };
     std::vector<Part> parts;
-    std::vector<const MExpression*> linearTrig;
+    std::vector<Part> linearTrig;
     bool zero = false;
 };
 
@@ -184,7 +199,7 @@ bool isLinearIn(const MExpression& node, char variable)
     }
 }
 
-void collectWatched(const MExpression& node, char variable, Watched& watched)
+void collectWatched(const MExpression& node, char variable, Watched& watched, const MExpression* logarithm = nullptr)
 {
     switch (node.kind()) {
     case ExpressionTerm:
@@ -193,19 +208,23 @@ void collectWatched(const MExpression& node, char variable, Watched& watched)
         break;
     case ExpressionQuotient:
         if (isQuotientNode(node) && node.child(kDenominator)->dependsOnVariable(variable))
-            watched.parts.push_back({node.child(kDenominator), PartRole::Divisor});
+            watched.parts.push_back({node.child(kDenominator), PartRole::Divisor, logarithm});
         break;
     case ExpressionPower:
         if (isPowerNode(node) && !isWholePositiveExponent(*node.child(kExponent))
             && node.child(kBase)->dependsOnVariable(variable)) {
             double exponent = 0.0;
             const bool negative = node.child(kExponent)->evaluate(&exponent) && exponent < 0.0;
-            watched.parts.push_back({node.child(kBase), negative ? PartRole::Divisor : PartRole::Base});
+            watched.parts.push_back({node.child(kBase), negative ? PartRole::Divisor : PartRole::Base, logarithm});
         }
         break;
     case ExpressionLog:
-        if (node.childCount() == 2 && node.child(1)->dependsOnVariable(variable))
-            watched.parts.push_back({node.child(1), PartRole::LogArgument});
+        if (node.childCount() == 2 && node.child(1)->dependsOnVariable(variable)) {
+            watched.parts.push_back({node.child(1), PartRole::LogArgument, &node});
+            collectWatched(*node.child(0), variable, watched, logarithm);
+            collectWatched(*node.child(1), variable, watched, &node);
+            return;
+        }
         break;
     case ExpressionTan:
     case ExpressionSec:
@@ -214,22 +233,90 @@ void collectWatched(const MExpression& node, char variable, Watched& watched)
         if (!node.dependsOnVariable(variable))
             break;
         if (node.childCount() == 1 && isLinearIn(*node.child(0), variable))
-            watched.linearTrig.push_back(&node);
+            watched.linearTrig.push_back({&node, PartRole::Trig, logarithm});
         else
-            watched.parts.push_back({&node, PartRole::Trig});
+            watched.parts.push_back({&node, PartRole::Trig, logarithm});
         break;
     default:
         break;
     }
     for (const MExpression* child : node.childArray())
-        collectWatched(*child, variable, watched);
+        collectWatched(*child, variable, watched, logarithm);
+}
+
+bool holds(const MExpression& node, const MExpression& part)
+{
+    return &node == &part || std::any_of(node.childArray().begin(), node.childArray().end(),
+                                         [&part](const MExpression* child) { return holds(*child, part); });
+}
+
+// The value at `at` of `node` with the logarithm `log` taken where its
+// argument is 0: minus infinity to a base above 1, carried through sums,
+// products, quotients, powers and absolute values as the doubles carry an
+// infinity (1/ln|x| is 0 there). False where that is no number, or where
+// a node on the way to the logarithm is of another kind.
+bool valueAtLogarithmsZero(const MExpression& node, const MExpression& log, int variable, double at, double& result)
+{
+    if (&node == &log) {
+        double base = 0.0;
+        if (!log.child(0)->evaluate(&base, variable, at) || !(base > 0.0) || base == 1.0)
+            return false;
+        result = base > 1.0 ? -HUGE_VAL : HUGE_VAL;
+        return true;
+    }
+    if (!holds(node, log))
+        return node.evaluate(&result, variable, at) && std::isfinite(result);
+    std::vector<double> operands;
+    for (const MExpression* child : node.childArray()) {
+        double v = 0.0;
+        if (!valueAtLogarithmsZero(*child, log, variable, at, v))
+            return false;
+        operands.push_back(v);
+    }
+    switch (node.kind()) {
+    case ExpressionSum:
+        result = 0.0;
+        for (double v : operands)
+            result += v;
+        break;
+    case ExpressionProduct:
+        // A factor that is 0 at the place, as a power of its distance
+        // (x, sin x), outweighs any power of the logarithm: x·ln|x| is 0.
+        if (std::ranges::any_of(operands, [](double v) { return v == 0.0; })) {
+            result = 0.0;
+            break;
+        }
+        result = 1.0;
+        for (double v : operands)
+            result *= v;
+        break;
+    case ExpressionQuotient:
+        if (!isQuotientNode(node) || operands[kDenominator] == 0.0)
+            return false;
+        result = operands[0] / operands[kDenominator];
+        break;
+    case ExpressionPower:
+        if (!isPowerNode(node) || !(operands[kBase] > 0.0 || std::isinf(operands[kBase])))
+            return false;
+        result = std::pow(operands[kBase], operands[kExponent]);
+        break;
+    case ExpressionAbs:
+        if (operands.size() != 1)
+            return false;
+        result = std::abs(operands[0]);
+        break;
+    default:
+        return false;
+    }
+    return !std::isnan(result);
 }
 
 class PoleScan
 {
 public:
     PoleScan(const MExpression& function, int variable, double lo, double hi, double step)
-        : m_function(function, variable), m_variable(variable), m_lo(lo), m_hi(hi), m_step(step)
+        : m_expression(function), m_function(function, variable), m_variable(variable), m_lo(lo), m_hi(hi),
+          m_step(step)
     {
     }
 
@@ -241,6 +328,8 @@ public:
     {
         const MExpression::PointEvaluator value(*part.node, m_variable);
         m_role = part.role;
+        m_logarithm = part.logarithm;
+        m_part = part.node;
         const auto count = int64_t(std::ceil((m_hi - m_lo) / m_step));
         Reading older;
         Reading last;
@@ -260,9 +349,11 @@ public:
     // argument is an odd multiple of a quarter turn (tan, sec) or a
     // multiple of a half turn (csc, cot), in the node's angle unit. Far
     // more of them than readings are read as any other part is.
-    void placeTrigPoles(const MExpression& node)
+    void placeTrigPoles(const Watched::Part& part)
     {
+        const MExpression& node = *part.node;
         m_role = PartRole::Trig;
+        m_logarithm = part.logarithm;
         const MExpression::PointEvaluator argument(*node.child(0), m_variable);
         double b = 0.0;
         double atOne = 0.0;
@@ -277,7 +368,7 @@ public:
         const double last = std::floor((std::max(atLo, atHi) - offset) / halfTurn);
         if (!(a != 0.0) || !std::isfinite(first) || !std::isfinite(last)
             || last - first > (m_hi - m_lo) / m_step) {
-            scan({&node, PartRole::Trig});
+            scan(part);
             return;
         }
         for (double k = first; k <= last; ++k)
@@ -288,12 +379,14 @@ public:
     void considerZero()
     {
         m_role = PartRole::Base;
+        m_logarithm = nullptr;
         consider(0.0, false);
     }
 
     // A place where the part being read is 0 (`zero`), passes through
     // infinity or ends: a pole where the function grows toward it, a hole
-    // where a divisor is 0 and the function tends to one value.
+    // where a divisor or a logarithm's argument is 0 and the function
+    // tends to one value.
     void consider(double at, bool zero)
     {
         if (!(m_lo <= at && at <= m_hi))
@@ -303,6 +396,17 @@ public:
             m_found.push_back(at);
         else if (zero && m_role == PartRole::Divisor && tendsToOneValue(at, limit))
             m_holes.emplace_back(at, limit);
+        else if (zero && m_role == PartRole::LogArgument) {
+            // The turn of |x| is found a rounding from 0, where x·ln|x|
+            // is 0 and the hole's place is read.
+            double v = 0.0;
+            const double place = std::abs(at) <= kRootUlps * kRoundoff * m_step
+                                      && m_part->evaluate(&v, m_variable, 0.0) && v == 0.0
+                                   ? 0.0
+                                   : at;
+            if (approachesLimitOfLogarithm(place, limit) || tendsToOneValue(place, limit))
+                m_holes.emplace_back(place, limit);
+        }
     }
 
     MExpression::NumericBreaks breaks()
@@ -347,7 +451,11 @@ private:
         } else if (!here.defined) {
             return;
         } else if ((last.value < 0.0) != (here.value < 0.0) && last.value != 0.0 && here.value != 0.0) {
-            considerSignChange(value, last, here);
+            const double crossing = considerSignChange(value, last, here);
+            if (m_role != PartRole::Trig) {
+                considerTouchesBetween(value, last.at, crossing);
+                considerTouchesBetween(value, crossing, here.at);
+            }
         } else if (m_role != PartRole::Trig && older.defined && (older.value < 0.0) == (last.value < 0.0)
                    && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
                    && std::abs(last.value) <= std::abs(here.value)) {
@@ -358,11 +466,32 @@ private:
     // A sign change between two readings: through 0 where the part is
     // no larger there than at the readings, else through infinity (the
     // divisor 1/(x - 1) - 2 changes sign at 1 without being 0).
-    void considerSignChange(const MExpression::PointEvaluator& value, const Reading& left, const Reading& right)
+    double considerSignChange(const MExpression::PointEvaluator& value, const Reading& left, const Reading& right)
     {
         const double at = signChange(value, left.at, right.at, left.value < 0.0);
         double v = 0.0;
         consider(at, value(at, v) && std::abs(v) <= std::max(std::abs(left.value), std::abs(right.value)));
+        return at;
+    }
+
+    // Beside a sign change the part may also touch 0 between the same two
+    // readings: (x + 3)^2 (x^2 - 8) touches it at -3 and crosses it at
+    // -sqrt(8), a sixth of a reading's step apart. The stretch from a
+    // reading to the crossing is read again more finely for a turn toward 0.
+    void considerTouchesBetween(const MExpression::PointEvaluator& value, double from, double to)
+    {
+        Reading older;
+        Reading last;
+        for (int i = 0; i < kTouchRereadings; ++i) {
+            Reading here{from + (to - from) * i / kTouchRereadings, 0.0, false};
+            here.defined = value(here.at, here.value);
+            if (i >= 2 && older.defined && last.defined && here.defined && (older.value < 0.0) == (last.value < 0.0)
+                && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
+                && std::abs(last.value) <= std::abs(here.value))
+                considerTurn(value, older, here);
+            older = last;
+            last = here;
+        }
     }
 
     // The bracket of a search is narrow enough: a few units of the last
@@ -418,8 +547,11 @@ private:
         const double sign = left.value < 0.0 ? -1.0 : 1.0;
         double a = left.at;
         double b = right.at;
+        // The least size within the bracket, below both readings: where
+        // none lies below them (a divisor falling to a level tail, as
+        // 1 + e^(-40(x + 1.57)) does to 1), the part does not turn.
         double least = std::min(std::abs(left.value), std::abs(right.value));
-        double leastAt = a;
+        double leastAt = std::numeric_limits<double>::quiet_NaN();
         for (int i = 0; i < kTurnIterations && a < b; ++i) {
             const double c = b - kGoldenSection * (b - a);
             const double d = a + kGoldenSection * (b - a);
@@ -440,6 +572,8 @@ private:
             if (least < 0.0)
                 break;
         }
+        if (std::isnan(leastAt))
+            return;
         if (least < 0.0) {
             const Reading turn{leastAt, sign * least, true};
             considerSignChange(value, left, turn);
@@ -460,6 +594,8 @@ private:
             double far = 0.0;
             double middle = 0.0;
             double near = 0.0;
+            if (growsAcrossDivisorGap(at, side))
+                return true;
             if (m_function.extendedValue(at + side * kProbeFar * m_step, far)
                 && m_function.extendedValue(at + side * kProbeMiddle * m_step, middle)
                 && m_function.extendedValue(at + side * kProbeNear * m_step, near)) {
@@ -469,7 +605,11 @@ private:
                 // to 2.6 before its size grows.
                 const double nearStep = near - middle;
                 const double farStep = middle - far;
-                const double growth = m_role == PartRole::LogArgument ? kLogarithmicSteadiness : kPowerStepGrowth;
+                // Within a logarithm's argument a divisor's zero is a pole of
+                // the logarithm too: ln|1/(x - 2)| climbs by steady steps.
+                const double growth = m_role == PartRole::LogArgument || m_logarithm != nullptr
+                                        ? kLogarithmicSteadiness
+                                        : kPowerStepGrowth;
                 if (std::isfinite(nearStep) && farStep != 0.0 && (nearStep > 0.0) == (farStep > 0.0)
                     && std::abs(nearStep) >= growth * std::abs(farStep))
                     return true;
@@ -483,6 +623,59 @@ private:
             }
         }
         return false;
+    }
+
+    // Whether the function, beside a zero of the argument of the logarithm
+    // being read, tends to the value it takes with the logarithm at minus
+    // infinity: 1/ln|x| does at 0, too slowly for the readings beside it to
+    // settle. Each side's readings must come ever nearer that value.
+    bool approachesLimitOfLogarithm(double at, double& limit) const
+    {
+        double value = 0.0;
+        if (m_logarithm == nullptr
+            || !valueAtLogarithmsZero(m_expression, *m_logarithm, m_variable, at, value) || !std::isfinite(value))
+            return false;
+        for (double direction : {-1.0, 1.0}) {
+            double before = HUGE_VAL;
+            for (double offset : kSettlingOffsets) {
+                double v = 0.0;
+                if (!m_function(at + direction * offset * m_step, v) || !(std::abs(v - value) < before))
+                    return false;
+                before = std::abs(v - value);
+            }
+        }
+        // Plus zero, not minus zero.
+        limit = value + 0.0;
+        return true;
+    }
+
+    // Whether the function's size grows toward `at` on one side where the
+    // nearest probe has no value for a divisor's size (see kGapHalvings):
+    // the sizes alone are read, as a rounding's steps carry no sign.
+    bool growsAcrossDivisorGap(double at, double side) const
+    {
+        double far = 0.0;
+        double near = 0.0;
+        const double farReach = kProbeFar * m_step;
+        if (m_role != PartRole::Divisor || m_function.extendedValue(at + side * kProbeNear * m_step, near)
+            || !m_function.extendedValue(at + side * farReach, far))
+            return false;
+        double inside = kProbeNear * m_step;
+        double outside = farReach;
+        for (int i = 0; i < kGapHalvings && outside > inside * (1 + 4 * kRoundoff); ++i) {
+            const double middle = std::sqrt(inside * outside);
+            double v = 0.0;
+            (m_function.extendedValue(at + side * middle, v) ? outside : inside) = middle;
+        }
+        double middle = 0.0;
+        const double middleReach = std::sqrt(outside * farReach);
+        if (farReach < kGapProbeRatio * outside || !m_function.extendedValue(at + side * outside, near)
+            || !m_function.extendedValue(at + side * middleReach, middle))
+            return false;
+        far = std::abs(far);
+        middle = std::abs(middle);
+        near = std::abs(near);
+        return far < middle && near > kNearGrowthFactor * middle && near > kGrowthFactor * far;
     }
 
     // Whether the function tends to one finite value from both sides of
@@ -511,13 +704,17 @@ private:
         return true;
     }
 
+    const MExpression& m_expression;
     MExpression::PointEvaluator m_function;
     int m_variable;
     double m_lo;
     double m_hi;
     double m_step;
-    // What the part being read is to the function.
+    // What the part being read is to the function, and the logarithm it
+    // lies within, if any.
     PartRole m_role = PartRole::Divisor;
+    const MExpression* m_logarithm = nullptr;
+    const MExpression* m_part = nullptr;
     std::vector<double> m_found;
     std::vector<MPoint> m_holes;
 };
@@ -535,8 +732,8 @@ MExpression::NumericBreaks MExpression::numericBreaks(double lo, double hi, char
     PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing, (hi - lo) / kMaxReadings));
     if (watched.zero)
         scan.considerZero();
-    for (const MExpression* node : watched.linearTrig)
-        scan.placeTrigPoles(*node);
+    for (const Watched::Part& part : watched.linearTrig)
+        scan.placeTrigPoles(part);
     for (const Watched::Part& part : watched.parts)
         scan.scan(part);
     return scan.breaks();

@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         PoleCase{"tan(x)", -4, 4, {-kPi / 2, kPi / 2}},
         // A zero the divisor only touches.
         PoleCase{"1/(x^2-2)^2", -3, 3, {-kSqrt2, kSqrt2}},
+        // A zero of a divisor of order three or more: beside it the
+        // divisor is nearer 0 than the evaluator divides by.
+        PoleCase{"1/x^3", -10, 10, {0}},
+        PoleCase{"1/(x-2)^3", -10, 10, {2}},
+        PoleCase{"(x+1)/(x-0.5)^4", -10, 10, {0.5}},
+        PoleCase{"1/x^5", -10, 10, {0}},
         // A zero the numerator shares is a hole; so is the pole of a divisor
         // that the whole tends to 0 at.
         PoleCase{"(x^2-2)/(x-sqrt(2))", -3, 3, {}},
@@ -88,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         PoleCase{"ln((x-1.3)^2)", -10, 10, {1.3}},
         PoleCase{"ln(sqrt(x^2-2))", -10, 10, {-kSqrt2, kSqrt2}},
         PoleCase{"ln(x)", -10, 10, {0}},
+        // Where a logarithm's argument grows without bound, between
+        // two readings.
+        PoleCase{"ln(abs((x+1)/(x-2)))", -3.01, 3, {-1, 2}},
+        PoleCase{"ln(abs(1/(x-2)))", -3.01, 3, {2}},
         // Bounded beside the logarithm's pole, or with none.
         PoleCase{"x*ln(abs(x))", -10, 10, {}},
         PoleCase{"sqrt(abs(x))*ln(abs(x))", -10, 10, {}},
@@ -146,6 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         HoleCase{"1/(1/(x-1)-2)", {1.5}, {{1, 0}}},
         // A step, and a pole the numerator shares a factor of, are no holes.
         HoleCase{"abs(x)/x", {}, {}},
-        HoleCase{"(x-1)/(x-1)^2", {1}, {}}));
+        HoleCase{"(x-1)/(x-1)^2", {1}, {}},
+        // A zero of a logarithm's argument where the whole tends to a
+        // value: as a power's factor, or under a divisor, where the values
+        // beside it come to the limit too slowly to show it.
+        HoleCase{"x*ln(abs(x))", {}, {{0, 0}}},
+        HoleCase{"x^2*ln(abs(x))", {}, {{0, 0}}},
+        HoleCase{"sin(x)*ln(abs(x))", {}, {{0, 0}}},
+        HoleCase{"1/ln(abs(x))", {-1, 1}, {{0, 0}}},
+        // An end of the values is no hole.
+        HoleCase{"x*ln(x)", {}, {}}));
 
 } // namespace
