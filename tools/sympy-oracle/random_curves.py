@@ -1106,11 +1106,16 @@ def make_case(family, index, window_name):
                 "text": node.text(), "specials": specials, "units": units}
     else:
         node, specials, units = GENERATORS[family](rng, window, forced)
-    # Fit the window that does not hold y = 0, and stretch for the tall one.
+    # Fit the window that does not hold y = 0, and stretch for the tall one;
+    # a limit told at a place moves with the curve.
     if window_name == "off-origin":
-        node = add(node, C(rng.choice([10, 15, 16, 20])))
+        shift = rng.choice([10, 15, 16, 20])
+        node = add(node, C(shift))
+        specials = [Special(sp_.x, sp_.hint, None if sp_.value is None else sp_.value + shift) for sp_ in specials]
     elif window_name == "tall" and rng.random() < 0.5:
-        node = mul(C(rng.choice([10, 20])), node)
+        scale = rng.choice([10, 20])
+        node = mul(C(scale), node)
+        specials = [Special(sp_.x, sp_.hint, None if sp_.value is None else sp_.value * scale) for sp_ in specials]
     return {"family": family, "index": index, "window_name": window_name, "window": window, "node": node,
             "text": node.text(), "specials": specials, "units": units}
 
