@@ -1,12 +1,13 @@
 #include "graphs/MCurveReading.h"
 
-#include "core/NumericUtilities.h"
 #include "graphs/MCurveHalving.h"
 #include "graphs/MGeometryGraph.h"
+#include "math/expression/MExpressionStepping.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -39,8 +40,14 @@ MCurveReading::MCurveReading(const MGeometryGraph& plane, const MExpression& fun
       // A function that can be undefined nowhere and has no step (a
       // polynomial, however written) is searched for no jump: the search
       // probes every node beside every sample.
-      m_mayBreak(function.canBreak())
+      m_mayBreak(function.canBreak()),
+      // One that breaks only at poles and holes is searched for no finite
+      // step: the scan finds those places.
+      m_mayStep(m_mayBreak && mayStepFinitely(function)), m_xMin(plane.xMin()), m_xMax(plane.xMax()),
+      m_yMin(plane.yMin()), m_yMax(plane.yMax())
 {
+    // No place is NaN: nothing is recalled before it is read.
+    m_recalled.fill({std::numeric_limits<double>::quiet_NaN(), 0.0, false});
 }
 
 MCurveReading::~MCurveReading() = default;
@@ -58,6 +65,29 @@ bool MCurveReading::valueAt(double t, double& value) const
     return true;
 }
 
+bool MCurveReading::recalledValueAt(double t, double& value) const
+{
+    for (const Recalled& r : m_recalled) {
+        if (r.t == t) {
+            if (r.valued)
+                value = r.value;
+            return r.valued;
+        }
+    }
+    return keptValueAt(t, value);
+}
+
+bool MCurveReading::keptValueAt(double t, double& value) const
+{
+    Recalled& r = m_recalled[m_recalledNext];
+    m_recalledNext = (m_recalledNext + 1) % kRecalled;
+    r.t = t;
+    r.valued = valueAt(t, r.value);
+    if (r.valued)
+        value = r.value;
+    return r.valued;
+}
+
 bool MCurveReading::jumpEndpoints(double a, double b, int& first, int& second) const
 {
     return m_function.jumpEndpoints(a, b, char(m_variable), first, second);
@@ -68,15 +98,10 @@ MPoint MCurveReading::plotted(double t, double value) const
     return m_functionOfX ? MPoint(t, value) : MPoint(value, t);
 }
 
-bool MCurveReading::onPlane(double t, double value) const
-{
-    return m_plane.containsPoint(plotted(t, value));
-}
-
 MCurveReading::Probe MCurveReading::probe(double at, double toward) const
 {
     Probe p{at, toward, 0.0, Side::None};
-    if (valueAt(at, p.value))
+    if (recalledValueAt(at, p.value))
         p.side = sideOf(p.value);
     return p;
 }
@@ -122,10 +147,12 @@ void MCurveReading::findPoles()
 
 std::span<const double> MCurveReading::polesBetween(double a, double b) const
 {
-    sort2Doubles(a, b);
     const std::vector<double>& poles = m_breaks.poles;
-    const auto first = std::lower_bound(poles.begin(), poles.end(), a - m_poleSlack);
-    const auto last = std::upper_bound(first, poles.end(), b + m_poleSlack);
+    if (poles.empty())
+        return {};
+    const auto [low, high] = std::minmax(a, b);
+    const auto first = std::lower_bound(poles.begin(), poles.end(), low - m_poleSlack);
+    const auto last = std::upper_bound(first, poles.end(), high + m_poleSlack);
     return {first, last};
 }
 
@@ -147,7 +174,7 @@ MCurveReading::End MCurveReading::edgeToward(double inside, double insideValue, 
     };
     double value = insideValue;
     double v = 0.0;
-    bool beyond = valueAt(outside, v) && !onPlane(outside, v);
+    bool beyond = recalledValueAt(outside, v) && !onPlane(outside, v);
     bool onAnEdge = false;
     const MCurveHalving::Outcome outcome = MCurveHalving::halve(inside, outside, kEdgeBisections, [&](double middle) {
         // The stretch read last may already end on the edge.
@@ -212,6 +239,8 @@ std::optional<double> MCurveReading::settledBeside(double t, double direction) c
 std::optional<double> MCurveReading::knownHoleAt(double t) const
 {
     const std::vector<MPoint>& holes = m_breaks.holes;
+    if (holes.empty())
+        return std::nullopt;
     const auto near = std::lower_bound(holes.begin(), holes.end(), t - m_poleSlack,
                                        [](const MPoint& hole, double at) { return hole.x < at; });
     if (near == holes.end() || near->x > t + m_poleSlack)
@@ -226,7 +255,7 @@ std::optional<double> MCurveReading::holeAt(double t) const
     const double beside = kPoleSlack * m_step;
     double before = 0.0;
     double after = 0.0;
-    if (!valueAt(t - beside, before) || !valueAt(t + beside, after))
+    if (!recalledValueAt(t - beside, before) || !recalledValueAt(t + beside, after))
         return std::nullopt;
     const auto [low, high] = dependentWindow();
     if (std::abs(after - before) > kHoleAgreement * (high - low))
@@ -235,12 +264,6 @@ std::optional<double> MCurveReading::holeAt(double t) const
 }
 
 // --- The window ------------------------------------------------------------------------
-
-std::pair<double, double> MCurveReading::dependentWindow() const
-{
-    return m_functionOfX ? std::pair<double, double>(m_plane.yMin(), m_plane.yMax())
-                         : std::pair<double, double>(m_plane.xMin(), m_plane.xMax());
-}
 
 bool MCurveReading::edgeCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const
 {

@@ -3,6 +3,8 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MPoint.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -61,14 +63,35 @@ public:
     bool noFloor() const { return m_noFloor; }
     // Some point can leave the function undefined, or make it step.
     bool mayBreak() const { return m_mayBreak; }
+    // Whether the function may step by a finite amount between a and b,
+    // or end its values there short of a pole: a function that can do
+    // neither breaks only at poles and holes, which the scan finds within
+    // the range.
+    bool mayStepBetween(double a, double b) const
+    {
+        // Beyond the range the scan for poles did not look: a pole past
+        // the range's end, before the last sample, is left to the search.
+        return m_mayStep || std::min(a, b) < m_lo || std::max(a, b) > m_hi;
+    }
     // The sampling's step, a sliver of which is a rounding of the variable.
     double step() const { return m_step; }
     bool valueAt(double t, double& value) const;
+    // The same value, recalled where the place is one of the last few read
+    // through these two: the branch search probes the samples the tracer
+    // read, and each branch beside a pole the places just beside it.
+    bool recalledValueAt(double t, double& value) const;
+    // The value read afresh, and kept for recalledValueAt.
+    bool keptValueAt(double t, double& value) const;
     // Whether the function's floors step between a and b, and the ends
     // their nodes give the step.
     bool jumpEndpoints(double a, double b, int& first, int& second) const;
     MPoint plotted(double t, double value) const;
-    bool onPlane(double t, double value) const;
+    bool onPlane(double t, double value) const
+    {
+        const double x = m_functionOfX ? t : value;
+        const double y = m_functionOfX ? value : t;
+        return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;
+    }
     double independentOf(const MPoint& point) const { return m_functionOfX ? point.x : point.y; }
     double dependentOf(const MPoint& point) const { return m_functionOfX ? point.y : point.x; }
     Probe probe(double at, double toward) const;
@@ -111,7 +134,10 @@ public:
     // The size of a difference of values in twips of the plot.
     double twipsOf(double difference) const;
     // The window along the dependent axis, lowest first.
-    std::pair<double, double> dependentWindow() const;
+    std::pair<double, double> dependentWindow() const
+    {
+        return m_functionOfX ? std::pair<double, double>(m_yMin, m_yMax) : std::pair<double, double>(m_xMin, m_xMax);
+    }
 
 private:
     void refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
@@ -127,8 +153,26 @@ private:
 
     bool m_noFloor;
     bool m_mayBreak;
+    bool m_mayStep;
     MExpression::NumericBreaks m_breaks;
     // How far a pole may lie outside a pair of samples and still count as
     // between them: a pole on a sample is found a rounding away from it.
     double m_poleSlack = 0.0;
+    // The plane's window, which stays as it is while the curve is drawn:
+    // the reading asks whether a point lies on it at every value it reads.
+    double m_xMin;
+    double m_xMax;
+    double m_yMin;
+    double m_yMax;
+
+    // The places read again, each with its value or none.
+    struct Recalled
+    {
+        double t;
+        double value;
+        bool valued;
+    };
+    static constexpr size_t kRecalled = 8;
+    mutable std::array<Recalled, kRecalled> m_recalled;
+    mutable size_t m_recalledNext = 0;
 };

@@ -130,7 +130,7 @@ void MCurveTracer::readSample()
         m_defined = true;
         return;
     }
-    m_defined = m_reading.valueAt(m_t, m_value);
+    m_defined = m_reading.keptValueAt(m_t, m_value);
     // A hole is an isolated place: only a sample after one with a value can
     // be one.
     if (!m_defined && m_previousDefined) {
