@@ -163,7 +163,10 @@ MCurveReading::End MCurveReading::edgeToward(double inside, double insideValue, 
     // the function is written in, it ends there. It leaves the window only
     // where it has values beyond the edge: a branch that tends to a limit
     // on the edge, or whose values end there, stops on it.
-    const auto [low, high] = dependentWindow();
+    // Named, not bound: a lambda may not capture a structured binding.
+    const std::pair<double, double> window = dependentWindow();
+    const double low = window.first;
+    const double high = window.second;
     const double onEdge = kOnEdgeFraction * (high - low);
     const auto onEdgeOf = [&](double value) -> std::optional<double> {
         if (high - value <= onEdge)

@@ -35,6 +35,9 @@ constexpr double kHoleValueAgreement = 1e-6;
 // How far from a zero of a divisor, as a fraction of the window, the
 // values beside it are sought.
 constexpr double kValuesBesideReach = 4e-3;
+// Beside a zero of high order the values begin past the divisor's least
+// size a quotient is taken of (1e-13): at least this large.
+constexpr double kHugeBeside = 1e9;
 
 MElementStyle markStyle(int color, int width, int penStyle)
 {
@@ -123,14 +126,18 @@ Discontinuities placeDiscontinuities(const MExpression& expression, double c, do
     // graph: nothing runs along the line. Beside a zero of high order the
     // divisor stays nearer 0 than a quotient is taken of for a while
     // (x^5 below 1e-13 within 0.0025 of 0): the values are sought farther
-    // out, doubling the distance.
+    // out, doubling the distance, and must be huge there, as where such a
+    // divisor first lets a quotient be taken; a pole of sin beside where a
+    // root's values begin (x/sin(x) + sqrt(x^2 - 4382.44) at 21π) keeps no
+    // line.
     const int variable = expression.variableCount(kSkipE, kSkipPi) == 1 ? expression.soleVariable() : 'x';
     const MExpression::PointEvaluator evaluator(expression, variable);
     const auto valuesBeside = [&](double d) {
         double v = 0.0;
         for (double reach = samePlace; reach <= kValuesBesideReach * (b - c); reach *= 2) {
             if (std::ranges::any_of(std::array{d - reach, d + reach}, [&](double at) {
-                    return evaluator.extendedValue(at, v) && std::isfinite(v);
+                    return evaluator.extendedValue(at, v) && std::isfinite(v)
+                        && (reach == samePlace || std::abs(v) >= kHugeBeside);
                 }))
                 return true;
         }

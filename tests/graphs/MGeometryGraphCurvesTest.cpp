@@ -926,6 +926,13 @@ TEST(MGeometryGraphCurvesTest, VerticalAsymptotesAndHolesAreToldApart)
         std::vector<double> holes;
     };
     const double pi = 3.141592653589793;
+    // The poles of sin from 22π on, where a root's values begin at 66.2.
+    std::vector<double> polesPastTheRoot;
+    for (int k = 22; k * pi < 100; ++k) {
+        polesPastTheRoot.push_back(-k * pi);
+        polesPastTheRoot.push_back(k * pi);
+    }
+    std::sort(polesPastTheRoot.begin(), polesPastTheRoot.end());
     const Row rows[] = {
         // Poles of the trigonometric functions, in the axis's angle unit.
         {"tan(x)", -7, 7, MGeometryGraph::UnitRadians, {-1.5 * pi, -pi / 2, pi / 2, 1.5 * pi}, {}},
@@ -953,6 +960,8 @@ TEST(MGeometryGraphCurvesTest, VerticalAsymptotesAndHolesAreToldApart)
         // A divisor that falls from past the doubles to 1 within a sample
         // step and stays there: a flat tail and a steep rise, no pole.
         {"1/(1+e^(-40(x+1.57)))", -1000, 1000, MGeometryGraph::UnitPlain, {}, {}},
+        // A pole a quarter from where the values begin has none beside it.
+        {"(x/sin(x)+sqrt(x^2-4382.44))/100", -100, 100, MGeometryGraph::UnitRadians, polesPastTheRoot, {}},
     };
     for (const Row& row : rows) {
         auto plane = bareplane(row.xMin, row.xMax, -5, 5, 2880, row.xKind);
