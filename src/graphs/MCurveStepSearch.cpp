@@ -115,7 +115,7 @@ MCurveStepSearch::FloorStep MCurveStepSearch::atASample(double p, double q) cons
     // though the floor does ((x + 4)·floor(x) at -4 on a grid the jump
     // falls on).
     const double slack = MCurveReading::kPoleSlack * m_reading.step();
-    for (const auto [jump, beside] : {std::pair{p, p + slack}, std::pair{q, q - slack}}) {
+    for (const auto& [jump, beside] : {std::pair{p, p + slack}, std::pair{q, q - slack}}) {
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;
         if (!m_reading.jumpEndpoints(std::min(jump, beside), std::max(jump, beside), first, second))
