@@ -235,13 +235,15 @@ void MPreferencesDlg::wasAccepted()
 {
     const MPreferences before = globalObject.preferences;
     globalObject.preferences = m_editedPreferences;
-    if (globalObject.document)
-        applyToDocument(before, globalObject.preferences, *globalObject.document);
+    // Stored before the assignment takes them: marking it changed retitles
+    // the window at once, and whoever sees the new title may read the store.
     globalObject.preferences.save();
     for (int index = 0; index < pageCount(); ++index) {
         if (MPreferencePage* accepted = page(index))
             accepted->storeOwnSettings();
     }
+    if (globalObject.document)
+        applyToDocument(before, globalObject.preferences, *globalObject.document);
     // The online client drops what the new choices no longer let it keep.
     if (before.veyraRememberEmail != globalObject.preferences.veyraRememberEmail ||
         before.veyraAutoSignOut != globalObject.preferences.veyraAutoSignOut)

@@ -151,6 +151,28 @@ TEST_F(PreferencesDlgTest, CancelWritesNothingAndRestoreDefaultsResetsOnlyTheSho
     EXPECT_FALSE(QFile::exists(sandbox.storeFile())) << "Cancel writes nothing, not even a page's own keys";
 }
 
+// Whoever the assignment tells of its change (the window's title among
+// them) may read the store, so OK writes it first.
+TEST_F(PreferencesDlgTest, TheStoreHoldsTheChoicesBeforeTheAssignmentHearsOfThem)
+{
+    globalObject.document = std::make_unique<MDocument>();
+    MDocument& document = *globalObject.document;
+    document.appendSet(testSetOf(2, 40, true));
+    document.setNumChoicesShown(globalObject.preferences.numChoices);
+    QVariant storedWhenTold;
+    document.changeCallbacks().add([&] { storedWhenTold = QSettings().value(QStringLiteral("Defaults/NumChoices")); });
+
+    {
+        MPreferencesDlg dialog;
+        dialog.editedPreferences().numChoices = 5;
+        button(dialog, QDialogButtonBox::Ok)->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(storedWhenTold.toInt(), 5);
+    globalObject.document.reset();
+}
+
 // What OK does to the open assignment, for each kind of change.
 TEST_F(PreferencesDlgTest, AcceptedChangesReachTheAssignment)
 {
