@@ -36,7 +36,7 @@ void MCurveBranchSearch::drawPassingBranches(const Sample& previous, const Sampl
 {
     const Probe b{current.t, current.t, current.value, m_reading.sideOf(current.value)};
     if (const std::span<const double> poles = m_reading.polesBetween(previous.t, current.t); !poles.empty()) {
-        const double beside = MCurveReading::kPoleSlack * m_reading.step();
+        const double beside = m_reading.poleSlack();
         followRun(m_reading.probe(poles.front() - beside, poles.front()));
         m_run.clear();
         drawBranchesFrom(previous.t, false, current);
@@ -112,7 +112,7 @@ void MCurveBranchSearch::drawBranch(double from, bool fromPole, double to, bool 
     if (!(from < to))
         return;
     // A pole is read just beside it, well inside the stretch.
-    const double beside = std::min(MCurveReading::kPoleSlack * m_reading.step(), (to - from) / 4);
+    const double beside = std::min(m_reading.poleSlack(), (to - from) / 4);
     Probe a = m_reading.probe(fromPole ? from + beside : from, from);
     Probe b = m_reading.probe(toPole ? to - beside : to, to);
     if (a.side == Side::None && b.side == Side::None)

@@ -36,6 +36,7 @@ MCurveReading::MCurveReading(const MGeometryGraph& plane, const MExpression& fun
                              bool functionOfX, double lo, double hi, double step)
     : m_plane(plane), m_function(function), m_variable(variable), m_functionOfX(functionOfX),
       m_evaluator(function, variable), m_lo(lo), m_hi(hi), m_step(step),
+      m_poleSlack(kPoleSlack * step),
       m_noFloor(!function.containsKind(ExpressionGreatestInteger)),
       // A function that can be undefined nowhere and has no step (a
       // polynomial, however written) is searched for no jump: the search
@@ -142,7 +143,6 @@ void MCurveReading::findPoles()
     if (!m_mayBreak)
         return;
     m_breaks = m_function.numericBreaks(m_lo, m_hi, char(m_variable), m_step);
-    m_poleSlack = kPoleSlack * m_step;
 }
 
 std::span<const double> MCurveReading::polesBetween(double a, double b) const
@@ -219,7 +219,7 @@ MCurveReading::End MCurveReading::edgeToward(double inside, double insideValue, 
 
 bool MCurveReading::isolatedGap(double t) const
 {
-    const double beside = kPoleSlack * m_step;
+    const double beside = m_poleSlack;
     double before = 0.0;
     double after = 0.0;
     return valueAt(t - beside, before) && onPlane(t - beside, before) && valueAt(t + beside, after)
@@ -255,7 +255,7 @@ std::optional<double> MCurveReading::holeAt(double t) const
 {
     if (const std::optional<double> limit = knownHoleAt(t))
         return limit;
-    const double beside = kPoleSlack * m_step;
+    const double beside = m_poleSlack;
     double before = 0.0;
     double after = 0.0;
     if (!recalledValueAt(t - beside, before) || !recalledValueAt(t + beside, after))

@@ -75,6 +75,9 @@ public:
     }
     // The sampling's step, a sliver of which is a rounding of the variable.
     double step() const { return m_step; }
+    // That sliver: places closer than it are one place, and a limit is read
+    // that far beside where it is taken.
+    double poleSlack() const { return m_poleSlack; }
     bool valueAt(double t, double& value) const;
     // The same value, recalled where the place is one of the last few read
     // through these two: the branch search probes the samples the tracer
@@ -150,14 +153,14 @@ private:
     double m_lo;
     double m_hi;
     double m_step;
+    // How far a pole may lie outside a pair of samples and still count as
+    // between them: a pole on a sample is found a rounding away from it.
+    double m_poleSlack;
 
     bool m_noFloor;
     bool m_mayBreak;
     bool m_mayStep;
     MExpression::NumericBreaks m_breaks;
-    // How far a pole may lie outside a pair of samples and still count as
-    // between them: a pole on a sample is found a rounding away from it.
-    double m_poleSlack = 0.0;
     // The plane's window, which stays as it is while the curve is drawn:
     // the reading asks whether a point lies on it at every value it reads.
     double m_xMin;

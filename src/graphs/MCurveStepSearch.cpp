@@ -64,7 +64,7 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepWithin(double sample
     // Beside a pole at the end the function climbs by a share of its rise
     // from one double to the next (a logarithm by ln 2 at the last ones):
     // no step stands there.
-    const double rounding = 2 * MCurveReading::kPoleSlack * m_reading.step();
+    const double rounding = 2 * m_reading.poleSlack();
     if (step && (std::abs(step->before - endAt) <= rounding || std::abs(step->after - endAt) <= rounding))
         return std::nullopt;
     return step;
@@ -98,7 +98,7 @@ MCurveStepSearch::FloorStep MCurveStepSearch::floorStep(double p, double q, int 
         return atASample(p, q);
     if (m_reading.twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
         return {Where::Nowhere, step};
-    const double slack = MCurveReading::kPoleSlack * m_reading.step();
+    const double slack = m_reading.poleSlack();
     step.at = first == MExpression::kEndClosed ? step.before : step.after;
     if (std::abs(step.at - p) <= slack || std::abs(step.at - q) <= slack)
         return {};
@@ -114,7 +114,7 @@ MCurveStepSearch::FloorStep MCurveStepSearch::atASample(double p, double q) cons
     // is read just beside it. Where the two meet the whole does not step,
     // though the floor does ((x + 4)·floor(x) at -4 on a grid the jump
     // falls on).
-    const double slack = MCurveReading::kPoleSlack * m_reading.step();
+    const double slack = m_reading.poleSlack();
     for (const auto& [jump, beside] : {std::pair{p, p + slack}, std::pair{q, q - slack}}) {
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;
@@ -238,11 +238,11 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::settleStep(Step step, Ha
         const Probe left = m_reading.valuesBegin(m_reading.probe(gap, gap), m_reading.probe(step.before, step.before));
         const Probe right = m_reading.valuesBegin(m_reading.probe(gap, gap), m_reading.probe(step.after, step.after));
         if (m_reading.twipsOf(std::abs(right.value - left.value)) < kStepLeftTwips
-            && right.at - left.at <= 2 * MCurveReading::kPoleSlack * m_reading.step())
+            && right.at - left.at <= 2 * m_reading.poleSlack())
             return std::nullopt;
         step = {left.at, left.value, right.at, right.value};
         step.at = gap;
-        step.marked = right.at - left.at <= 2 * MCurveReading::kPoleSlack * m_reading.step();
+        step.marked = right.at - left.at <= 2 * m_reading.poleSlack();
         return step;
     }
     // The step lies between two neighbouring doubles: the function takes
@@ -263,7 +263,7 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepAtSample(double t) c
     const std::optional<double> after = before ? m_reading.settledBeside(t, 1.0) : std::nullopt;
     if (!after || m_reading.twipsOf(std::abs(*after - *before)) < kStepLeftTwips)
         return std::nullopt;
-    const double beside = MCurveReading::kPoleSlack * m_reading.step();
+    const double beside = m_reading.poleSlack();
     Step step{t - beside, *before, t + beside, *after};
     step.at = t;
     return step;

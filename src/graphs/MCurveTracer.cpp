@@ -176,7 +176,7 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
     m_branches.clearRun();
     if (const std::span<const double> poles = m_reading.polesBetween(m_previous, m_t);
         !poles.empty() && m_previous > m_lo)
-        m_branches.followRun(m_reading.probe(poles.back() + MCurveReading::kPoleSlack * m_step, poles.back()));
+        m_branches.followRun(m_reading.probe(poles.back() + m_reading.poleSlack(), poles.back()));
     if (m_defined)
         m_branches.followRun(m_reading.probe(m_t, m_t));
     while (!(m_defined && m_reading.onPlane(m_t, m_value))) {
@@ -529,7 +529,7 @@ bool MCurveTracer::leavesAtRangeEnd(double t, double outward) const
     if (t != (outward < 0 ? windowLow : windowHigh))
         return false;
     double beyond = 0.0;
-    return m_reading.valueAt(t + outward * MCurveReading::kPoleSlack * m_step, beyond);
+    return m_reading.valueAt(t + outward * m_reading.poleSlack(), beyond);
 }
 
 // --- Marks -----------------------------------------------------------------------------
@@ -620,7 +620,7 @@ std::optional<MPoint> MCurveTracer::openEndAtASample(double at, double jump) con
     double value = 0.0;
     if (!m_reading.valueAt(at, value))
         return std::nullopt;
-    const double beside = jump + (at < jump ? -1.0 : 1.0) * MCurveReading::kPoleSlack * m_step;
+    const double beside = jump + (at < jump ? -1.0 : 1.0) * m_reading.poleSlack();
     double limit = 0.0;
     return m_reading.plotted(jump, m_reading.valueAt(beside, limit) ? limit : value);
 }

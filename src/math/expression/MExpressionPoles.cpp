@@ -456,11 +456,17 @@ private:
                 considerTouchesBetween(value, last.at, crossing);
                 considerTouchesBetween(value, crossing, here.at);
             }
-        } else if (m_role != PartRole::Trig && older.defined && (older.value < 0.0) == (last.value < 0.0)
-                   && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
-                   && std::abs(last.value) <= std::abs(here.value)) {
+        } else if (m_role != PartRole::Trig && turnsTowardZero(older, last, here)) {
             considerTurn(value, older, here);
         }
+    }
+
+    // Three readings of one sign, the middle one the least in size.
+    static bool turnsTowardZero(const Reading& older, const Reading& last, const Reading& here)
+    {
+        return older.defined && last.defined && here.defined && (older.value < 0.0) == (last.value < 0.0)
+            && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
+            && std::abs(last.value) <= std::abs(here.value);
     }
 
     // A sign change between two readings: through 0 where the part is
@@ -485,9 +491,8 @@ private:
         for (int i = 0; i < kTouchRereadings; ++i) {
             Reading here{from + (to - from) * i / kTouchRereadings, 0.0, false};
             here.defined = value(here.at, here.value);
-            if (i >= 2 && older.defined && last.defined && here.defined && (older.value < 0.0) == (last.value < 0.0)
-                && (last.value < 0.0) == (here.value < 0.0) && std::abs(last.value) < std::abs(older.value)
-                && std::abs(last.value) <= std::abs(here.value))
+            // Until three are taken, the readings not yet taken are undefined.
+            if (turnsTowardZero(older, last, here))
                 considerTurn(value, older, here);
             older = last;
             last = here;
