@@ -64,14 +64,14 @@ public:
     // Some point can leave the function undefined, or make it step.
     bool mayBreak() const { return m_mayBreak; }
     // Whether the function may step by a finite amount between a and b,
-    // or end its values there short of a pole: a function that can do
-    // neither breaks only at poles and holes, which the scan finds within
-    // the range.
+    // or end its values there short of a pole: one that cannot break does
+    // neither, and one that breaks only at poles and holes has those found
+    // by the scan within the range.
     bool mayStepBetween(double a, double b) const
     {
         // Beyond the range the scan for poles did not look: a pole past
         // the range's end, before the last sample, is left to the search.
-        return m_mayStep || std::min(a, b) < m_lo || std::max(a, b) > m_hi;
+        return m_mayBreak && (m_mayStep || std::min(a, b) < m_lo || std::max(a, b) > m_hi);
     }
     // The sampling's step, a sliver of which is a rounding of the variable.
     double step() const { return m_step; }

@@ -43,7 +43,7 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepWithin(double sample
     const double endAt = m_reading.independentOf(end.point);
     double b = endAt;
     double bValue = m_reading.dependentOf(end.point);
-    if (!m_reading.mayBreak() || a == b || !m_reading.mayStepBetween(a, b))
+    if (a == b || !m_reading.mayStepBetween(a, b))
         return std::nullopt;
     if (b < a) {
         std::swap(a, b);
@@ -211,9 +211,11 @@ MCurveStepSearch::Halving MCurveStepSearch::halveStep(Step& step, double rise, i
     return found;
 }
 
-std::optional<MCurveStepSearch::Step> MCurveStepSearch::searchBetween(double p, double pValue, double q,
-                                                                      double qValue) const
+std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepBetween(double p, double pValue, double q,
+                                                                    double qValue) const
 {
+    if (!m_reading.mayStepBetween(p, q))
+        return std::nullopt;
     const double rise = std::abs(qValue - pValue);
     if (m_reading.twipsOf(rise) < kStepCandidateTwips
         || (std::isfinite(m_lastRise) && rise < kStepCandidateRatio * std::abs(m_lastRise)))
@@ -254,7 +256,7 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::settleStep(Step step, Ha
 
 std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepAtSample(double t) const
 {
-    if (!m_reading.mayBreak() || !m_reading.mayStepBetween(t, t))
+    if (!m_reading.mayStepBetween(t, t))
         return std::nullopt;
     // Each side settles on a value of its own: beside a pole on the sample
     // (a root's on the window's side, a touching zero of a divisor) the

@@ -56,12 +56,7 @@ public:
     // difference stays as the interval is halved. A function that cannot
     // break has none, nor one that breaks only at poles and holes; a
     // floor's own steps are found by its nodes first.
-    std::optional<Step> stepBetween(double p, double pValue, double q, double qValue) const
-    {
-        if (!m_reading.mayBreak() || !m_reading.mayStepBetween(p, q))
-            return std::nullopt;
-        return searchBetween(p, pValue, q, qValue);
-    }
+    std::optional<Step> stepBetween(double p, double pValue, double q, double qValue) const;
     // A step at a sample without a value whose sides differ, as a sign-like
     // quotient has at its zero.
     std::optional<Step> stepAtSample(double t) const;
@@ -84,8 +79,6 @@ private:
     bool locateByNodes(Step& step) const;
     // The step a halving found, its ends read up to a gap without a value.
     std::optional<Step> settleStep(Step step, Halving halving) const;
-    // stepBetween's search, where the function may step.
-    std::optional<Step> searchBetween(double p, double pValue, double q, double qValue) const;
 
     const MCurveReading& m_reading;
     double m_lastRise = 0.0;

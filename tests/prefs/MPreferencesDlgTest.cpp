@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 
@@ -156,6 +157,7 @@ TEST_F(PreferencesDlgTest, CancelWritesNothingAndRestoreDefaultsResetsOnlyTheSho
 TEST_F(PreferencesDlgTest, TheStoreHoldsTheChoicesBeforeTheAssignmentHearsOfThem)
 {
     globalObject.document = std::make_unique<MDocument>();
+    const auto closeDocument = qScopeGuard([] { globalObject.document.reset(); });
     MDocument& document = *globalObject.document;
     document.appendSet(testSetOf(2, 40, true));
     document.setNumChoicesShown(globalObject.preferences.numChoices);
@@ -170,7 +172,6 @@ TEST_F(PreferencesDlgTest, TheStoreHoldsTheChoicesBeforeTheAssignmentHearsOfThem
     }
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(storedWhenTold.toInt(), 5);
-    globalObject.document.reset();
 }
 
 // What OK does to the open assignment, for each kind of change.

@@ -112,8 +112,12 @@ Judged judge(const MExpression& node)
     parts.reserve(size_t(node.childCount()));
     bool varies = false;
     for (int i = 0; i < node.childCount(); ++i) {
-        parts.push_back(judge(*node.child(i)));
-        varies = varies || parts.back().varies;
+        const Judged part = judge(*node.child(i));
+        // A piece that may step holds the variable, and so does the whole.
+        if (part.breaking == Breaking::MayStep)
+            return kMayStep;
+        parts.push_back(part);
+        varies = varies || part.varies;
     }
     // A constant, whatever its form.
     if (!varies)
@@ -122,8 +126,6 @@ Judged judge(const MExpression& node)
         return parts.size() == 1 && parts[0].breaking == Breaking::Nowhere ? result : Breaking::MayStep;
     };
     Breaking breaking = Breaking::MayStep;
-    if (std::any_of(parts.begin(), parts.end(), [](const Judged& j) { return j.breaking == Breaking::MayStep; }))
-        return kMayStep;
     switch (kind) {
     case ExpressionSum:
         breaking = sumBreaking(parts);
