@@ -29,6 +29,10 @@ constexpr double kHoleAgreement = 1e-6;
 constexpr double kSettlingReach[] = {64.0, 8.0, 1.0};
 constexpr double kSettlingShare = 0.5;
 constexpr double kSettlingRounding = 1e-9;
+// Two values of the function are one within this share of the larger (or
+// of 1, for values nearer 0): far above the roundings that reading a limit
+// beside a place leaves, far below any step a window could show.
+constexpr double kSameValueShare = 1e-9;
 
 } // namespace
 
@@ -239,6 +243,68 @@ std::optional<double> MCurveReading::settledBeside(double t, double direction) c
     return values[2];
 }
 
+std::optional<MPoint> MCurveReading::finiteSideOfPole(double pole, double side) const
+{
+    double value = 0.0;
+    if (valueAt(pole, value))
+        return std::nullopt;
+    // Read where it settles, the limit is carried on to the pole itself.
+    const std::optional<double> limit = settledBeside(pole, side) ? limitBeside(pole, side) : std::nullopt;
+    if (!limit)
+        return std::nullopt;
+    return roundedPoint(pole, *limit);
+}
+
+std::optional<MPoint> MCurveReading::openEndOfValues(double end, double outward) const
+{
+    double value = 0.0;
+    double inside = end;
+    double outside = end + outward * m_poleSlack;
+    if (!valueAt(inside, value) || valueAt(outside, value))
+        return std::nullopt;
+    // The two neighbouring places the values end between.
+    MCurveHalving::halve(inside, outside, kEdgeBisections,
+                         [&](double middle) { return valueAt(middle, value) ? Middle::BecomesFrom : Middle::BecomesTo; });
+    double limit = 0.0;
+    if (!valueAt(inside, limit) || !settledBeside(outside, -outward)
+        || m_evaluator.valueOntoDomainEdges(outside, value))
+        return std::nullopt;
+    return roundedPoint(outside, limit);
+}
+
+MPoint MCurveReading::roundedPoint(double t, double value) const
+{
+    const auto rounded = [](double v, double rounding) {
+        // A whole power of ten, so that the division rounds once; + 0.0
+        // names -0 as 0.
+        const double scale = std::pow(10.0, -std::floor(std::log10(rounding)));
+        const double r = std::round(v * scale) / scale + 0.0;
+        return std::abs(r - v) <= rounding ? r : v;
+    };
+    const auto [low, high] = dependentWindow();
+    return plotted(rounded(t, m_poleSlack), rounded(value, kOnEdgeFraction * (high - low)));
+}
+
+std::optional<double> MCurveReading::limitBeside(double t, double direction) const
+{
+    double near = 0.0;
+    double far = 0.0;
+    if (!valueAt(t + direction * m_poleSlack, near) || !valueAt(t + direction * 2 * m_poleSlack, far))
+        return std::nullopt;
+    return 2 * near - far;
+}
+
+bool MCurveReading::sameValue(double a, double b)
+{
+    return std::abs(a - b) <= kSameValueShare * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+bool MCurveReading::agreeAsHole(double before, double after) const
+{
+    const auto [low, high] = dependentWindow();
+    return std::abs(after - before) <= kHoleAgreement * (high - low);
+}
+
 std::optional<double> MCurveReading::knownHoleAt(double t) const
 {
     const std::vector<MPoint>& holes = m_breaks.holes;
@@ -260,8 +326,7 @@ std::optional<double> MCurveReading::holeAt(double t) const
     double after = 0.0;
     if (!recalledValueAt(t - beside, before) || !recalledValueAt(t + beside, after))
         return std::nullopt;
-    const auto [low, high] = dependentWindow();
-    if (std::abs(after - before) > kHoleAgreement * (high - low))
+    if (!agreeAsHole(before, after))
         return std::nullopt;
     return (before + after) / 2;
 }
@@ -321,6 +386,29 @@ void MCurveReading::refineCrossing(const MPoint& from, const MPoint& to, MPoint&
     const End edge = edgeToward(independentOf(inside), dependentOf(inside), independentOf(outside));
     if (onDependentEdge(edge.point))
         crossing = edge.point;
+}
+
+std::optional<MPoint> MCurveReading::ontoWindow(const MPoint& point) const
+{
+    const auto onto = [](double value, double low, double high) -> std::optional<double> {
+        const double rounding = kOnEdgeFraction * (high - low);
+        if (value < low)
+            return low - value <= rounding ? std::optional(low) : std::nullopt;
+        if (value > high)
+            return value - high <= rounding ? std::optional(high) : std::nullopt;
+        return value;
+    };
+    const std::optional<double> x = onto(point.x, m_xMin, m_xMax);
+    const std::optional<double> y = onto(point.y, m_yMin, m_yMax);
+    if (!x || !y)
+        return std::nullopt;
+    return MPoint(*x, *y);
+}
+
+bool MCurveReading::samePlace(const MPoint& a, const MPoint& b) const
+{
+    return std::abs(a.x - b.x) <= kOnEdgeFraction * (m_xMax - m_xMin)
+        && std::abs(a.y - b.y) <= kOnEdgeFraction * (m_yMax - m_yMin);
 }
 
 bool MCurveReading::onDependentEdge(const MPoint& point) const

@@ -36,6 +36,8 @@ public:
     {
         MPoint point;
         bool leaves = false;
+        // The side of a step whose marks stand there already.
+        bool marked = false;
     };
     // Where a value lies beside the window along the dependent axis.
     enum class Side { Inside, Above, Below, None };
@@ -126,6 +128,30 @@ public:
     // points to (-1 or 1), read ever nearer: none where its values end
     // there or grow toward t, as beside a pole, however weak.
     std::optional<double> settledBeside(double t, double direction) const;
+    // The open circle of a side of a pole that settles on a finite limit
+    // (e^(1/x) left of 0): at the pole and that limit, which the function
+    // does not take there. None where the side runs off.
+    std::optional<MPoint> finiteSideOfPole(double pole, double side) const;
+    // The open circle where the values end at `end` toward `outward` (-1
+    // or 1), away from any pole, on a limit the function settles on but does
+    // not take there (x·ln x and x^x at 0). None where the values go on,
+    // run off, or where the function takes a value at their end (sqrt(x) at
+    // 0, a root's end between samples).
+    std::optional<MPoint> openEndOfValues(double end, double outward) const;
+    // The limit of the function at t from the side `direction` points to
+    // (-1 or 1): read at one and two roundings of the variable beside t and
+    // carried on to t along the line through the two. A value read a
+    // rounding off t stands off the limit by the side's slope times that
+    // rounding, which a steep side makes more than a rounding of the value.
+    std::optional<double> limitBeside(double t, double direction) const;
+    // Whether two values of the function are one, to the rounding of the
+    // values alone: whatever the window, the sides of a step meet only
+    // where their limits are equal (x·floor(x) at 0).
+    static bool sameValue(double a, double b);
+    // Whether the two sides of a place without a value agree as a hole's
+    // do: beside such a place the values are quotients of roundings, and
+    // agree only to a sliver of the window.
+    bool agreeAsHole(double before, double after) const;
 
     // --- The window
     // The first window edge strictly between the two points, crossed by
@@ -134,6 +160,14 @@ public:
     // Whether the point lies on the top or bottom of the window (on a side,
     // for a function of y).
     bool onDependentEdge(const MPoint& point) const;
+    // The point, put on the window's edge where it lies beyond it by no
+    // more than a rounding (a limit read beside a place stands a few
+    // roundings off it, and may lie on the edge itself); none where it lies
+    // farther off.
+    std::optional<MPoint> ontoWindow(const MPoint& point) const;
+    // Whether two points stand a rounding of the window apart at most: two
+    // routes to one mark.
+    bool samePlace(const MPoint& a, const MPoint& b) const;
     // The size of a difference of values in twips of the plot.
     double twipsOf(double difference) const;
     // The window along the dependent axis, lowest first.
@@ -144,6 +178,11 @@ public:
 
 private:
     void refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
+    // A point found numerically, each coordinate on the nearest multiple of
+    // a power of ten within a rounding of it: the place 0 of e^(1/x) read
+    // as 6e-18, 1 of 2^(1/(x - 1)) as 0.9999999999999999, or the limit 0
+    // of x·ln x read as -1e-25, is named as the teacher would write it.
+    MPoint roundedPoint(double t, double value) const;
 
     const MGeometryGraph& m_plane;
     const MExpression& m_function;

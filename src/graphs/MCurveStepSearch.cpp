@@ -11,13 +11,13 @@ namespace {
 
 using MCurveHalving::Middle;
 
-// A rise between two samples of at least this many twips, and this many
-// times the rise before it, is searched for a step.
-constexpr double kStepCandidateTwips = 2.0;
+// A rise between two samples of at least this many times the rise before
+// it is searched for a step; one within the rounding of the values is none.
+// Neither depends on the window: a step far smaller than a twip of a tall
+// window keeps its marks.
 constexpr double kStepCandidateRatio = 2.0;
-// A rise halved down below this many twips, or to less than this share of
-// itself, was no step.
-constexpr double kStepLeftTwips = 0.5;
+// A rise halved down to less than this share of itself, or to the rounding
+// of the values, was no step.
 constexpr double kStepShare = 0.25;
 // The values a step search reads at most.
 constexpr int kStepHalvings = 400;
@@ -96,7 +96,7 @@ MCurveStepSearch::FloorStep MCurveStepSearch::floorStep(double p, double q, int 
     // holds it.
     if (halving != Halving::Step && !locateByNodes(step))
         return atASample(p, q);
-    if (m_reading.twipsOf(std::abs(step.afterValue - step.beforeValue)) < kStepLeftTwips)
+    if (MCurveReading::sameValue(step.beforeValue, step.afterValue))
         return {Where::Nowhere, step};
     const double slack = m_reading.poleSlack();
     step.at = first == MExpression::kEndClosed ? step.before : step.after;
@@ -115,15 +115,15 @@ MCurveStepSearch::FloorStep MCurveStepSearch::atASample(double p, double q) cons
     // though the floor does ((x + 4)·floor(x) at -4 on a grid the jump
     // falls on).
     const double slack = m_reading.poleSlack();
-    for (const auto& [jump, beside] : {std::pair{p, p + slack}, std::pair{q, q - slack}}) {
+    for (const auto& [jump, inward] : {std::pair{p, 1.0}, std::pair{q, -1.0}}) {
+        const double beside = jump + inward * slack;
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;
         if (!m_reading.jumpEndpoints(std::min(jump, beside), std::max(jump, beside), first, second))
             continue;
         double value = 0.0;
-        double limit = 0.0;
-        if (m_reading.valueAt(jump, value) && m_reading.valueAt(beside, limit)
-            && m_reading.twipsOf(std::abs(limit - value)) < kStepLeftTwips)
+        const std::optional<double> limit = m_reading.limitBeside(jump, inward);
+        if (m_reading.valueAt(jump, value) && limit && MCurveReading::sameValue(*limit, value))
             return {FloorStep::Where::Nowhere, {}};
         break;
     }
@@ -169,8 +169,8 @@ MCurveStepSearch::Halving MCurveStepSearch::halveStep(Step& step, double rise, i
     // searched too while its difference is a share of the rise: a steep
     // stretch beside a domain's end may outweigh a step beside it.
     const auto spent = [&](const Step& s) {
-        const double left = std::abs(s.afterValue - s.beforeValue);
-        return m_reading.twipsOf(left) < kStepLeftTwips || left < kStepShare * rise;
+        return MCurveReading::sameValue(s.beforeValue, s.afterValue)
+            || std::abs(s.afterValue - s.beforeValue) < kStepShare * rise;
     };
     // The budget bounds the halving, shared with the halvings of the halves.
     Halving found = Halving::Continuous;
@@ -217,7 +217,7 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepBetween(double p, do
     if (!m_reading.mayStepBetween(p, q))
         return std::nullopt;
     const double rise = std::abs(qValue - pValue);
-    if (m_reading.twipsOf(rise) < kStepCandidateTwips
+    if (MCurveReading::sameValue(pValue, qValue)
         || (std::isfinite(m_lastRise) && rise < kStepCandidateRatio * std::abs(m_lastRise)))
         return std::nullopt;
     Step step{p, pValue, q, qValue};
@@ -239,8 +239,7 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::settleStep(Step step, Ha
         // marks.
         const Probe left = m_reading.valuesBegin(m_reading.probe(gap, gap), m_reading.probe(step.before, step.before));
         const Probe right = m_reading.valuesBegin(m_reading.probe(gap, gap), m_reading.probe(step.after, step.after));
-        if (m_reading.twipsOf(std::abs(right.value - left.value)) < kStepLeftTwips
-            && right.at - left.at <= 2 * m_reading.poleSlack())
+        if (m_reading.agreeAsHole(left.value, right.value) && right.at - left.at <= 2 * m_reading.poleSlack())
             return std::nullopt;
         step = {left.at, left.value, right.at, right.value};
         step.at = gap;
@@ -263,7 +262,7 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepAtSample(double t) c
     // sides run off instead, and the branches run to their edges.
     const std::optional<double> before = m_reading.settledBeside(t, -1.0);
     const std::optional<double> after = before ? m_reading.settledBeside(t, 1.0) : std::nullopt;
-    if (!after || m_reading.twipsOf(std::abs(*after - *before)) < kStepLeftTwips)
+    if (!after || m_reading.agreeAsHole(*before, *after))
         return std::nullopt;
     const double beside = m_reading.poleSlack();
     Step step{t - beside, *before, t + beside, *after};

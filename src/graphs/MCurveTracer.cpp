@@ -201,7 +201,7 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
                 markStep(*step);
                 if (const MPoint after = m_reading.plotted(step->after, step->afterValue);
                     m_plane.containsPoint(after))
-                    m_stepStart = End{after, false};
+                    m_stepStart = End{after, false, step->marked};
             }
         }
         int first = 0;
@@ -245,7 +245,7 @@ MCurveTracer::End MCurveTracer::pieceStart(const Skipped& skipped)
                         m_steps.stepBetween(m_previous, m_reading.dependentOf(*skipped.point), m_t, m_value)) {
                     // The curve beyond the step starts at it.
                     markStep(*step);
-                    start.point = m_reading.plotted(step->after, step->afterValue);
+                    start = {m_reading.plotted(step->after, step->afterValue), false, step->marked};
                 } else if (m_reading.edgeCrossing(*skipped.point, start.point, crossing)) {
                     start = {crossing, true};
                 } else {
@@ -274,11 +274,11 @@ MCurveTracer::End MCurveTracer::pastStepFrom(const End& start)
     const std::optional<Step> step = m_steps.stepWithin(m_t, m_value, start);
     if (!step)
         return start;
-    if (const End before{m_reading.plotted(step->before, step->beforeValue), false};
+    if (const End before{m_reading.plotted(step->before, step->beforeValue), false, step->marked};
         m_plane.containsPoint(before.point))
         drawStretch(start, before);
     markStep(*step);
-    return {m_reading.plotted(step->after, step->afterValue), false};
+    return {m_reading.plotted(step->after, step->afterValue), false, step->marked};
 }
 
 void MCurveTracer::drawStretch(const End& from, const End& to)
@@ -362,11 +362,11 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
         appendBends(start.point, sample, kBendHalvings, append);
         append({sample, false});
     }
-    PieceEnd end;
     // The curve beyond a step climbs as it did before it: the rise before
     // the step still tells the next one from the curve.
     if (!std::exchange(m_pastStep, false))
         m_steps.forgetRise();
+    PieceEnd end;
     while (true) {
         m_previousDefined = m_defined;
         if (!advance()) {
@@ -375,65 +375,89 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
         }
         const double lastValue = m_value;
         readSample();
-        if (const std::span<const double> poles = m_reading.polesBetween(m_previous, m_t); !poles.empty()) {
-            const End edge = m_reading.edgeToward(m_previous, lastValue, poles.front());
-            endBefore(edge, lastValue, last, append);
-            finishPiece(std::move(piece), start, last, pointCount, sample);
-            m_branches.drawBranchesFrom(poles.front(), true, current());
-            return end;
-        }
-        if (const std::optional<Step> step = m_defined ? std::nullopt : m_steps.stepAtSample(m_t)) {
-            endAtStep(*step, append);
+        const SampleVerdict verdict = judgeSample(lastValue);
+        using Kind = SampleVerdict::Kind;
+        switch (verdict.kind) {
+        case Kind::Continues:
+            m_steps.noteRise(m_value - lastValue);
+            append({m_reading.plotted(m_t, m_value), false});
+            continue;
+        case Kind::LastSample:
+            m_steps.noteRise(m_value - lastValue);
+            append({m_reading.plotted(m_t, m_value), false});
+            break;
+        case Kind::LeavesThePlane: {
+            m_steps.noteRise(m_value - lastValue);
+            // The piece leaves by the edge its stroke toward the sample
+            // crosses, or by the one its last point lies on; where that is
+            // the end of its domain, the graph stops there.
+            MPoint crossing;
+            if (m_reading.edgeCrossing(last.point, m_reading.plotted(m_t, m_value), crossing))
+                append({crossing, m_reading.independentOf(crossing) <= m_hi});
+            else
+                last.leaves = m_reading.onDependentEdge(last.point) && m_previous < m_hi;
             break;
         }
-        if (!m_defined && !m_reading.isolatedGap(m_t)) {
-            // Where the values end between the samples, the piece runs on
-            // to their end, or to the edge it leaves by, and to a step on
-            // the way.
+        case Kind::Pole:
+            endBefore(m_reading.edgeToward(m_previous, lastValue, verdict.pole), lastValue, last, append);
+            finishPiece(std::move(piece), start, last, pointCount, sample);
+            m_branches.drawBranchesFrom(verdict.pole, true, current());
+            return end;
+        case Kind::ValuesEnd:
+            // The piece runs on to where the values end, or to the edge it
+            // leaves by, and to a step on the way.
             endBefore(m_reading.edgeToward(m_previous, lastValue, m_t), lastValue, last, append);
             break;
-        }
-        // A floor's steps are found by its nodes, any other step by the
-        // values alone.
-        const bool floorStepped = jumpAt(end.first, end.second);
-        if (floorStepped) {
-            const FloorStep floor = m_steps.floorStep(m_previous, m_t, end.first, end.second);
-            if (floor.where == FloorStep::Where::Between) {
-                endAtStep(floor.step, append);
-                end = {};
-                break;
-            }
-            if (floor.where == FloorStep::Where::AtASample) {
-                end.atJump = true;
-                runIntoOpenEndsAtASample(end, append);
-                break;
-            }
-            // The floor steps, the whole does not: the piece goes on.
-            end = {};
-        }
-        if (!m_defined)
+        case Kind::Step:
+            endAtStep(verdict.step, append);
             break;
-        if (const std::optional<Step> step =
-                floorStepped ? std::nullopt : m_steps.stepBetween(m_previous, lastValue, m_t, m_value)) {
-            endAtStep(*step, append);
+        case Kind::FloorStepAtASample:
+            end = {true, verdict.first, verdict.second};
+            runIntoOpenEndsAtASample(end, append);
+            break;
+        case Kind::Gap:
+            // A hole keeps its gap: the piece ends at the sample before it.
             break;
         }
-        m_steps.noteRise(m_value - lastValue);
-        const MPoint here = m_reading.plotted(m_t, m_value);
-        if (!m_plane.containsPoint(here)) {
-            MPoint crossing;
-            if (m_reading.edgeCrossing(last.point, here, crossing))
-                append({crossing, true});
-            else
-                last.leaves = m_reading.onDependentEdge(last.point);
-            break;
-        }
-        append({here, false});
-        if (!(m_t <= m_hi))
-            break;
+        break;
     }
     finishPiece(std::move(piece), start, last, pointCount, sample);
     return end;
+}
+
+MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) const
+{
+    using Kind = SampleVerdict::Kind;
+    if (const std::span<const double> poles = m_reading.polesBetween(m_previous, m_t); !poles.empty())
+        return {Kind::Pole, poles.front()};
+    if (!m_defined) {
+        if (const std::optional<Step> step = m_steps.stepAtSample(m_t))
+            return {Kind::Step, 0.0, *step};
+        if (!m_reading.isolatedGap(m_t))
+            return {Kind::ValuesEnd};
+    }
+    // A floor's steps are found by its nodes, any other step by the values
+    // alone.
+    int first = MExpression::kEndNone;
+    int second = MExpression::kEndNone;
+    const bool floorStepped = jumpAt(first, second);
+    if (floorStepped) {
+        const FloorStep floor = m_steps.floorStep(m_previous, m_t, first, second);
+        if (floor.where == FloorStep::Where::Between)
+            return {Kind::Step, 0.0, floor.step};
+        if (floor.where == FloorStep::Where::AtASample)
+            return {Kind::FloorStepAtASample, 0.0, {}, first, second};
+        // Where the floor steps and the whole does not, the piece goes on.
+    }
+    if (!m_defined)
+        return {Kind::Gap};
+    if (!floorStepped) {
+        if (const std::optional<Step> step = m_steps.stepBetween(m_previous, lastValue, m_t, m_value))
+            return {Kind::Step, 0.0, *step};
+    }
+    if (!m_plane.containsPoint(m_reading.plotted(m_t, m_value)))
+        return {Kind::LeavesThePlane};
+    return {m_t <= m_hi ? Kind::Continues : Kind::LastSample};
 }
 
 void MCurveTracer::endAtStep(const Step& step, const std::function<void(const End&)>& append)
@@ -441,10 +465,10 @@ void MCurveTracer::endAtStep(const Step& step, const std::function<void(const En
     // Each side runs to the step, and the curve beyond it starts there; no
     // stroke joins them.
     if (const MPoint before = m_reading.plotted(step.before, step.beforeValue); m_plane.containsPoint(before))
-        append({before, false});
+        append({before, false, step.marked});
     markStep(step);
     if (const MPoint after = m_reading.plotted(step.after, step.afterValue); m_plane.containsPoint(after))
-        m_stepStart = End{after, false};
+        m_stepStart = End{after, false, step.marked};
 }
 
 void MCurveTracer::endBefore(const End& edge, double lastValue, const End& last,
@@ -504,9 +528,36 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& star
             piece->addEndArrow(kPieceArrowScale);
         piece->dropStraightPoints(kStraightLimitDegrees);
         m_curve->addElement(std::move(piece));
-    } else if (dot && m_plane.containsPoint(*dot)) {
+        markLimitNotTaken(start, -1.0);
+        markLimitNotTaken(last, 1.0);
+    } else if (dot && m_plane.containsPoint(*dot)
+               && std::ranges::none_of(m_marks, [&](const Mark& mark) {
+                      return mark.closed && m_reading.samePlace(mark.at, *dot);
+                  })) {
         m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(*dot), CString()));
     }
+}
+
+void MCurveTracer::markLimitNotTaken(const End& end, double outward)
+{
+    if (!m_markJumps || end.leaves || end.marked)
+        return;
+    // The piece runs into the circle: it ends within a rounding of it, or,
+    // where the limit lies on the window's edge, where it comes within a
+    // rounding of the edge (e^(1/x) on a window from y = 0), short of the
+    // pole by the stretch it runs along the edge.
+    const double t = m_reading.independentOf(end.point);
+    const std::span<const double> near = m_reading.polesBetween(t, t);
+    const std::span<const double> ahead = m_reading.onDependentEdge(end.point)
+                                              ? m_reading.polesBetween(t, t + outward * m_reading.step())
+                                              : near;
+    std::optional<MPoint> open;
+    if (!ahead.empty())
+        open = m_reading.finiteSideOfPole(outward > 0 ? ahead.front() : ahead.back(), -outward);
+    else
+        open = m_reading.openEndOfValues(t, outward);
+    if (open)
+        markEnd(*open, false);
 }
 
 bool MCurveTracer::spansAPoint(const MPolyLine& piece)
@@ -579,11 +630,12 @@ bool MCurveTracer::skipFloorStep(int first, int second)
         // cot, within a step of the sampling) and is drawn on its own.
         if (const MPoint before = m_reading.plotted(floor.step.before, floor.step.beforeValue);
             m_plane.containsPoint(before))
-            drawStretch(m_reading.edgeToward(floor.step.before, floor.step.beforeValue, m_previous), {before, false});
+            drawStretch(m_reading.edgeToward(floor.step.before, floor.step.beforeValue, m_previous),
+                        {before, false, true});
         markStep(floor.step);
         if (const MPoint after = m_reading.plotted(floor.step.after, floor.step.afterValue);
             m_plane.containsPoint(after))
-            m_stepStart = End{after, false};
+            m_stepStart = End{after, false, true};
         return true;
     case FloorStep::Where::AtASample:
         if (m_markJumps)
@@ -605,8 +657,8 @@ void MCurveTracer::markJumpAtASample(double p, double q, int first, int second)
             return;
         if (kind == MExpression::kEndClosed)
             markEnd(m_reading.plotted(at, value), true);
-        else if (circleAllowed)
-            markEnd(*openEndAtASample(at, jump), false);
+        else if (const std::optional<MPoint> end = openEndAtASample(at, jump); end && circleAllowed)
+            markEnd(*end, false);
     };
     markSide(p, q, first, true);
     markSide(q, p, second, q < m_hi);
@@ -614,15 +666,15 @@ void MCurveTracer::markJumpAtASample(double p, double q, int first, int second)
 
 std::optional<MPoint> MCurveTracer::openEndAtASample(double at, double jump) const
 {
-    // The circle stands at the side's limit there, read just beside the
-    // jump: where the floor is added to a slope, the value at the sample is
-    // a step of the sampling off it.
+    // The circle stands at the side's limit at the jump: where the floor is
+    // added to a slope, the value at the sample is a step of the sampling
+    // off it, and even a rounding beside the jump it may stand off the
+    // window's edge the limit lies on (floor(x/2) + x at -6).
     double value = 0.0;
     if (!m_reading.valueAt(at, value))
         return std::nullopt;
-    const double beside = jump + (at < jump ? -1.0 : 1.0) * m_reading.poleSlack();
-    double limit = 0.0;
-    return m_reading.plotted(jump, m_reading.valueAt(beside, limit) ? limit : value);
+    const std::optional<double> limit = m_reading.limitBeside(jump, at < jump ? -1.0 : 1.0);
+    return m_reading.ontoWindow(m_reading.plotted(jump, limit.value_or(value)));
 }
 
 void MCurveTracer::runIntoOpenEndsAtASample(const PieceEnd& end, const std::function<void(const End&)>& append)
@@ -633,15 +685,12 @@ void MCurveTracer::runIntoOpenEndsAtASample(const PieceEnd& end, const std::func
     // there; the side beyond it starts there.
     if (!m_markJumps)
         return;
-    const auto inWindow = [&](std::optional<MPoint> at) {
-        return at && m_plane.containsPoint(*at) ? at : std::nullopt;
-    };
     if (end.first == MExpression::kEndOpen)
-        if (const std::optional<MPoint> at = inWindow(openEndAtASample(m_previous, m_t)))
-            append({*at, false});
+        if (const std::optional<MPoint> at = openEndAtASample(m_previous, m_t))
+            append({*at, false, true});
     if (end.second == MExpression::kEndOpen && m_t < m_hi)
-        if (const std::optional<MPoint> at = inWindow(openEndAtASample(m_t, m_previous)))
-            m_stepStart = End{*at, false};
+        if (const std::optional<MPoint> at = openEndAtASample(m_t, m_previous))
+            m_stepStart = End{*at, false, true};
 }
 
 void MCurveTracer::markStep(const Step& step)
@@ -652,12 +701,31 @@ void MCurveTracer::markStep(const Step& step)
     markEnd(m_reading.plotted(step.at, step.afterValue), step.afterClosed);
 }
 
-void MCurveTracer::markEnd(const MPoint& at, bool closed)
+void MCurveTracer::markEnd(const MPoint& point, bool closed)
 {
-    if (!m_plane.containsPoint(at))
+    const std::optional<MPoint> at = m_reading.ontoWindow(point);
+    if (!at || std::ranges::any_of(m_marks, [&](const Mark& mark) {
+            return mark.closed == closed && m_reading.samePlace(mark.at, *at);
+        }))
         return;
+    m_marks.push_back({*at, closed});
+    // The step's dot stands for a piece of one point there, which a dot in
+    // the marks' colour drawn over it would leave showing at its rim.
+    if (closed && m_curve) {
+        for (const auto& child : m_curve->elements()) {
+            const auto* dot = dynamic_cast<const MPointElement*>(child.get());
+            if (!dot)
+                continue;
+            MPoint drawnAt = dot->position();
+            m_plane.pointToGraphUnits(drawnAt);
+            if (m_reading.samePlace(drawnAt, *at)) {
+                delete m_curve->removeElement(dot);
+                break;
+            }
+        }
+    }
     if (!closed)
-        m_plane.addOpenCircle(at, m_colors.mark);
-    else if (MPointElement* dot = m_plane.addPointAt(at))
+        m_plane.addOpenCircle(*at, m_colors.mark);
+    else if (MPointElement* dot = m_plane.addPointAt(*at))
         dot->style().setColor(m_colors.mark, kOpaque);
 }

@@ -81,6 +81,26 @@ private:
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;
     };
+    // What the sample just read does to the piece being traced.
+    struct SampleVerdict
+    {
+        enum class Kind {
+            Continues,          // the piece runs on through it
+            LastSample,         // it runs through it, the first beyond the range, and ends
+            LeavesThePlane,     // it leaves the window toward it
+            Pole,               // a pole stands between it and the sample before
+            ValuesEnd,          // the values end between the two
+            Step,               // the function steps by a finite amount there, or at it
+            FloorStepAtASample, // a floor steps at one of the two samples
+            Gap,                // it alone has no value, as at a hole
+        };
+        Kind kind;
+        double pole = 0.0;
+        MCurveStepSearch::Step step = {};
+        // The ends the floor's nodes give a step at a sample.
+        int first = MExpression::kEndNone;
+        int second = MExpression::kEndNone;
+    };
 
     // --- Samples
     double chooseStep(double minStep) const;
@@ -117,8 +137,10 @@ private:
     // range ends at the window's side and the function has values past it.
     bool leavesAtRangeEnd(double t, double outward) const;
     // Follows the function from `start` until it leaves the plane, breaks
-    // or jumps.
+    // or jumps: each sample is judged, then the piece goes on or ends as
+    // the judgement says.
     PieceEnd tracePiece(const End& start);
+    SampleVerdict judgeSample(double lastValue) const;
     // The piece styled, its arrows added, on the curve; a piece of one
     // point is a dot there instead, or, when it spans no more than a
     // rounding, at the sample it grew from (none for a branch no sample
@@ -127,6 +149,9 @@ private:
                      std::optional<MPoint> sample);
     // Whether all of a piece lies within a rounding of its first point.
     static bool spansAPoint(const MPolyLine& piece);
+    // An open circle at an end of a piece where the function settles on a
+    // limit it does not take: beside a pole, or where its values end.
+    void markLimitNotTaken(const End& end, double outward);
 
     // --- Marks
     // Whether the expression steps between the previous and the current
@@ -152,7 +177,8 @@ private:
     void endBefore(const End& edge, double lastValue, const End& last, const std::function<void(const End&)>& append);
     void markStep(const Step& step);
     // A dot where the function takes the value, an open circle where it
-    // does not.
+    // does not; once at each place, however many routes lead there, and a
+    // dot in place of the curve's own dot of a piece of one point there.
     void markEnd(const MPoint& at, bool closed);
 
     MGeometryGraph& m_plane;
@@ -179,6 +205,13 @@ private:
     std::optional<End> m_stepStart;
     // The piece being started begins at a step.
     bool m_pastStep = false;
+    // The marks made so far, in graph units, and whether each is a dot.
+    struct Mark
+    {
+        MPoint at;
+        bool closed;
+    };
+    std::vector<Mark> m_marks;
 
     std::unique_ptr<MShape> m_curve;
 };

@@ -341,8 +341,33 @@ public:
                 holes.push_back(hole);
         }
         expectSamePlaces(circles, holes, "open circles");
-        // Jump marks stand on the plane itself; these functions have no step.
-        EXPECT_TRUE(openCircles(*m_plane, *m_plane).size() == circles.size()) << m_where << ": a jump mark";
+        // The marks on the plane itself: these functions have no step, but a
+        // side of a pole that settles on a limit in the window (e^(1/x) left
+        // of 0) ends at an open circle there, at the pole.
+        std::vector<MPoint> finiteSides;
+        for (size_t i = 0; i < m_poles.size(); ++i) {
+            for (double side : {-1.0, 1.0}) {
+                const double bound = side < 0 ? (i > 0 ? m_poles[i - 1] : m_window.xMin)
+                                               : (i + 1 < m_poles.size() ? m_poles[i + 1] : m_window.xMax);
+                const std::optional<double> beside = valueBeside(m_poles[i], side);
+                if (beside && m_window.yMin <= *beside && *beside <= m_window.yMax
+                    && passesThroughWindow(m_poles[i], bound) && settlesBeside(m_poles[i], side))
+                    finiteSides.emplace_back(m_poles[i], *beside);
+            }
+        }
+        std::vector<MPoint> ownCircles;
+        for (const auto& child : m_plane->elements()) {
+            if (const auto* shape = dynamic_cast<const MShape*>(child.get());
+                shape && shape->name() != CString("Discontinuities")) {
+                const auto inner = openCircles(*m_plane, *shape);
+                ownCircles.insert(ownCircles.end(), inner.begin(), inner.end());
+            }
+        }
+        EXPECT_EQ(ownCircles.size(), finiteSides.size()) << m_where << ": a jump mark, or a finite side unmarked";
+        for (const MPoint& side : finiteSides) {
+            EXPECT_TRUE(hasPointNear(ownCircles, side.x, side.y, 1e-6 * height()))
+                << m_where << ": no open circle at the finite side of " << side.x;
+        }
         EXPECT_FALSE(std::any_of(m_plane->elements().begin(), m_plane->elements().end(), [](const auto& child) {
             return dynamic_cast<const MPointElement*>(child.get()) != nullptr;
         })) << m_where << ": a dot";
@@ -589,6 +614,17 @@ private:
             }
         }
         return last;
+    }
+    // Whether the function settles beside the pole, as a logarithm, whose
+    // last doubles beside its pole may lie in the window, does not.
+    bool settlesBeside(double pole, double side) const
+    {
+        double v[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            if (!valueAt(pole + side * std::pow(10.0, -10 - k) * width(), v[k]))
+                return false;
+        }
+        return std::abs(v[2] - v[1]) <= 0.5 * std::abs(v[1] - v[0]) + 1e-9 * std::max(1.0, std::abs(v[2]));
     }
     bool limitAt(double x, double& limit) const
     {
@@ -1183,11 +1219,14 @@ TEST(MGeometryGraphCurvesTest, AFloorSteppingBetweenSamplesIsMarkedWhereItSteps)
     }
 }
 
-// Each side of a floor's step that lies in the window gets one mark at the
-// step: a dot where the function takes that side's value, an open circle
-// where it does not. No mark stands twice, none beside another at the
-// place of a step whose other side lies beyond the window, and none where a
-// floor steps but the whole does not (x·floor(x) at 0).
+// Each side of a floor's step that lies in the window, its edges included,
+// gets one mark at the step: a dot where the function takes that side's
+// value, an open circle where it does not. No mark stands twice (the step
+// of floor(x) + floor(-x) at each whole number is met from both samples
+// beside it), none beside another at the place of a step whose other side
+// lies beyond the window, and none where a floor steps but the whole does
+// not (x·floor(x) at 0). However tall the window, a step far under a twip
+// keeps its marks, and the description names each.
 TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
 {
     struct Row
@@ -1225,6 +1264,17 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
         // Sides that fall steeply into their open circles.
         {"(x+4)*floor(x)", {-10, 10, -10, 10}, wholes(-10, 10), [](double x) { return (x + 4) * x; },
          [](double x) { return (x + 4) * (x - 1); }},
+        // Its value at each whole number stands alone above the sides.
+        {"floor(x)+floor(-x)", {-3, 3, -3, 3}, wholes(-3, 3), [](double) { return 0.0; },
+         [](double) { return -1.0; }},
+        // Steps of a fifth of a twip and less.
+        {"floor(x)", {-3, 3, -6000, 6000}, wholes(-3, 3), [](double x) { return x; },
+         [](double x) { return x - 1; }},
+        {"2floor(x/3)-x/5", {-6, 6, -30000, 30000}, wholes(-6, 6, 3), [](double x) { return 2 * x / 3 - x / 5; },
+         [](double x) { return 2 * (x / 3 - 1) - x / 5; }},
+        {"floor(x)+1/(x-0.5)^2", {-3, 3, -10000, 10000}, wholes(-3, 3),
+         [](double x) { return x + 1 / ((x - 0.5) * (x - 0.5)); },
+         [](double x) { return x - 1 + 1 / ((x - 0.5) * (x - 0.5)); }},
     };
     // On a smaller plane a grid's node may fall on a step of height 0; on
     // the size of a printed figure steep sides stand far from their circles
@@ -1237,14 +1287,12 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
             auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax, size);
             const MShape* curve = plot(*plane, row.text);
             ASSERT_NE(curve, nullptr);
-            // A mark on the window's top or bottom may stand or not: its side's
-            // limit is read a rounding off the edge.
             const double rounding = 1e-6;
-            const auto onEdge = [&](const MPoint& p) {
-                return std::abs(p.y - w.yMin) < rounding || std::abs(p.y - w.yMax) < rounding;
-            };
+            // A step on a side of the window has one side beyond it: its
+            // marks may stand or not.
+            const auto onSide = [&](const MPoint& p) { return p.x == w.xMin || p.x == w.xMax; };
             const auto inWindow = [&](double x, double y) {
-                return w.xMin <= x && x <= w.xMax && w.yMin <= y && y <= w.yMax && !onEdge(MPoint(x, y));
+                return w.xMin < x && x < w.xMax && w.yMin <= y && y <= w.yMax;
             };
             std::vector<MPoint> dots;
             std::vector<MPoint> circles;
@@ -1266,12 +1314,17 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
                 EXPECT_TRUE(hasPointNear(drawnCircles, at.x, at.y, rounding))
                     << "no open circle at " << at.x << ", " << at.y;
             for (const MPoint& dot : drawnDots) {
-                EXPECT_TRUE(onEdge(dot) || hasPointNear(dots, dot.x, dot.y, rounding))
+                EXPECT_TRUE(onSide(dot) || hasPointNear(dots, dot.x, dot.y, rounding))
                     << "a dot at " << dot.x << ", " << dot.y;
             }
             for (const MPoint& ring : drawnCircles) {
-                EXPECT_TRUE(onEdge(ring) || hasPointNear(circles, ring.x, ring.y, rounding))
+                EXPECT_TRUE(onSide(ring) || hasPointNear(circles, ring.x, ring.y, rounding))
                     << "an open circle at " << ring.x << ", " << ring.y;
+            }
+            const std::string description = plane->description().data();
+            for (const MPoint& at : circles) {
+                const std::string phrase = "an open circle at " + std::string(MGeometryGraph::formatGraphPoint(at).data());
+                EXPECT_NE(description.find(phrase), std::string::npos) << description;
             }
             // Each side runs into its circle: a piece ends within the ring, in
             // twips, less half the pen, so that no gap stands before it.
@@ -1283,7 +1336,9 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
                 const bool reached = std::any_of(pieces.begin(), pieces.end(), [&](const std::vector<MPoint>& piece) {
                     return twips(piece.front(), ring) <= 30 || twips(piece.back(), ring) <= 30;
                 });
-                EXPECT_TRUE(onEdge(ring) || reached) << "no piece runs into the circle at " << ring.x << ", " << ring.y;
+                const bool onTopOrBottom = std::abs(ring.y - w.yMin) < rounding || std::abs(ring.y - w.yMax) < rounding;
+                EXPECT_TRUE(onTopOrBottom || reached)
+                    << "no piece runs into the circle at " << ring.x << ", " << ring.y;
             }
             std::vector<MPoint> marks = drawnDots;
             marks.insert(marks.end(), drawnCircles.begin(), drawnCircles.end());
@@ -1300,7 +1355,8 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
 // A function that steps by a finite amount between two samples (or at
 // one): each side runs to the step and ends there with its mark, an open
 // circle where the function does not take that side's value, and no stroke
-// joins the sides. These functions have no value at their steps.
+// joins the sides, on a window of any height. These functions have no value
+// at their steps.
 TEST(MGeometryGraphCurvesTest, AFiniteStepEndsBothSidesWithTheirMarksWhereverItFalls)
 {
     const double root3 = std::sqrt(3.0);
@@ -1322,29 +1378,34 @@ TEST(MGeometryGraphCurvesTest, AFiniteStepEndsBothSidesWithTheirMarksWhereverItF
         // On a sample.
         {"abs(x-1.5)/(x-1.5)", {{1.5, -1, 1}}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        auto plane = bareplane(-10, 10, -10, 10, 5760);
-        const auto pieces = piecesOf(*plane, plot(*plane, row.text));
-        const auto circles = openCircles(*plane, *plane);
-        EXPECT_EQ(circles.size(), 2 * row.steps.size());
-        for (const Step& step : row.steps) {
-            EXPECT_TRUE(hasPointNear(circles, step.at, step.left, 1e-9)) << "open end left of " << step.at;
-            EXPECT_TRUE(hasPointNear(circles, step.at, step.right, 1e-9)) << "open end right of " << step.at;
-            bool endsThere = false;
-            bool startsThere = false;
-            for (const auto& piece : pieces) {
-                for (size_t i = 1; i < piece.size(); ++i)
-                    EXPECT_FALSE(piece[i - 1].x < step.at && piece[i].x > step.at) << "a stroke across " << step.at;
-                endsThere = endsThere || hasPointNear({piece.back()}, step.at, step.left, 1e-6);
-                startsThere = startsThere || hasPointNear({piece.front()}, step.at, step.right, 1e-6);
+    // On the tallest a step of 2 is a fifth of a twip.
+    for (const int height : {10, 6000, 30000}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.text);
+            SCOPED_TRACE(height);
+            auto plane = bareplane(-10, 10, -height, height, 5760);
+            const auto pieces = piecesOf(*plane, plot(*plane, row.text));
+            const auto circles = openCircles(*plane, *plane);
+            EXPECT_EQ(circles.size(), 2 * row.steps.size());
+            for (const Step& step : row.steps) {
+                EXPECT_TRUE(hasPointNear(circles, step.at, step.left, 1e-9)) << "open end left of " << step.at;
+                EXPECT_TRUE(hasPointNear(circles, step.at, step.right, 1e-9)) << "open end right of " << step.at;
+                bool endsThere = false;
+                bool startsThere = false;
+                for (const auto& piece : pieces) {
+                    for (size_t i = 1; i < piece.size(); ++i)
+                        EXPECT_FALSE(piece[i - 1].x < step.at && piece[i].x > step.at)
+                            << "a stroke across " << step.at;
+                    endsThere = endsThere || hasPointNear({piece.back()}, step.at, step.left, 1e-6);
+                    startsThere = startsThere || hasPointNear({piece.front()}, step.at, step.right, 1e-6);
+                }
+                EXPECT_TRUE(endsThere) << "no side runs to " << step.at << " from the left";
+                EXPECT_TRUE(startsThere) << "no side runs to " << step.at << " from the right";
             }
-            EXPECT_TRUE(endsThere) << "no side runs to " << step.at << " from the left";
-            EXPECT_TRUE(startsThere) << "no side runs to " << step.at << " from the right";
+            EXPECT_FALSE(std::any_of(plane->elements().begin(), plane->elements().end(), [](const auto& child) {
+                return dynamic_cast<const MPointElement*>(child.get()) != nullptr;
+            })) << "a dot where the function has no value";
         }
-        EXPECT_FALSE(std::any_of(plane->elements().begin(), plane->elements().end(), [](const auto& child) {
-            return dynamic_cast<const MPointElement*>(child.get()) != nullptr;
-        })) << "a dot where the function has no value";
     }
 }
 
@@ -1518,6 +1579,88 @@ TEST(MGeometryGraphCurvesTest, ADomainEndsTheCurveAtTheFirstSampleBeyondIt)
     EXPECT_DOUBLE_EQ(pieces[0].front().x, -1.0);
     EXPECT_GT(pieces[0].back().x, 2.0);
     EXPECT_LE(pieces[0].back().x, 2.0 + step + 1e-12);
+}
+
+// An end of a domain is no way out of the window: where the domain ends on
+// the window's top (x^2 - 4 at 3), the graph stops there without an
+// arrowhead; where the window's side ends it, the curve goes on.
+TEST(MGeometryGraphCurvesTest, ACurveEndsWithoutAnArrowheadAtItsDomainsEnd)
+{
+    struct Row
+    {
+        double high;
+        bool arrow;
+    };
+    for (const Row& row : {Row{3.0, false}, Row{2.9, false}, Row{5.0, true}}) {
+        SCOPED_TRACE(row.high);
+        auto plane = bareplane(-5, 5, -5, 5);
+        const MSolveRange domain(-2.0, 1, row.high, 1);
+        const MShape* curve = plot(*plane, "x^2-4", 0, 0.01, &domain);
+        const auto arrows = arrowsOf(curve);
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_FALSE(arrows[0].first);
+        EXPECT_EQ(arrows[0].second, row.arrow);
+    }
+}
+
+// Where a piece ends inside the window, or on its edge, at a finite limit
+// the function does not take (the finite side of a pole, a domain's end
+// where the values settle), it runs into an open circle at that limit,
+// which the description names; where the function takes a value at the
+// end, as a root does, or runs off, there is none.
+TEST(MGeometryGraphCurvesTest, APieceEndingAtALimitTheFunctionDoesNotTakeRunsIntoAnOpenCircle)
+{
+    struct Row
+    {
+        const char* text;
+        PlotWindow window;
+        std::vector<MPoint> circles;
+    };
+    const Row rows[] = {
+        {"4e^(1/x)", {-10, 10, -10, 10}, {{0, 0}}},
+        {"e^(-1/x)", {-10, 10, -10, 10}, {{0, 0}}},
+        {"2^(1/(x-1))", {-10, 10, -10, 10}, {{1, 0}}},
+        {"e^(1/x)+1/(x-4)^2", {-10, 10, -10, 10}, {{0, 0.0625}}},
+        // On the window's bottom edge.
+        {"e^(1/x)", {-10, 10, 0, 10}, {{0, 0}}},
+        {"x*ln(x)", {-10, 10, -10, 10}, {{0, 0}}},
+        {"x^x", {-10, 10, -10, 10}, {{0, 1}}},
+        {"(x-0.3)*ln(x-0.3)", {-10, 10, -10, 10}, {{0.3, 0}}},
+        {"sqrt(x)", {-10, 10, -10, 10}, {}},
+        {"sqrt(x-0.37)", {-10, 10, -10, 10}, {}},
+        {"sqrt(x^2-94)", {-10, 10, -10, 10}, {}},
+        {"asin(x/3.1)", {-10, 10, -10, 10}, {}},
+        {"(9-x^2)^(1/2)", {-10, 10, -10, 10}, {}},
+        // The last doubles beside a logarithm's pole lie in a tall window.
+        {"ln(x)", {-10, 10, -1000, 1000}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const PlotWindow& w = row.window;
+        auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax, 5760);
+        const auto pieces = piecesOf(*plane, plot(*plane, row.text));
+        std::vector<MPoint> drawn;
+        for (const auto& child : plane->elements()) {
+            if (const auto* shape = dynamic_cast<const MShape*>(child.get());
+                shape && shape->name() != CString("Discontinuities")) {
+                const auto inner = openCircles(*plane, *shape);
+                drawn.insert(drawn.end(), inner.begin(), inner.end());
+            }
+        }
+        EXPECT_EQ(drawn.size(), row.circles.size());
+        const double twip = (w.xMax - w.xMin) / 5760.0;
+        const std::string description = plane->description().data();
+        for (const MPoint& at : row.circles) {
+            EXPECT_TRUE(hasPointNear(drawn, at.x, at.y, 1e-12)) << "no open circle at " << at.x << ", " << at.y;
+            const std::string phrase = "an open circle at " + std::string(MGeometryGraph::formatGraphPoint(at).data());
+            EXPECT_NE(description.find(phrase), std::string::npos) << description;
+            // The curve runs into it, or along the edge it lies on.
+            const bool reached = std::any_of(pieces.begin(), pieces.end(), [&](const std::vector<MPoint>& piece) {
+                return hasPointNear({piece.front(), piece.back()}, at.x, at.y, 30 * twip);
+            });
+            EXPECT_TRUE(reached || at.y == w.yMin) << "no piece runs into the circle at " << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST(MGeometryGraphCurvesTest, ACurveOfYIsPlottedAcrossTheYWindow)

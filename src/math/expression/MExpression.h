@@ -453,13 +453,22 @@ public:
         // still tends to 0): beside a pole of e^(1/x) the function grows
         // past every double. Only a tree that is read ahead keeps them.
         bool extendedValue(double value, double& result) const;
+        // The value where every operand that lies beyond the edge of a
+        // domain its function takes values on up to that edge (a root's
+        // radicand below 0, an inverse sine's argument above 1) is taken on
+        // that edge: read a rounding past where the values end, it tells
+        // whether the function takes a value at that end. A logarithm's
+        // argument at 0 has no such edge, nor has 0^0 or a quotient by 0.
+        // False where the tree is not read ahead.
+        bool valueOntoDomainEdges(double value, double& result) const;
         // Whether the tree was read ahead, or each value is left to evaluate().
         bool readsAhead() const { return m_readAhead; }
 
     private:
         struct Step;
+        enum class Reading { Plain, KeepingInfinities, OntoDomainEdges };
         bool compile(const MExpression& node, int depth);
-        bool run(double value, double& result, bool keepInfinities) const;
+        bool run(double value, double& result, Reading reading) const;
 
         const MExpression& m_expression;
         int m_variable;

@@ -549,6 +549,41 @@ bool applyFixedKind(int kind, bool degrees, const double* operand, double& resul
     }
 }
 
+// Applies the node with its operand taken onto the edge of the domain it
+// lies beyond, for the functions that take a value on that edge; false for
+// any other failure.
+bool applyOntoDomainEdge(int kind, bool degrees, const double* operand, double& result)
+{
+    std::array<double, 2> onEdge{operand[0], fixedArity(kind) > 1 ? operand[1] : 0.0};
+    switch (kind) {
+    case ExpressionRoot:
+        if (!(onEdge[1] < 0))
+            return false;
+        onEdge[1] = 0.0;
+        break;
+    case ExpressionPower:
+        if (!(onEdge[0] < 0 && onEdge[1] > 0))
+            return false;
+        onEdge[0] = 0.0;
+        break;
+    case ExpressionArcSin:
+    case ExpressionArcCos:
+        if (!(std::abs(onEdge[0]) > 1))
+            return false;
+        onEdge[0] = std::copysign(1.0, onEdge[0]);
+        break;
+    case ExpressionArcSec:
+    case ExpressionArcCsc:
+        if (!(std::abs(onEdge[0]) < 1) || onEdge[0] == 0)
+            return false;
+        onEdge[0] = std::copysign(1.0, onEdge[0]);
+        break;
+    default:
+        return false;
+    }
+    return applyFixedKind(kind, degrees, onEdge.data(), result);
+}
+
 } // namespace
 
 MExpression::PointEvaluator::PointEvaluator(const MExpression& expression, int variable)
@@ -620,16 +655,22 @@ bool MExpression::PointEvaluator::compile(const MExpression& node, int depth)
 
 bool MExpression::PointEvaluator::operator()(double value, double& result) const
 {
-    return run(value, result, false);
+    return run(value, result, Reading::Plain);
 }
 
 bool MExpression::PointEvaluator::extendedValue(double value, double& result) const
 {
-    return run(value, result, true);
+    return run(value, result, Reading::KeepingInfinities);
 }
 
-bool MExpression::PointEvaluator::run(double value, double& result, bool keepInfinities) const
+bool MExpression::PointEvaluator::valueOntoDomainEdges(double value, double& result) const
 {
+    return m_readAhead && run(value, result, Reading::OntoDomainEdges);
+}
+
+bool MExpression::PointEvaluator::run(double value, double& result, Reading reading) const
+{
+    const bool keepInfinities = reading == Reading::KeepingInfinities;
     if (!m_readAhead) {
         double v = 0.0;
         if (!m_expression.evaluate(&v, m_variable, value))
@@ -656,7 +697,9 @@ bool MExpression::PointEvaluator::run(double value, double& result, bool keepInf
             for (int i = 0; i < step.operands; ++i)
                 product *= operand[i];
             v = product;
-        } else if (step.kind == Step::kNoValue || !applyFixedKind(step.kind, step.degrees, operand, v)) {
+        } else if (step.kind == Step::kNoValue
+                   || (!applyFixedKind(step.kind, step.degrees, operand, v)
+                       && !(reading == Reading::OntoDomainEdges && applyOntoDomainEdge(step.kind, step.degrees, operand, v)))) {
             return false;
         }
         // A value beyond the doubles is no value, at every node, unless
