@@ -204,11 +204,14 @@ std::optional<MCurveBranchSearch::Probe> MCurveBranchSearch::insideBetween(Probe
 MCurveBranchSearch::Probe MCurveBranchSearch::turnBetween(const Probe& a, const Probe& b) const
 {
     // Above the window the turn is the least value, below it the greatest.
+    // Where it lies in the window the search goes on to the turn itself,
+    // which the branch's piece runs through: a point of the branch above it
+    // would cut it short.
     const double sign = a.side == Side::Above ? 1.0 : -1.0;
     double low = a.at;
     double high = b.at;
     Probe best = sign * a.value <= sign * b.value ? a : b;
-    for (int i = 0; i < kTurnIterations && best.side == a.side; ++i) {
+    for (int i = 0; i < kTurnIterations && (best.side == a.side || best.side == Side::Inside); ++i) {
         const Probe c = m_reading.probe(high - kTurnSection * (high - low), 0.0);
         const Probe d = m_reading.probe(low + kTurnSection * (high - low), 0.0);
         if (c.side == Side::None || d.side == Side::None)
@@ -231,13 +234,21 @@ void MCurveBranchSearch::addBranchPiece(const End& enter, const MPoint& through,
     auto piece = std::make_unique<MPolyLine>(CString());
     std::optional<MPoint> last;
     int count = 0;
-    for (const MPoint& point : {enter.point, through, leave.point}) {
+    const auto add = [&](const MPoint& point) {
         if (last && point == *last)
-            continue;
+            return;
         piece->addPoint(m_plane.drawingPointOf(point));
         last = point;
         ++count;
-    }
+    };
+    // The branch runs from where it enters to where it leaves along the
+    // curve, not in two strokes: between two close poles it is steep and
+    // bends sharply at its turn.
+    add(enter.point);
+    m_reading.bendsBetween(enter.point, through, add);
+    add(through);
+    m_reading.bendsBetween(through, leave.point, add);
+    add(leave.point);
     if (count < 2)
         return;
     m_addPiece(std::move(piece), enter, leave, count);

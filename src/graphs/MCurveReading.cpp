@@ -34,6 +34,21 @@ constexpr double kSettlingRounding = 1e-9;
 // beside a place leaves, far below any step a window could show.
 constexpr double kSameValueShare = 1e-9;
 
+// A stroke between two points of the curve is read again at its middle,
+// down to this many halvings, where the curve stands further from it than
+// this (twips): within it the pen covers the curve.
+constexpr double kBendTwips = 8.0;
+constexpr int kBendHalvings = 6;
+
+double twipsFromStroke(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = dx * dx + dy * dy;
+    const double t = length == 0.0 ? 0.0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
 } // namespace
 
 MCurveReading::MCurveReading(const MGeometryGraph& plane, const MExpression& function, int variable,
@@ -409,6 +424,28 @@ bool MCurveReading::samePlace(const MPoint& a, const MPoint& b) const
 {
     return std::abs(a.x - b.x) <= kOnEdgeFraction * (m_xMax - m_xMin)
         && std::abs(a.y - b.y) <= kOnEdgeFraction * (m_yMax - m_yMin);
+}
+
+void MCurveReading::bendsBetween(const MPoint& from, const MPoint& to,
+                                 const std::function<void(const MPoint&)>& visit) const
+{
+    bendsBetween(from, to, kBendHalvings, visit);
+}
+
+void MCurveReading::bendsBetween(const MPoint& from, const MPoint& to, int halvings,
+                                 const std::function<void(const MPoint&)>& visit) const
+{
+    const double t = (independentOf(from) + independentOf(to)) / 2;
+    double value = 0.0;
+    if (halvings == 0 || !valueAt(t, value) || !onPlane(t, value))
+        return;
+    const MPoint middle = plotted(t, value);
+    if (twipsFromStroke(m_plane.drawingPointOf(middle), m_plane.drawingPointOf(from), m_plane.drawingPointOf(to))
+        <= kBendTwips)
+        return;
+    bendsBetween(from, middle, halvings - 1, visit);
+    visit(middle);
+    bendsBetween(middle, to, halvings - 1, visit);
 }
 
 bool MCurveReading::onDependentEdge(const MPoint& point) const

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -153,6 +154,13 @@ public:
     // agree only to a sliver of the window.
     bool agreeAsHole(double before, double after) const;
 
+    // The places between two points of the curve where it bends away from
+    // the stroke joining them, in order: the stroke is read again at its
+    // middle, halving, where the curve stands more than a few twips off it
+    // (the knee between a piece's end off the samples and the sample beside
+    // it, a branch between two poles that turns between them).
+    void bendsBetween(const MPoint& from, const MPoint& to, const std::function<void(const MPoint&)>& visit) const;
+
     // --- The window
     // The first window edge strictly between the two points, crossed by
     // the segment joining them.
@@ -178,6 +186,8 @@ public:
 
 private:
     void refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
+    void bendsBetween(const MPoint& from, const MPoint& to, int halvings,
+                      const std::function<void(const MPoint&)>& visit) const;
     // A point found numerically, each coordinate on the nearest multiple of
     // a power of ten within a rounding of it: the place 0 of e^(1/x) read
     // as 6e-18, 1 of 2^(1/(x - 1)) as 0.9999999999999999, or the limit 0

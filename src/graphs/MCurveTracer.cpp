@@ -33,21 +33,6 @@ constexpr double kStraightLimitDegrees = 179.5;
 constexpr int kCurveWidth = 20;
 // A piece no longer than this (twips) is a point.
 constexpr double kPointExtent = 0.01;
-// The stroke from a piece's end off the samples to the sample beside it is
-// read again at its middle, down to this many halvings, where the curve
-// stands further from it than this (twips): beside a pole on the window's
-// side the knee between them is sharp. Within it the pen covers the curve.
-constexpr double kBendTwips = 8.0;
-constexpr int kBendHalvings = 6;
-
-double twipsFromStroke(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length = dx * dx + dy * dy;
-    const double t = length == 0.0 ? 0.0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
 
 // Positions samples snap to, so that they land on the whole numbers and
 // other nice values where floor functions jump.
@@ -359,7 +344,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
     // pole or step, runs through the sample it was found from: that sample
     // may be all of a branch the window shows.
     if (sample != start.point) {
-        appendBends(start.point, sample, kBendHalvings, append);
+        m_reading.bendsBetween(start.point, sample, [&](const MPoint& bend) { append({bend, false}); });
         append({sample, false});
     }
     // The curve beyond a step climbs as it did before it: the rise before
@@ -482,25 +467,9 @@ void MCurveTracer::endBefore(const End& edge, double lastValue, const End& last,
         if (m_stepStart)
             drawStretch(*std::exchange(m_stepStart, std::nullopt), edge);
     } else if (edge.point != last.point) {
-        appendBends(last.point, edge.point, kBendHalvings, append);
+        m_reading.bendsBetween(last.point, edge.point, [&](const MPoint& bend) { append({bend, false}); });
         append(edge);
     }
-}
-
-void MCurveTracer::appendBends(const MPoint& from, const MPoint& to, int halvings,
-                               const std::function<void(const End&)>& append) const
-{
-    const double t = (m_reading.independentOf(from) + m_reading.independentOf(to)) / 2;
-    double value = 0.0;
-    if (halvings == 0 || !m_reading.valueAt(t, value) || !m_reading.onPlane(t, value))
-        return;
-    const MPoint middle = m_reading.plotted(t, value);
-    if (twipsFromStroke(m_plane.drawingPointOf(middle), m_plane.drawingPointOf(from), m_plane.drawingPointOf(to))
-        <= kBendTwips)
-        return;
-    appendBends(from, middle, halvings - 1, append);
-    append({middle, false});
-    appendBends(middle, to, halvings - 1, append);
 }
 
 void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& start, const End& last,

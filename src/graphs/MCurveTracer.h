@@ -129,10 +129,6 @@ private:
     End pastStepFrom(const End& start);
     // A piece from one place to another within a step of the sampling.
     void drawStretch(const End& from, const End& to);
-    // The places between two points of a piece, one of them off the
-    // samples, where the curve bends away from the stroke joining them.
-    void appendBends(const MPoint& from, const MPoint& to, int halvings,
-                     const std::function<void(const End&)>& append) const;
     // Whether the curve goes on beyond the sampled range's end at t: the
     // range ends at the window's side and the function has values past it.
     bool leavesAtRangeEnd(double t, double outward) const;

@@ -858,6 +858,33 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
 
 // A builder refuses a choice whose figure repeats another's exactly, so two
 // forms of one function must draw the same figure, their poles included.
+// A branch between two poles closer than the samples, which no sample
+// shows, runs from where it enters the window through its turn to where it
+// leaves: a point of it nearer the poles than the turn would cut it short.
+TEST(MGeometryGraphCurvesTest, ABranchBetweenClosePolesRunsThroughItsTurn)
+{
+    struct Row
+    {
+        const char* text;
+        int size;
+        MPoint turn;
+    };
+    const Row rows[] = {
+        {"-3/(x^2-137.564x+4730.916)", 100, {68.782, 63.126}},
+        {"-0.000125/((x-2.013)*(x-2.023))", 10, {2.018, 5}},
+        {"0.000125/((x+3.013)*(x+3.023))", 10, {-3.018, -5}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        auto plane = bareplane(-row.size, row.size, -row.size, row.size, 5760);
+        const double twip = 2.0 * row.size / 5760;
+        bool reached = false;
+        for (const auto& piece : piecesOf(*plane, plot(*plane, row.text)))
+            reached = reached || hasPointNear(piece, row.turn.x, row.turn.y, twip);
+        EXPECT_TRUE(reached) << "no piece runs through the turn at " << row.turn.x << ", " << row.turn.y;
+    }
+}
+
 TEST(MGeometryGraphCurvesTest, TwoFormsOfOneFunctionDrawTheSameFigure)
 {
     const MSolveRange domain(-1.0, 1, 1.0, 1);
