@@ -82,6 +82,9 @@ constexpr double kLimitOffsetUlps = 1048576.0;
 // at most this fraction of its size (at least 1): more, and the values are
 // not those of one smooth function on each side.
 constexpr double kLimitAgreement = 1e-4;
+// A linear part is read this many readings either side of the pair its
+// zero falls between, as written down.
+constexpr int64_t kLinearMargin = 2;
 // Candidates closer than this fraction of the scan step are one pole (or
 // one hole): the zeros of two parts at one place, found a few roundings
 // apart.
@@ -160,7 +163,12 @@ struct Watched
     };
     std::vector<Part> parts;
     std::vector<Part> linearTrig;
+    // Divisors, bases and logarithms' arguments of the form a·x + b.
+    std::vector<Part> linear;
     bool zero = false;
+
+    // Among the parts read at every step, or among the linear ones.
+    void add(const Part& part, char variable);
 };
 
 // Whether the node is a·x + b in the variable.
@@ -199,6 +207,11 @@ bool isLinearIn(const MExpression& node, char variable)
     }
 }
 
+void Watched::add(const Part& part, char variable)
+{
+    (isLinearIn(*part.node, variable) ? linear : parts).push_back(part);
+}
+
 void collectWatched(const MExpression& node, char variable, Watched& watched, const MExpression* logarithm = nullptr)
 {
     switch (node.kind()) {
@@ -208,19 +221,19 @@ void collectWatched(const MExpression& node, char variable, Watched& watched, co
         break;
     case ExpressionQuotient:
         if (isQuotientNode(node) && node.child(kDenominator)->dependsOnVariable(variable))
-            watched.parts.push_back({node.child(kDenominator), PartRole::Divisor, logarithm});
+            watched.add({node.child(kDenominator), PartRole::Divisor, logarithm}, variable);
         break;
     case ExpressionPower:
         if (isPowerNode(node) && !isWholePositiveExponent(*node.child(kExponent))
             && node.child(kBase)->dependsOnVariable(variable)) {
             double exponent = 0.0;
             const bool negative = node.child(kExponent)->evaluate(&exponent) && exponent < 0.0;
-            watched.parts.push_back({node.child(kBase), negative ? PartRole::Divisor : PartRole::Base, logarithm});
+            watched.add({node.child(kBase), negative ? PartRole::Divisor : PartRole::Base, logarithm}, variable);
         }
         break;
     case ExpressionLog:
         if (node.childCount() == 2 && node.child(1)->dependsOnVariable(variable)) {
-            watched.parts.push_back({node.child(1), PartRole::LogArgument, &node});
+            watched.add({node.child(1), PartRole::LogArgument, &node}, variable);
             collectWatched(*node.child(0), variable, watched, logarithm);
             collectWatched(*node.child(1), variable, watched, &node);
             return;
@@ -324,25 +337,40 @@ public:
     // between its readings, the first reading included; each place where
     // the function grows is kept, and each zero of a divisor beside which
     // it tends to one value.
-    void scan(const Watched::Part& part)
+    void scan(const Watched::Part& part) { scanReadings(part, 0, readingCount()); }
+
+    // A part a·x + b crosses 0 once, at a place written down from it, and
+    // nowhere touches it: only the readings beside that place are read, and
+    // they find the pole the readings of every step would find there.
+    void scanLinear(const Watched::Part& part)
     {
         const MExpression::PointEvaluator value(*part.node, m_variable);
-        m_role = part.role;
-        m_logarithm = part.logarithm;
-        m_part = part.node;
-        const auto count = int64_t(std::ceil((m_hi - m_lo) / m_step));
-        Reading older;
-        Reading last;
-        for (int64_t i = 0; i <= count; ++i) {
-            Reading here{i == count ? m_hi : m_lo + double(i) * m_step, 0.0, false};
-            here.defined = value(here.at, here.value);
-            if (here.defined && here.value == 0.0)
-                consider(here.at, true);
-            if (i > 0)
-                considerBetween(value, older, last, here);
-            older = last;
-            last = here;
+        double b = 0.0;
+        double atOne = 0.0;
+        if (!value(0.0, b) || !value(1.0, atOne) || !(atOne != b)) {
+            scan(part);
+            return;
         }
+        const double zero = -b / (atOne - b);
+        const int64_t count = readingCount();
+        if (!std::isfinite(zero) || zero < m_lo - m_step || zero > m_hi + m_step)
+            return;
+        // A few readings more on each side of the one before the place
+        // make up for the rounding of a and b.
+        const auto nearest = int64_t(std::floor((zero - m_lo) / m_step));
+        const int64_t first = std::clamp<int64_t>(nearest - kLinearMargin, 0, count);
+        const int64_t last = std::clamp<int64_t>(nearest + 1 + kLinearMargin, 0, count);
+        // Where the readings there do not bracket the place after all, every
+        // step is read.
+        double atFirst = 0.0;
+        double atLast = 0.0;
+        if (!value(readingAt(first), atFirst) || !value(readingAt(last), atLast)
+            || ((atFirst < 0.0) == (atLast < 0.0) && atFirst != 0.0 && atLast != 0.0
+                && m_lo <= zero && zero <= m_hi)) {
+            scan(part);
+            return;
+        }
+        scanReadings(part, first, last);
     }
 
     // Where a tan, sec, csc or cot of a·x + b has no value: where the
@@ -439,6 +467,31 @@ private:
         double value = 0.0;
         bool defined = false;
     };
+
+    int64_t readingCount() const { return int64_t(std::ceil((m_hi - m_lo) / m_step)); }
+    double readingAt(int64_t i) const { return i == readingCount() ? m_hi : m_lo + double(i) * m_step; }
+
+    // Sign changes, touching zeros and domain ends of one watched part
+    // between the readings `first` to `last` of the whole scan.
+    void scanReadings(const Watched::Part& part, int64_t first, int64_t last)
+    {
+        const MExpression::PointEvaluator value(*part.node, m_variable);
+        m_role = part.role;
+        m_logarithm = part.logarithm;
+        m_part = part.node;
+        Reading older;
+        Reading previous;
+        for (int64_t i = first; i <= last; ++i) {
+            Reading here{readingAt(i), 0.0, false};
+            here.defined = value(here.at, here.value);
+            if (here.defined && here.value == 0.0)
+                consider(here.at, true);
+            if (i > first)
+                considerBetween(value, older, previous, here);
+            older = previous;
+            previous = here;
+        }
+    }
 
     // What lies between the last two readings: the part changes sign, its
     // values end or begin, or it turns toward 0 and back (the middle one of
@@ -732,13 +785,15 @@ MExpression::NumericBreaks MExpression::numericBreaks(double lo, double hi, char
         return {};
     Watched watched;
     collectWatched(*this, code, watched);
-    if (watched.parts.empty() && watched.linearTrig.empty() && !watched.zero)
+    if (watched.parts.empty() && watched.linear.empty() && watched.linearTrig.empty() && !watched.zero)
         return {};
     PoleScan scan(*this, uint8_t(code), lo, hi, std::max(spacing, (hi - lo) / kMaxReadings));
     if (watched.zero)
         scan.considerZero();
     for (const Watched::Part& part : watched.linearTrig)
         scan.placeTrigPoles(part);
+    for (const Watched::Part& part : watched.linear)
+        scan.scanLinear(part);
     for (const Watched::Part& part : watched.parts)
         scan.scan(part);
     return scan.breaks();
