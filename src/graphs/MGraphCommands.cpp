@@ -2,8 +2,8 @@
 
 #include "core/CStringArray.h"
 #include "geometry/MElementStyle.h"
+#include "geometry/MOpenCircleMark.h"
 #include "geometry/MPointElement.h"
-#include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleEllipse.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
@@ -116,63 +116,27 @@ bool writtenAsInequality(CString text)
 
 // --- Marks of single points ----------------------------------------------------------
 
-// Marks this close, in drawing units, stand on one point: two commands reach
-// a shared end along different routes of arithmetic.
-constexpr double kSamePointReach = 0.5;
-
 bool marksMeet(const MPoint& a, const MPoint& b)
 {
-    return std::abs(a.x - b.x) <= kSamePointReach && std::abs(a.y - b.y) <= kSamePointReach;
+    return std::abs(a.x - b.x) <= MOpenCircleMark::kSamePointReach
+        && std::abs(a.y - b.y) <= MOpenCircleMark::kSamePointReach;
 }
 
-// An open end's mark as the plane draws it: a shape of its own holding a
-// disc, which hides what runs beneath, and then the ring round it. Returns
-// its centre.
-std::optional<MPoint> openCircleMarkCentre(const MGeometryElement& element)
-{
-    const auto* shape = dynamic_cast<const MShape*>(&element);
-    if (!shape || shape->elementCount() != 2)
-        return std::nullopt;
-    const auto* disc = dynamic_cast<const MPointElement*>(shape->elementAt(0));
-    const auto* ring = dynamic_cast<const MSimpleCircle*>(shape->elementAt(1));
-    if (!disc || !ring || !marksMeet(disc->position(), ring->centre()))
-        return std::nullopt;
-    return disc->position();
-}
-
-bool openCircleMarksDrawnAlike(const MGeometryElement& a, const MGeometryElement& b)
-{
-    const auto& first = static_cast<const MShape&>(a);
-    const auto& second = static_cast<const MShape&>(b);
-    return MShape::leavesDrawnAlike(*first.elementAt(0), *second.elementAt(0))
-        && MShape::leavesDrawnAlike(*first.elementAt(1), *second.elementAt(1));
-}
-
-// The point elements of a tree, split into dots and the discs of open
-// circles, which have a ring about the same centre beside them.
-void collectMarks(const MShape& shape, std::vector<const MPointElement*>* dots,
-                  std::vector<const MPointElement*>* discs)
-{
-    for (const auto& child : shape.elements()) {
-        if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
-            collectMarks(*nested, dots, discs);
-            continue;
-        }
-        const auto* point = dynamic_cast<const MPointElement*>(child.get());
-        if (!point)
-            continue;
-        const bool isDisc = std::any_of(shape.elements().begin(), shape.elements().end(), [point](const auto& other) {
-            const auto* ring = dynamic_cast<const MSimpleCircle*>(other.get());
-            return ring && marksMeet(ring->centre(), point->position());
-        });
-        if (auto* into = isDisc ? discs : dots)
-            into->push_back(point);
-    }
-}
-
+// The dots of a tree: its point elements other than the discs of open
+// circles.
 void collectMarkDots(const MShape& shape, std::vector<const MPointElement*>& dots)
 {
-    collectMarks(shape, &dots, nullptr);
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        if (MOpenCircleMark::at(shape, i)) {
+            ++i;
+            continue;
+        }
+        const MGeometryElement* child = shape.elementAt(i);
+        if (const auto* nested = dynamic_cast<const MShape*>(child))
+            collectMarkDots(*nested, dots);
+        else if (const auto* dot = dynamic_cast<const MPointElement*>(child))
+            dots.push_back(dot);
+    }
 }
 
 const MPointElement* markDotAt(const std::vector<const MPointElement*>& dots, const MPoint& at)
@@ -182,44 +146,13 @@ const MPointElement* markDotAt(const std::vector<const MPointElement*>& dots, co
     return found == dots.end() ? nullptr : *found;
 }
 
-// The open circle among the plane's own children at a point, or null.
-const MGeometryElement* openCircleMarkAt(const MShape& plane, const MPoint& at)
+// The open circles of the plane at a point (drawing units), wherever they
+// stand.
+std::vector<MOpenCircleMark> openCirclesAt(const MShape& plane, const MPoint& at)
 {
-    for (const auto& child : plane.elements()) {
-        if (const std::optional<MPoint> centre = openCircleMarkCentre(*child); centre && marksMeet(*centre, at))
-            return child.get();
-    }
-    return nullptr;
-}
-
-// Deletes the open circles among the plane's own children at a point: a
-// dot or a later circle stands there instead.
-void removeOpenCircleMarksAt(MShape& plane, const MPoint& at)
-{
-    while (const MGeometryElement* circle = openCircleMarkAt(plane, at))
-        delete plane.removeElement(circle);
-}
-
-// Deletes the disc and ring of an open circle at a point wherever they
-// stand in a tree, as a relation's hole marks are kept.
-void removeOpenCircleMarkIn(MShape& tree, const MPoint& at)
-{
-    for (int i = 0; i < tree.elementCount(); ++i) {
-        if (auto* nested = dynamic_cast<MShape*>(tree.elementAt(i)))
-            removeOpenCircleMarkIn(*nested, at);
-    }
-    const MGeometryElement* disc = nullptr;
-    const MGeometryElement* ring = nullptr;
-    for (const auto& child : tree.elements()) {
-        if (const auto* point = dynamic_cast<const MPointElement*>(child.get()); point && marksMeet(point->position(), at))
-            disc = point;
-        else if (const auto* circle = dynamic_cast<const MSimpleCircle*>(child.get()); circle && marksMeet(circle->centre(), at))
-            ring = circle;
-    }
-    if (disc && ring) {
-        delete tree.removeElement(disc);
-        delete tree.removeElement(ring);
-    }
+    std::vector<MOpenCircleMark> marks = MOpenCircleMark::findIn(plane);
+    std::erase_if(marks, [&at](const MOpenCircleMark& mark) { return !mark.standsAt(at); });
+    return marks;
 }
 
 // --- Points on the commands' graphs --------------------------------------------------
@@ -228,9 +161,6 @@ void removeOpenCircleMarkIn(MShape& tree, const MPoint& at)
 // give it coordinates a few roundings apart; a curve that misses the point
 // by a width any print could show misses it by more than this, in twips.
 constexpr double kOnGraphReach = 0.05;
-
-// The phrase MGeometryGraph::addOpenCircle gives the plane's description.
-constexpr const char* kOpenCirclePhrase = "an open circle at ";
 
 // How far one twip reaches along each axis, in graph units.
 struct Twip
@@ -359,8 +289,8 @@ MGeometryGraph::GraphTest commandGraph(std::function<bool(const MPoint&, const T
 {
     return [has = std::move(has), openEnds = std::move(openEnds), twip](const MPoint& at) {
         const bool leftOpen = std::any_of(openEnds.begin(), openEnds.end(), [&](const MPoint& end) {
-            return std::abs(end.x - at.x) <= kSamePointReach * twip.x
-                && std::abs(end.y - at.y) <= kSamePointReach * twip.y;
+            return std::abs(end.x - at.x) <= MOpenCircleMark::kSamePointReach * twip.x
+                && std::abs(end.y - at.y) <= MOpenCircleMark::kSamePointReach * twip.y;
         });
         return !leftOpen && has(at, twip);
     };
@@ -368,35 +298,19 @@ MGeometryGraph::GraphTest commandGraph(std::function<bool(const MPoint&, const T
 
 // Takes every open circle at a point (in drawing units) off the plane,
 // wherever it stands (a piece's end of its own, a relation's hole among its
-// marks), and the phrase that named it: the point is on the graph.
+// marks), with its phrase: the point is on the graph.
 void clearOpenCirclesAt(MGeometryGraph& plane, const MPoint& at)
 {
-    removeOpenCircleMarksAt(plane, at);
-    removeOpenCircleMarkIn(plane, at);
-    plane.removeFromShowing(kOpenCirclePhrase + MGeometryGraph::formatGraphPoint(graphPointOf(plane, at)));
-}
-
-// The centres of the open circles among the plane's children from `first`
-// on, at any depth, in drawing units.
-std::vector<MPoint> openCircleCentres(const MShape& plane, int first = 0)
-{
-    std::vector<const MPointElement*> discs;
-    for (int i = first; i < plane.elementCount(); ++i) {
-        if (const auto* shape = dynamic_cast<const MShape*>(plane.elementAt(i)))
-            collectMarks(*shape, nullptr, &discs);
-    }
-    std::vector<MPoint> centres;
-    for (const MPointElement* disc : discs)
-        centres.push_back(disc->position());
-    return centres;
+    for (const MOpenCircleMark& mark : openCirclesAt(plane, at))
+        plane.removeOpenCircle(mark);
 }
 
 // Clears the open circles of the plane that lie on the graph.
 void clearOpenCirclesOn(MGeometryGraph& plane, const MGeometryGraph::GraphTest& liesOnGraph)
 {
-    for (const MPoint& at : openCircleCentres(plane)) {
-        if (liesOnGraph(graphPointOf(plane, at)))
-            clearOpenCirclesAt(plane, at);
+    for (const MOpenCircleMark& mark : MOpenCircleMark::findIn(plane)) {
+        if (liesOnGraph(graphPointOf(plane, mark.centre())))
+            plane.removeOpenCircle(mark);
     }
 }
 
@@ -426,27 +340,26 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
         delete copy.removeElement(copy.elementAt(0));
     copy.scaleLineWidths(thickness);
 
-    // The open circles are set aside before the copies are dropped: one
-    // that repeats a circle the plane has would otherwise be dropped, and
-    // leave the older circle under the new curve.
+    // The open circles are settled first: one where the plane has a dot or
+    // a graph goes, and one of its own shape is set aside before the copies
+    // are dropped: one that repeats a circle the plane has would otherwise
+    // be dropped, and leave the older circle under the new curve. A hole
+    // among the discontinuity marks stays in its place.
     std::vector<const MPointElement*> planeDots;
     collectMarkDots(plane, planeDots);
     std::vector<std::unique_ptr<MGeometryElement>> openCircles;
     std::vector<std::unique_ptr<MPointElement>> dotsOnTop;
     std::vector<MPoint> openEnds;
-    for (int i = 0; i < copy.elementCount();) {
-        const std::optional<MPoint> centre = openCircleMarkCentre(*copy.elementAt(i));
-        if (!centre) {
-            ++i;
-            continue;
-        }
-        std::unique_ptr<MGeometryElement> circle(copy.removeElement(copy.elementAt(i)));
-        const MPoint end = graphPointOf(plane, *centre);
+    for (const MOpenCircleMark& mark : MOpenCircleMark::findIn(copy)) {
+        const MPoint end = graphPointOf(plane, mark.centre());
         openEnds.push_back(end);
-        if (const MPointElement* dot = markDotAt(planeDots, *centre))
+        const MPointElement* dot = markDotAt(planeDots, mark.centre());
+        if (dot)
             dotsOnTop.push_back(std::make_unique<MPointElement>(*dot));
-        else if (!plane.commandGraphsHave(end))
-            openCircles.push_back(std::move(circle));
+        if (dot || plane.commandGraphsHave(end))
+            mark.deleteFrom(copy);
+        else if (mark.isOwnShape())
+            openCircles.emplace_back(copy.removeElement(&mark.holder()));
     }
     std::vector<const MPointElement*> newDots;
     collectMarkDots(copy, newDots);
@@ -461,12 +374,20 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
     // A command that draws nothing new (the same command again) changes
     // nothing: its circles and the dots over its ends are there already.
     const bool drawsMore = copy.leafCount() > 0;
+    // The circles a new one takes the place of go once it stands on the
+    // plane, so that the point's phrase stays.
+    std::vector<MOpenCircleMark> replaced;
     for (std::unique_ptr<MGeometryElement>& circle : openCircles) {
-        const MPoint centre = *openCircleMarkCentre(*circle);
-        const MGeometryElement* older = openCircleMarkAt(plane, centre);
-        if (!drawsMore && older && openCircleMarksDrawnAlike(*older, *circle))
+        const MOpenCircleMark mark = *MOpenCircleMark::ownedBy(*circle);
+        const std::vector<MOpenCircleMark> older = openCirclesAt(plane, mark.centre());
+        if (!drawsMore && std::any_of(older.begin(), older.end(),
+                                      [&mark](const MOpenCircleMark& other) { return other.drawnAlike(mark); }))
             continue;
-        removeOpenCircleMarksAt(plane, centre);
+        for (const MOpenCircleMark& other : older) {
+            if (std::none_of(replaced.begin(), replaced.end(),
+                             [&other](const MOpenCircleMark& r) { return &r.disc() == &other.disc(); }))
+                replaced.push_back(other);
+        }
         copy.addElement(circle.release());
     }
     if (drawsMore) {
@@ -482,6 +403,8 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
         else
             plane.addElement(child);
     }
+    for (const MOpenCircleMark& mark : replaced)
+        plane.removeOpenCircle(mark);
     plane.addCommandGraph(liesOnGraph);
 }
 
@@ -549,7 +472,9 @@ void settleRelationMarks(MGeometryGraph& plane, const MMathObject& typed, const 
     for (const MPoint& at : dotPositions)
         clearOpenCirclesAt(plane, at);
 
-    const std::vector<MPoint> ownCircles = openCircleCentres(plane, earlier);
+    std::vector<MPoint> ownCircles;
+    for (const MOpenCircleMark& mark : MOpenCircleMark::findIn(plane, earlier))
+        ownCircles.push_back(mark.centre());
     std::vector<MPoint> openEnds;
     for (const MPoint& at : ownCircles) {
         const MPoint end = graphPointOf(plane, at);

@@ -554,6 +554,23 @@ TEST(MGraphCommandsTest, AnOpenEndOnAnotherCommandsCurveLeavesThatCurveUnbroken)
     }
 }
 
+// A dot a rounding off a hole stands on it, and the hole's circle gives way
+// to it in either order; the circle's phrase goes with the circle, though
+// the dot's point is written otherwise.
+TEST(MGraphCommandsTest, ACircleThatGivesWayTakesItsPhrase)
+{
+    for (const char* commands : {"y = (x^2 - 1)/(x - 1); (1.0005, 2)", "(1.0005, 2); y = (x^2 - 1)/(x - 1)"}) {
+        SCOPED_TRACE(commands);
+        const std::unique_ptr<MGeometryGraph> plane = planeAfter(commands, false);
+        MarksAtPoint marks;
+        collectMarksAt(*plane, plane->drawingPointOf(MPoint(1, 2)), marks);
+        EXPECT_GT(marks.count(MarksAtPoint::Dot), 0);
+        EXPECT_EQ(marks.count(MarksAtPoint::Ring), 0);
+        EXPECT_FALSE(describesOpenCircleAt(*plane, MPoint(1, 2))) << plane->showingText().c_str();
+        EXPECT_GE(plane->showingText().find("a point at (1.0005, 2)"), 0) << plane->showingText().c_str();
+    }
+}
+
 TEST(MGraphCommandsTest, ArgumentsReadTheXAxisAngleUnit)
 {
     auto radians = std::make_unique<MGeometryGraph>(-10, 10, -10, 10, 2880, 2880, 1, 1, 0, 1, CString("plane"),

@@ -4,9 +4,9 @@
 #include "ProbeCommands.h"
 
 #include "geometry/MLineSegment.h"
+#include "geometry/MOpenCircleMark.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
-#include "geometry/MSimpleCircle.h"
 #include "geometry/MSimplePolyLine.h"
 #include "geometry/MSimplePolygon.h"
 #include "graphs/MGeometryGraph.h"
@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace planeprobe {
 
@@ -85,22 +86,20 @@ void printPlotted(const MGeometryGraph& plane, const MShape* curve)
         if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
             const MPoint p = graphPoint(dot->position());
             std::printf("dot %.17g %.17g\n", p.x, p.y);
-        } else if (const auto* open = dynamic_cast<const MShape*>(child.get());
-                   open && open->name().isEmpty() && open->elementCount() == 2) {
-            if (const auto* ring = dynamic_cast<const MSimpleCircle*>(open->elementAt(1))) {
-                const MPoint p = graphPoint(ring->centre());
-                std::printf("open %.17g %.17g\n", p.x, p.y);
-            }
+        } else if (const std::optional<MOpenCircleMark> open = MOpenCircleMark::ownedBy(*child)) {
+            const MPoint p = graphPoint(open->centre());
+            std::printf("open %.17g %.17g\n", p.x, p.y);
         }
     }
     const auto* marks = dynamic_cast<const MShape*>(plane.findElement("Discontinuities"));
     if (!marks)
         return;
-    for (const auto& child : marks->elements()) {
-        if (const auto* ring = dynamic_cast<const MSimpleCircle*>(child.get())) {
-            const MPoint p = graphPoint(ring->centre());
+    for (int i = 0; i < marks->elementCount(); ++i) {
+        if (const std::optional<MOpenCircleMark> hole = MOpenCircleMark::at(*marks, i)) {
+            const MPoint p = graphPoint(hole->centre());
             std::printf("hole %.17g %.17g\n", p.x, p.y);
-        } else if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+            ++i;
+        } else if (const auto* line = dynamic_cast<const MLineSegment*>(marks->elementAt(i))) {
             std::printf("asymptote %.17g\n", graphPoint(line->startPoint()).x);
         }
     }
