@@ -8,6 +8,7 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
 #include "geometry/MSpiral.h"
+#include "graphs/MCommandGraphs.h"
 #include "graphs/MGeometryGraph.h"
 #include "graphs/MUserGraphElement.h"
 #include "math/display/MCompoundInequality.h"
@@ -155,145 +156,10 @@ std::vector<MOpenCircleMark> openCirclesAt(const MShape& plane, const MPoint& at
     return marks;
 }
 
-// --- Points on the commands' graphs --------------------------------------------------
-
-// Two commands that reach one point along different routes of arithmetic
-// give it coordinates a few roundings apart; a curve that misses the point
-// by a width any print could show misses it by more than this, in twips.
-constexpr double kOnGraphReach = 0.05;
-
-// How far one twip reaches along each axis, in graph units.
-struct Twip
-{
-    double x;
-    double y;
-};
-
-Twip twipOf(const MGeometryGraph& plane)
-{
-    return {1.0 / std::abs(plane.xToDrawingUnits(1.0) - plane.xToDrawingUnits(0.0)),
-            1.0 / std::abs(plane.yToDrawingUnits(1.0) - plane.yToDrawingUnits(0.0))};
-}
-
 MPoint graphPointOf(const MGeometryGraph& plane, MPoint drawingPoint)
 {
     plane.pointToGraphUnits(drawingPoint);
     return drawingPoint;
-}
-
-// One curve a relation is traced as: one coordinate as an expression of the
-// other.
-struct AxisCurve
-{
-    MExpression value;
-    bool ofX = true;
-};
-
-bool curveHas(const AxisCurve& curve, const MPoint& at, const Twip& twip)
-{
-    const double along = curve.ofX ? at.x : at.y;
-    const double wanted = curve.ofX ? at.y : at.x;
-    const double reach = kOnGraphReach * (curve.ofX ? twip.y : twip.x);
-    double value = 0.0;
-    return curve.value.evaluate(&value, curve.value.soleVariableOr('x'), along) && std::isfinite(value)
-        && std::abs(value - wanted) <= reach;
-}
-
-bool letterAlone(const MExpression& side, char lower)
-{
-    const char letter = side.soleVariable();
-    return side.isSimpleVariable(false, false) && (letter == lower || letter == lower - 'a' + 'A');
-}
-
-bool namesLetter(const MExpression& side, char lower)
-{
-    return side.containsVariable(lower) || side.containsVariable(char(lower - 'a' + 'A'));
-}
-
-// The letter's value where the equation's gathered sides isolate it.
-std::optional<MExpression> isolatedLetterValue(const MExpression& gathered, char letter)
-{
-    MEquation solved;
-    if (!MEquation::isolateInGathered(gathered, letter, solved, MExpression::CommandSimplify)
-        || !solved.left.isSimpleVariable(false, false) || solved.left.soleVariable() != letter)
-        return std::nullopt;
-    return solved.right;
-}
-
-// The curves the plane traces for typed mathematics, read as graphRelation
-// reads it: an expression or an equation with y (or x) alone on one side is
-// one curve; any other equation it draws is a line, which is a curve of x
-// and, steep or upright, one of y. Points, figures and inequalities have
-// none.
-std::vector<AxisCurve> curvesOfRelation(const MMathObject& typed)
-{
-    std::vector<AxisCurve> curves;
-    if (typed.kind() == MathExpression) {
-        if (const MExpression* expression = typed.expressionPayload()) {
-            const bool ofY = expression->variableCount(kSkipE, kSkipPi) == 1 && expression->soleVariable() == 'y';
-            curves.push_back({*expression, !ofY});
-        }
-    } else if (const MEquation* equation = typed.kind() == MathEquation ? typed.payloadAs<MEquation>() : nullptr) {
-        if (letterAlone(equation->left, 'y') && !namesLetter(equation->right, 'y')) {
-            curves.push_back({equation->right, true});
-        } else if (letterAlone(equation->left, 'x') && !namesLetter(equation->right, 'x')) {
-            curves.push_back({equation->right, false});
-        } else {
-            MEquation line(*equation);
-            line.substitute('X', MExpression("x"), false);
-            line.substitute('Y', MExpression("y"), false);
-            const MExpression gathered = line.gatheredSides();
-            if (std::optional<MExpression> y = isolatedLetterValue(gathered, 'y'))
-                curves.push_back({*y, true});
-            if (std::optional<MExpression> x = isolatedLetterValue(gathered, 'x'))
-                curves.push_back({*x, false});
-        }
-    }
-    return curves;
-}
-
-// The letter the pieces are written in, which runs along the x axis; x
-// when they name none.
-char pieceLetter(const MPiecewiseFunction& function)
-{
-    for (int i = 0; i < function.pieceCount(); ++i) {
-        if (function.piece(i).variableCount(kSkipE, kSkipPi) == 1)
-            return function.piece(i).soleVariable();
-    }
-    return 'x';
-}
-
-// Whether some piece whose condition holds at the point's x takes its y
-// there: every piece is drawn over its condition, so where two conditions
-// overlap both curves are on the graph.
-bool piecewiseHas(const MPiecewiseFunction& function, const MPoint& at, const Twip& twip)
-{
-    const MExpression variable{CString(pieceLetter(function))};
-    for (int i = 0; i < function.pieceCount(); ++i) {
-        MPiecewiseFunction piece;
-        piece.addPiece(function.piece(i), function.condition(i));
-        MExpression value;
-        double y = 0.0;
-        if (piece.evaluateAt(MExpression(at.x), variable, value) && value.evaluate(&y) && std::isfinite(y)
-            && std::abs(y - at.y) <= kOnGraphReach * twip.y)
-            return true;
-    }
-    return false;
-}
-
-// A command's graph as the plane keeps it. It leaves out the points the
-// command circles open itself: beside a hole, or at a point a rounding off
-// a domain's end, the arithmetic may still find a value.
-MGeometryGraph::GraphTest commandGraph(std::function<bool(const MPoint&, const Twip&)> has,
-                                       std::vector<MPoint> openEnds, const Twip& twip)
-{
-    return [has = std::move(has), openEnds = std::move(openEnds), twip](const MPoint& at) {
-        const bool leftOpen = std::any_of(openEnds.begin(), openEnds.end(), [&](const MPoint& end) {
-            return std::abs(end.x - at.x) <= MOpenCircleMark::kSamePointReach * twip.x
-                && std::abs(end.y - at.y) <= MOpenCircleMark::kSamePointReach * twip.y;
-        });
-        return !leftOpen && has(at, twip);
-    };
 }
 
 // Takes every open circle at a point (in drawing units) off the plane,
@@ -305,13 +171,27 @@ void clearOpenCirclesAt(MGeometryGraph& plane, const MPoint& at)
         plane.removeOpenCircle(mark);
 }
 
-// Clears the open circles of the plane that lie on the graph.
-void clearOpenCirclesOn(MGeometryGraph& plane, const MGeometryGraph::GraphTest& liesOnGraph)
+// Clears the open circles of the plane that lie on a command's graph, and
+// leaves the graph on the plane for the commands after it. A command that
+// draws no graph leaves nothing.
+void leaveGraph(MGeometryGraph& plane, const MCommandGraphs::Test& liesOnGraph)
 {
+    if (!liesOnGraph)
+        return;
     for (const MOpenCircleMark& mark : MOpenCircleMark::findIn(plane)) {
         if (liesOnGraph(graphPointOf(plane, mark.centre())))
             plane.removeOpenCircle(mark);
     }
+    plane.addCommandGraph(liesOnGraph);
+}
+
+// A figure command's shape, once its strokes have cleared the open circles
+// they run through and its graph is left on the plane.
+MShape* withGraph(MGeometryGraph& plane, MShape* figure, const MCommandGraphs::Test& liesOnGraph)
+{
+    if (figure)
+        leaveGraph(plane, liesOnGraph);
+    return figure;
 }
 
 // --- Piecewise drawing -----------------------------------------------------------------
@@ -365,10 +245,8 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
     collectMarkDots(copy, newDots);
     for (const MPointElement* dot : newDots)
         clearOpenCirclesAt(plane, dot->position());
-    const MGeometryGraph::GraphTest liesOnGraph = commandGraph(
-        [function](const MPoint& at, const Twip& twip) { return piecewiseHas(function, at, twip); },
-        std::move(openEnds), twipOf(plane));
-    clearOpenCirclesOn(plane, liesOnGraph);
+    leaveGraph(plane,
+               MCommandGraphs::leavingOpen(MCommandGraphs::ofPiecewise(plane, function), std::move(openEnds), plane));
 
     copy.removeLeavesOf(plane, MShape::MatchBy::FigureAndLook);
     // A command that draws nothing new (the same command again) changes
@@ -405,7 +283,6 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
     }
     for (const MOpenCircleMark& mark : replaced)
         plane.removeOpenCircle(mark);
-    plane.addCommandGraph(liesOnGraph);
 }
 
 // The typed text as a function of one variable for shading between: an
@@ -454,15 +331,16 @@ bool readShadeSide(const CString& text, const char* kindMessage, const char* too
     return true;
 }
 
-// Settles a relation's marks against the other commands' once it is drawn
-// (its children from `earlier` on). A point it plots where a piece ends
-// open is on the graph: its dot replaces the circle rather than sitting
-// inside its ring. So is a hole or open end it circles where an earlier
-// command put a dot (the circle gives way, and the dot is drawn again over
-// the new curve) or where an earlier curve runs through (the circle gives
-// way to that curve). Its own curve clears the circles it runs through.
-void settleRelationMarks(MGeometryGraph& plane, const MMathObject& typed, const MShape& drawn, int earlier,
-                         const std::vector<const MPointElement*>& earlierDots)
+// Settles a command's marks against the other commands' once it is drawn
+// (the plane's children from `earlier` on, `drawn` among them). A point it
+// plots where a piece ends open is on the graph: its dot replaces the
+// circle rather than sitting inside its ring. So is a hole or open end it
+// circles where an earlier command put a dot (the circle gives way, and the
+// dot is drawn again over the new curve) or where an earlier graph runs
+// through (the circle gives way to that graph). Its own graph, less the
+// points it leaves open, clears the circles it runs through.
+void settleCommandMarks(MGeometryGraph& plane, const MShape& drawn, const MCommandGraphs::Test& graph, int earlier,
+                        const std::vector<const MPointElement*>& earlierDots)
 {
     std::vector<const MPointElement*> dots;
     collectMarkDots(drawn, dots);
@@ -488,20 +366,7 @@ void settleRelationMarks(MGeometryGraph& plane, const MMathObject& typed, const 
             clearOpenCirclesAt(plane, at);
         }
     }
-
-    std::vector<AxisCurve> curves = curvesOfRelation(typed);
-    if (curves.empty())
-        return;
-    for (AxisCurve& curve : curves)
-        curve.value.setDisplayCodeTree(axisAngleCode(plane, curve.ofX));
-    const MGeometryGraph::GraphTest liesOnGraph = commandGraph(
-        [curves](const MPoint& at, const Twip& twip) {
-            return std::any_of(curves.begin(), curves.end(),
-                               [&](const AxisCurve& curve) { return curveHas(curve, at, twip); });
-        },
-        std::move(openEnds), twipOf(plane));
-    clearOpenCirclesOn(plane, liesOnGraph);
-    plane.addCommandGraph(liesOnGraph);
+    leaveGraph(plane, MCommandGraphs::leavingOpen(graph, std::move(openEnds), plane));
 }
 
 } // namespace
@@ -532,7 +397,7 @@ MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double
     MShape* drawn = plane.graphRelation(typed, color, thickness);
     if (drawn) {
         drawn->setName(name);
-        settleRelationMarks(plane, typed, *drawn, earlier, earlierDots);
+        settleCommandMarks(plane, *drawn, MCommandGraphs::ofRelation(plane, typed), earlier, earlierDots);
     }
     return drawn;
 }
@@ -580,9 +445,10 @@ MShape* runLineCommand(MGeometryGraph& plane, const double* v, int count, int co
     if (!checkOnPlane(plane, v[0], v[1], "First point is not on graph", error)
         || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error))
         return nullptr;
-    return addFigure(plane, new MSimpleLineSegment(v[0], v[1], v[2], v[3], CString()), color, thickness,
-                     "a line segment from " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + " to "
-                         + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    MShape* figure = addFigure(plane, new MSimpleLineSegment(v[0], v[1], v[2], v[3], CString()), color, thickness,
+                               "a line segment from " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + " to "
+                                   + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    return withGraph(plane, figure, MCommandGraphs::ofPolyline(plane, {MPoint(v[0], v[1]), MPoint(v[2], v[3])}, false));
 }
 
 MShape* runRectCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -594,14 +460,14 @@ MShape* runRectCommand(MGeometryGraph& plane, const double* v, int count, int co
     if (!checkOnPlane(plane, v[0], v[1], "First point is not on graph", error)
         || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error))
         return nullptr;
+    const std::vector<MPoint> corners{MPoint(v[0], v[1]), MPoint(v[2], v[1]), MPoint(v[2], v[3]), MPoint(v[0], v[3])};
     auto* outline = new MSimplePolygon(false, CString());
-    outline->addPoint(v[0], v[1]);
-    outline->addPoint(v[2], v[1]);
-    outline->addPoint(v[2], v[3]);
-    outline->addPoint(v[0], v[3]);
-    return addFigure(plane, outline, color, thickness,
-                     "a rectangle with opposite corners at " + MGeometryGraph::formatGraphPoint(v[0], v[1])
-                         + " and " + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    for (const MPoint& corner : corners)
+        outline->addPoint(corner);
+    MShape* figure = addFigure(plane, outline, color, thickness,
+                               "a rectangle with opposite corners at " + MGeometryGraph::formatGraphPoint(v[0], v[1])
+                                   + " and " + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    return withGraph(plane, figure, MCommandGraphs::ofPolyline(plane, corners, true));
 }
 
 MShape* runTriangleCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -613,13 +479,15 @@ MShape* runTriangleCommand(MGeometryGraph& plane, const double* v, int count, in
         || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error)
         || !checkOnPlane(plane, v[4], v[5], "Third point is not on graph", error))
         return nullptr;
+    const std::vector<MPoint> corners{MPoint(v[0], v[1]), MPoint(v[2], v[3]), MPoint(v[4], v[5])};
     auto* outline = new MSimplePolygon(false, CString());
-    for (int i = 0; i < 6; i += 2)
-        outline->addPoint(v[i], v[i + 1]);
-    return addFigure(plane, outline, color, thickness,
-                     "a triangle with vertices at " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + ", "
-                         + MGeometryGraph::formatGraphPoint(v[2], v[3]) + ", and "
-                         + MGeometryGraph::formatGraphPoint(v[4], v[5]));
+    for (const MPoint& corner : corners)
+        outline->addPoint(corner);
+    MShape* figure = addFigure(plane, outline, color, thickness,
+                               "a triangle with vertices at " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + ", "
+                                   + MGeometryGraph::formatGraphPoint(v[2], v[3]) + ", and "
+                                   + MGeometryGraph::formatGraphPoint(v[4], v[5]));
+    return withGraph(plane, figure, MCommandGraphs::ofPolyline(plane, corners, true));
 }
 
 MShape* runCircleCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -639,9 +507,10 @@ MShape* runCircleCommand(MGeometryGraph& plane, const double* v, int count, int 
         error = "Circle goes off graph";
         return nullptr;
     }
-    return addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * r, 2 * r, CString()), color, thickness,
-                     "a circle centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with radius "
-                         + MGeometryGraph::formatGraphNumber(r));
+    MShape* figure = addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * r, 2 * r, CString()), color, thickness,
+                               "a circle centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with radius "
+                                   + MGeometryGraph::formatGraphNumber(r));
+    return withGraph(plane, figure, MCommandGraphs::ofEllipse(plane, MPoint(x, y), r, r));
 }
 
 MShape* runEllipseCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -662,10 +531,12 @@ MShape* runEllipseCommand(MGeometryGraph& plane, const double* v, int count, int
         error = "Ellipse goes off graph";
         return nullptr;
     }
-    return addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * ry, 2 * rx, CString()), color, thickness,
-                     "an ellipse centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with horizontal radius "
-                         + MGeometryGraph::formatGraphNumber(rx) + " and vertical radius "
-                         + MGeometryGraph::formatGraphNumber(ry));
+    MShape* figure =
+        addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * ry, 2 * rx, CString()), color, thickness,
+                  "an ellipse centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with horizontal radius "
+                      + MGeometryGraph::formatGraphNumber(rx) + " and vertical radius "
+                      + MGeometryGraph::formatGraphNumber(ry));
+    return withGraph(plane, figure, MCommandGraphs::ofEllipse(plane, MPoint(x, y), rx, ry));
 }
 
 MShape* runArcCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -698,7 +569,8 @@ MShape* runArcCommand(MGeometryGraph& plane, const double* v, int count, int col
                            + MGeometryGraph::formatGraphNumber(r) + ", from " + MGeometryGraph::formatGraphNumber(v[3])
                            + " to " + MGeometryGraph::formatGraphNumber(v[4]) + " degrees",
                        false);
-    return plane.addInGraphUnits(std::move(arc));
+    MShape* figure = plane.addInGraphUnits(std::move(arc));
+    return withGraph(plane, figure, MCommandGraphs::ofArc(plane, MPoint(x, y), r, v[3], v[4]));
 }
 
 MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString& name,
@@ -729,6 +601,9 @@ MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, doub
         }
         inequalities.push_back(inequality);
     }
+    std::vector<const MPointElement*> earlierDots;
+    collectMarkDots(plane, earlierDots);
+    const int earlier = plane.elementCount();
     MShape* shape = plane.graphSystemOfInequalities(inequalities, color, color, color, kSystemAlpha, 1, 1, 1,
                                                     kSystemMinStep, 1);
     if (!shape) {
@@ -737,6 +612,7 @@ MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, doub
     }
     shape->scaleLineWidths(thickness);
     shape->setName(name);
+    settleCommandMarks(plane, *shape, MCommandGraphs::ofSystem(plane, inequalities), earlier, earlierDots);
     return shape;
 }
 
