@@ -2,6 +2,7 @@
 
 #include "core/NumericUtilities.h"
 #include "geometry/MLabel.h"
+#include "geometry/MOpenCircleMark.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleArc.h"
@@ -16,6 +17,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -165,16 +167,6 @@ bool isDrawnOverLabels(const MGeometryElement& element)
            dynamic_cast<const MSimpleEllipse*>(&element) || dynamic_cast<const MPointElement*>(&element);
 }
 
-void collectLeaves(const MShape& shape, std::vector<MGeometryElement*>& leaves)
-{
-    for (const auto& child : shape.elements()) {
-        if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
-            collectLeaves(*nested, leaves);
-        else if (!dynamic_cast<const MLabel*>(child.get()))
-            leaves.push_back(child.get());
-    }
-}
-
 // The area cleared behind a label, and the label's own box in the figure's
 // drawing units, which tells the lines striking through the label from
 // those that only pass near it.
@@ -292,20 +284,16 @@ std::vector<LineSpan> partsLeftOf(const MSimpleLineSegment& segment, const IntPo
     return left;
 }
 
-// Draws the leaves of the shape as its drawing would, each straight line
-// only with the parts of it that partsLeftOf leaves.
-void drawCuttingStruckLines(const MShape& shape, MDrawContext& context, const IntPoint& position,
-                            const std::vector<ClearedArea>& cleared)
+// Draws the leaves in turn, each straight line only with the parts of it
+// that partsLeftOf leaves.
+void drawCuttingStruckLines(const std::vector<MGeometryElement*>& leaves, MDrawContext& context,
+                            const IntPoint& position, const std::vector<ClearedArea>& cleared)
 {
-    for (const auto& child : shape.elements()) {
-        if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
-            drawCuttingStruckLines(*nested, context, position, cleared);
-            continue;
-        }
-        const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get());
+    for (MGeometryElement* leaf : leaves) {
+        const auto* segment = dynamic_cast<const MSimpleLineSegment*>(leaf);
         const std::vector<LineSpan> parts = segment ? partsLeftOf(*segment, position, cleared) : std::vector<LineSpan>();
         if (!segment || (parts.size() == 1 && parts.front().isWhole())) {
-            child->drawElement(context, position, false);
+            leaf->drawElement(context, position, false);
             continue;
         }
         for (const LineSpan& part : parts)
@@ -356,7 +344,7 @@ void drawWithStruckLinesCut(MShape& figure, MDrawContext& context, const IntPoin
         cleared.push_back({rectOf(grownBy(drawn, kClearedMargin)), place.box, drawn});
     }
     MLabelDrawDeferral deferral;
-    drawCuttingStruckLines(figure, context, position, cleared);
+    drawCuttingStruckLines(MOpenCircleMark::drawingOrder(figure), context, position, cleared);
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
     for (const auto& shown : shownLabels(deferred, byLabel))
         drawDeferredLabel(context, *shown.first);
@@ -440,9 +428,10 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
     // Lines drawn after a label would strike through it again: every label
     // waits until the lines and curves are down, and the curves come back
     // over the boxes cleared for the labels.
+    const std::vector<MGeometryElement*> order = MOpenCircleMark::drawingOrder(figure);
     MLabelDrawDeferral deferral;
-    for (const auto& child : figure.elements())
-        child->drawElement(context, position, false);
+    for (MGeometryElement* leaf : order)
+        leaf->drawElement(context, position, false);
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
     const auto shown = shownLabels(deferred, byLabel);
 
@@ -462,7 +451,8 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
 
     std::vector<MGeometryElement*> leaves;
     if (!cleared.empty())
-        collectLeaves(figure, leaves);
+        std::copy_if(order.begin(), order.end(), std::back_inserter(leaves),
+                     [](const MGeometryElement* leaf) { return !dynamic_cast<const MLabel*>(leaf); });
     // What a cleared area took away and no label crosses comes back first,
     // under the labels: shading, axes and lines passing beside the label.
     redrawInCleared(context, position, leaves, cleared, false);

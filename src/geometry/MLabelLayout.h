@@ -35,7 +35,8 @@ bool isCoordinatePlane(const MShape& figure);
 // x numbers before the y numbers, so near the origin an x number stays).
 std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure);
 
-// Draws the figure's children at `position` with their labels held back,
-// then the labels the placement shows, each over its cleared box where a
-// line crosses it, then once more the curves and dots inside those boxes.
+// Draws the figure's leaves at `position` in its drawing order
+// (MOpenCircleMark::drawingOrder) with their labels held back, then the
+// labels the placement shows, each over its cleared box where a line
+// crosses it, then once more the curves and dots inside those boxes.
 void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& position);

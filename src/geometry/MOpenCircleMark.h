@@ -47,6 +47,13 @@ public:
     // from `first` on and at any depth inside them.
     static std::vector<MOpenCircleMark> findIn(const MShape& tree, int first = 0);
 
+    // The figure's leaves in the order it draws them: its own order, except
+    // that each mark that a stroke drawn after it reaches comes after all
+    // the rest, so that no line drawn later (a dashed boundary, an
+    // asymptote) fills it. Where nothing later reaches a mark the order is
+    // the figure's, and so is the order of the marks moved.
+    static std::vector<MGeometryElement*> drawingOrder(const MShape& figure);
+
     const MShape& holder() const { return *m_holder; }
     const MPointElement& disc() const { return *m_disc; }
     const MSimpleCircle& ring() const { return *m_ring; }
@@ -62,6 +69,10 @@ public:
     void deleteFrom(MShape& tree) const;
     // Disc and ring drawn the same way as the other mark's.
     bool drawnAlike(const MOpenCircleMark& other) const;
+    // Whether the leaf, drawn after the mark, may put ink on it: a stroke
+    // (neither a dot, which closes the point, nor a fill, nor a label) that
+    // comes within the ring's outer edge.
+    bool isReachedBy(const MGeometryElement& leaf) const;
 
 private:
     MOpenCircleMark(const MShape& holder, const MPointElement& disc, const MSimpleCircle& ring);

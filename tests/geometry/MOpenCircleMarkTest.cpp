@@ -1,15 +1,20 @@
 #include "geometry/MOpenCircleMark.h"
 
 #include "core/CArchive.h"
+#include "geometry/MElementStyle.h"
+#include "geometry/MLabel.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolyLine.h"
+#include "geometry/MSimplePolygon.h"
 #include "math/values/MVector.h"
 #include "support/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -156,6 +161,71 @@ TEST(MOpenCircleMark, DeletingOneLeavesTheRest)
     const auto* discontinuities = dynamic_cast<const MShape*>(figure->findElement(CString("Discontinuities")));
     ASSERT_NE(discontinuities, nullptr);
     EXPECT_EQ(discontinuities->elementCount(), 1) << "the asymptote stays";
+}
+
+// A stroke drawn after a mark through its ring is drawn under it, however
+// far it runs: the mark then comes after everything else. What does not
+// reach the ring, a dot (which closes the point) and a translucent fill
+// leave the figure's own order.
+TEST(MOpenCircleMark, AMarkALaterStrokeReachesIsDrawnLast)
+{
+    const MPoint centre(100, 200);
+    const auto dashed = [](MGeometryElement* line) {
+        line->style().setPenStyle(MElementStyle::DashDash);
+        return line;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<MGeometryElement*()> later;
+        bool markLast;
+    };
+    const Case cases[] = {
+        {"a dashed line through the centre",
+         [&] { return dashed(new MSimpleLineSegment(100, -5000, 100, 5000, CString())); }, true},
+        {"a line across the ring's edge", [] { return new MSimpleLineSegment(-5000, 240, 5000, 240, CString()); },
+         true},
+        {"a curve through the centre",
+         [] {
+             auto* curve = new MSimplePolyLine(CString());
+             for (int x = -5000; x <= 5000; x += 500)
+                 curve->addPoint(x, 200 + (x - 100) / 10.0);
+             return curve;
+         },
+         true},
+        {"a line passing by", [] { return new MSimpleLineSegment(-5000, 400, 5000, 400, CString()); }, false},
+        {"a curve whose box holds the ring",
+         [] {
+             auto* curve = new MSimplePolyLine(CString());
+             curve->addPoint(-5000, -5000);
+             curve->addPoint(5000, -5000);
+             curve->addPoint(5000, 5000);
+             return curve;
+         },
+         false},
+        {"a dot at the centre", [] { return new MPointElement(MPoint(100, 200), CString()); }, false},
+        {"a shading over it",
+         [] {
+             auto* shading = new MSimplePolygon(true, CString());
+             for (const MPoint& p : {MPoint(-5000, -5000), MPoint(5000, -5000), MPoint(0, 5000)})
+                 shading->addPoint(p);
+             shading->style().setColor(kRingColor, 50);
+             return shading;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MShape figure{CString("Figure")};
+        auto* before = figure.addElement(new MSimpleLineSegment(-5000, 0, 5000, 0, CString()));
+        const MShape* mark = figure.addElement(MOpenCircleMark::make(centre, kRingColor));
+        MGeometryElement* later = figure.addElement(c.later());
+        auto* label = figure.addElement(new MLabel(CString("1"), MPoint(0, -100), MLabel::AlignCentred, CString()));
+        const std::vector<MGeometryElement*> order = MOpenCircleMark::drawingOrder(figure);
+        const std::vector<MGeometryElement*> inTree = {before, mark->elementAt(0), mark->elementAt(1), later, label};
+        const std::vector<MGeometryElement*> markLast = {before, later, label, mark->elementAt(0), mark->elementAt(1)};
+        EXPECT_EQ(order, c.markLast ? markLast : inTree);
+    }
 }
 
 } // namespace

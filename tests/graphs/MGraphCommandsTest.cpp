@@ -1,5 +1,6 @@
 #include "graphs/MGraphCommands.h"
 
+#include "LabelLayoutCheck.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MPointListElement.h"
 #include "geometry/MPointElement.h"
@@ -615,6 +616,46 @@ TEST(MGraphCommandsTest, ACircleThatGivesWayTakesItsPhrase)
         EXPECT_EQ(marks.count(MarksAtPoint::Ring), 0);
         EXPECT_FALSE(describesOpenCircleAt(*plane, MPoint(1, 2))) << plane->showingText().c_str();
         EXPECT_GE(plane->showingText().find("a point at (1.0005, 2)"), 0) << plane->showingText().c_str();
+    }
+}
+
+// An open circle stays open whatever is drawn after it: the dashed boundary
+// of a strict inequality, which the graph leaves out, an asymptote's dashed
+// line, and a curve that passes the point too far off to hold it run under
+// the circle, on the screen and in an SVG document alike.
+TEST(MGraphCommandsTest, AnOpenCircleStaysOpenUnderWhatIsDrawnLater)
+{
+    // Inside the ring's inner edge (its radius less half its width).
+    constexpr double kInside = 18.0;
+    const char* const cases[] = {
+        "function(x^2 + 1, x > 1); y > x + 1",
+        "function(x^2 + 1, x > 1); y = 1/(x - 1)",
+        "function(x^2 + 1, x > 1); y = x + 1.01",
+    };
+    const MPoint at(1, 2);
+    for (const char* commands : cases) {
+        const std::unique_ptr<MGeometryGraph> plane = planeAfter(commands, true);
+        MarksAtPoint marks;
+        const MPoint centre = plane->drawingPointOf(at);
+        collectMarksAt(*plane, centre, marks);
+        ASSERT_EQ(marks.count(MarksAtPoint::Ring), 1) << commands;
+        for (const auto device : labelcheck::kBothDevices) {
+            SCOPED_TRACE(::testing::Message() << commands << " " << labelcheck::RenderedFigure::nameOf(device));
+            const labelcheck::RenderedFigure rendered(*plane, device);
+            int inked = 0;
+            int looked = 0;
+            for (double dx = -kInside; dx <= kInside; dx += 2.0) {
+                for (double dy = -kInside; dy <= kInside; dy += 2.0) {
+                    if (std::hypot(dx, dy) > kInside)
+                        continue;
+                    ++looked;
+                    const QRgb pixel = rendered.image.pixel(rendered.pixelAt(centre.x + dx, centre.y + dy));
+                    inked += std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 250;
+                }
+            }
+            EXPECT_GT(looked, 100);
+            EXPECT_EQ(inked, 0) << "of " << looked << " places inside the ring";
+        }
     }
 }
 
