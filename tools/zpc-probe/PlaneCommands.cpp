@@ -49,11 +49,12 @@ bool takeIntegers(QStringList& args, const char* name, int count, int* values)
 }
 
 // What a plotted expression left on the plane, in graph units, one item a
-// line: "piece" and its points "x,y" in order; "open x y" and "dot x y" for
-// the ends the curve marks at its jumps; "arrow x y" after its piece for
+// line: "piece" and its points "x,y" in order; "arrow x y" after its piece for
 // each arrowhead, at the tip, which stands a little beyond the piece's end;
-// "hole x y" for an open circle of the marks; "asymptote x" for a dashed
-// vertical line.
+// "point x y" for each dot the curve holds itself (a piece of one point);
+// "open x y" and "dot x y" for the ends the curve marks at its jumps; "hole x
+// y" for an open circle of the marks; "asymptote x" for a dashed vertical
+// line.
 void printPlotted(const MGeometryGraph& plane, const MShape* curve)
 {
     const auto graphPoint = [&plane](MPoint p) {
@@ -80,6 +81,13 @@ void printPlotted(const MGeometryGraph& plane, const MShape* curve)
                 const MPoint tip = graphPoint(head->point(0));
                 std::printf("arrow %.17g %.17g\n", tip.x, tip.y);
             }
+        }
+        for (int i = 0; i < curve->elementCount(); ++i) {
+            const auto* dot = dynamic_cast<const MPointElement*>(curve->elementAt(i));
+            if (!dot || MOpenCircleMark::at(*curve, i))
+                continue;
+            const MPoint p = graphPoint(dot->position());
+            std::printf("point %.17g %.17g\n", p.x, p.y);
         }
     }
     for (const auto& child : plane.elements()) {
