@@ -2,6 +2,7 @@
 
 #include "core/NumericUtilities.h"
 #include "geometry/MLabel.h"
+#include "geometry/MOpenCircleMark.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MShape.h"
 #include "geometry/MSimpleArc.h"
@@ -16,24 +17,34 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
 
-// The axis numbers are the labels a plane names "<plane> x = <value> Label"
-// or "<plane> y = <value> Label" (without the plane's name when it has
-// none); copies and files keep these names.
-bool isAxisNumberName(const CString& name)
+// A plane names its grid lines "<plane> x = <value>" and "<plane> y =
+// <value>", and its axis numbers the same with " Label" after (without the
+// plane's name when it has none); copies and files keep these names.
+bool namesAxisValue(const CString& name)
 {
-    if (!name.endsWith(" Label"))
-        return false;
     for (const char* axis : {"x = ", "y = "}) {
         const int at = name.find(axis);
         if (at == 0 || (at > 0 && name.data()[at - 1] == ' '))
             return true;
     }
     return false;
+}
+
+bool isAxisNumberName(const CString& name)
+{
+    return name.endsWith(" Label") && namesAxisValue(name);
+}
+
+bool isGridLineName(const CString& name)
+{
+    return !name.endsWith(" Label") && namesAxisValue(name);
 }
 
 // An axis number keeps this far from a label shown beside it on one line:
@@ -138,41 +149,76 @@ bool segmentEntersBox(const MSimpleLineSegment& segment, const IntRect& box)
     return spanInsideBox(from.x, from.y, to.x - from.x, to.y - from.y, rectOf(box), t0, t1);
 }
 
-// The labels and straight segments anywhere in the figure, nested figures
-// included, in drawing order. Every child is drawn at the figure's origin,
-// so their coordinates are all in the figure's drawing units.
-void collectLabelsAndSegments(const MShape& shape, std::vector<std::pair<const MLabel*, bool>>& labels,
-                   std::vector<const MSimpleLineSegment*>& segments)
+// The labels anywhere in the figure, nested figures included, in drawing
+// order. Every child is drawn at the figure's origin, so their coordinates
+// are all in the figure's drawing units.
+void collectLabels(const MShape& shape, std::vector<std::pair<const MLabel*, bool>>& labels)
 {
     for (const auto& child : shape.elements()) {
         if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
-            collectLabelsAndSegments(*nested, labels, segments);
+            collectLabels(*nested, labels);
         else if (const auto* label = dynamic_cast<const MLabel*>(child.get()))
             labels.emplace_back(label, isAxisNumberName(label->name()));
-        else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get()))
-            segments.push_back(segment);
     }
+}
+
+bool isDashed(const MGeometryElement& element)
+{
+    return (element.style().penStyle() & MElementStyle::DashMask) != MElementStyle::DashSolid;
+}
+
+using LinesGivingWay = std::unordered_set<const MSimpleLineSegment*>;
+
+void collectLinesGivingWay(const MShape& shape, bool planesOwnLines, LinesGivingWay& lines)
+{
+    for (const auto& child : shape.elements()) {
+        if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
+            collectLinesGivingWay(*nested, planesOwnLines, lines);
+        else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get());
+                 segment && (planesOwnLines || isDashed(*segment)))
+            lines.insert(segment);
+    }
+}
+
+// The straight lines that give way to the labels: the plane's own, its
+// axes (its first two children) and its grid lines, and the dashed lines
+// that guide the eye (asymptotes), which are no part of a graph. The
+// segments of what is plotted are strokes of a graph, as its curves are,
+// and no label's box breaks them.
+LinesGivingWay linesGivingWay(const MShape& figure)
+{
+    LinesGivingWay lines;
+    const bool plane = isCoordinatePlane(figure);
+    for (int i = 0; i < figure.elementCount(); ++i) {
+        const MGeometryElement* child = figure.elementAt(i);
+        const bool axis = plane && i < 2;
+        if (const auto* nested = dynamic_cast<const MShape*>(child))
+            collectLinesGivingWay(*nested, axis, lines);
+        else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child);
+                 segment && ((plane && isGridLineName(segment->name())) || isDashed(*segment)))
+            lines.insert(segment);
+    }
+    return lines;
+}
+
+// The leaf when it is a line that gives way, else null.
+const MSimpleLineSegment* asLineGivingWay(const MGeometryElement* leaf, const LinesGivingWay& givingWay)
+{
+    const auto* segment = dynamic_cast<const MSimpleLineSegment*>(leaf);
+    return segment && givingWay.contains(segment) ? segment : nullptr;
 }
 
 // Curves and dots are what the plane shows, and a gap cut into a curve
 // where it passes a number would read as a break in it: they are drawn
 // again over the labels in the cleared boxes they meet. Filled polygons
-// (shading, arrowheads) and straight lines come back under the labels.
+// (shading, arrowheads), outlines and straight lines come back under the
+// labels, but for the segments of what is plotted where they run through a
+// label (see redrawInCleared).
 bool isDrawnOverLabels(const MGeometryElement& element)
 {
     return dynamic_cast<const MSimpleBezierFigure*>(&element) || dynamic_cast<const MSimplePolyLine*>(&element) ||
            dynamic_cast<const MSimpleCircle*>(&element) || dynamic_cast<const MSimpleArc*>(&element) ||
            dynamic_cast<const MSimpleEllipse*>(&element) || dynamic_cast<const MPointElement*>(&element);
-}
-
-void collectLeaves(const MShape& shape, std::vector<MGeometryElement*>& leaves)
-{
-    for (const auto& child : shape.elements()) {
-        if (const auto* nested = dynamic_cast<const MShape*>(child.get()))
-            collectLeaves(*nested, leaves);
-        else if (!dynamic_cast<const MLabel*>(child.get()))
-            leaves.push_back(child.get());
-    }
 }
 
 // The area cleared behind a label, and the label's own box in the figure's
@@ -186,39 +232,51 @@ struct ClearedArea {
     IntRect drawn;
 };
 
-// Draws again, inside the cleared areas each meets, the curves and dots
-// (`curves`) or everything else but the straight lines that run through
-// the label itself. Only for a device that clips.
+// The two passes that give back what the cleared areas took: before the
+// labels are drawn, and after.
+enum class Layer { UnderLabels, OverLabels };
+
+// Draws again, inside the cleared areas each meets, the leaves of the
+// layer. A straight line comes back under the labels it passes beside.
+// Across a label it runs through, a line that gives way stays away (but
+// for where the area of a label it passes beside overlaps, outside the
+// struck label's own box), and a segment of what is plotted comes back
+// over the label in the whole of its area, as curves do. Only for a device
+// that clips.
 void redrawInCleared(MDrawContext& context, const IntPoint& position, const std::vector<MGeometryElement*>& leaves,
-                     const std::vector<ClearedArea>& cleared, bool curves)
+                     const std::vector<ClearedArea>& cleared, const LinesGivingWay& givingWay, Layer layer)
 {
     for (MGeometryElement* leaf : leaves) {
-        if (isDrawnOverLabels(*leaf) != curves)
+        const auto* segment = dynamic_cast<const MSimpleLineSegment*>(leaf);
+        const bool plotted = segment && !givingWay.contains(segment);
+        if (!segment && isDrawnOverLabels(*leaf) != (layer == Layer::OverLabels))
             continue;
         int left = 0, right = 0, bottom = 0, top = 0;
         if (!leaf->getExtent(position, left, right, bottom, top, true))
             continue;
         const IntRect extent(left, top, right, bottom);
-        const auto* segment = dynamic_cast<const MSimpleLineSegment*>(leaf);
         // Areas of neighbouring labels may overlap: their union.
         QPainterPath within;
         within.setFillRule(Qt::WindingFill);
         QPainterPath struck;
+        struck.setFillRule(Qt::WindingFill);
         for (const ClearedArea& box : cleared) {
             if (!areaMeets(box.area, extent))
                 continue;
             if (segment && segmentEntersBox(*segment, box.label))
-                struck.addRect(rectOf(box.drawn));
+                struck.addRect(plotted ? box.area : rectOf(box.drawn));
             else
                 within.addRect(box.area);
         }
-        // Nor where the areas of two labels overlap, through the other one.
-        if (!struck.isEmpty())
-            within = within.subtracted(struck);
-        if (within.isEmpty())
+        QPainterPath where;
+        if (layer == Layer::UnderLabels)
+            where = struck.isEmpty() ? within : within.subtracted(struck);
+        else
+            where = segment ? (plotted ? struck : QPainterPath()) : within;
+        if (where.isEmpty())
             continue;
         MDrawStateGuard guard(context);
-        context.painter()->setClipPath(within, Qt::IntersectClip);
+        context.painter()->setClipPath(where, Qt::IntersectClip);
         leaf->drawElement(context, position, false);
     }
 }
@@ -292,20 +350,17 @@ std::vector<LineSpan> partsLeftOf(const MSimpleLineSegment& segment, const IntPo
     return left;
 }
 
-// Draws the leaves of the shape as its drawing would, each straight line
-// only with the parts of it that partsLeftOf leaves.
-void drawCuttingStruckLines(const MShape& shape, MDrawContext& context, const IntPoint& position,
-                            const std::vector<ClearedArea>& cleared)
+// Draws the leaves in turn, each line giving way only with the parts of it
+// that partsLeftOf leaves.
+void drawCuttingStruckLines(const std::vector<MGeometryElement*>& leaves, MDrawContext& context,
+                            const IntPoint& position, const std::vector<ClearedArea>& cleared,
+                            const LinesGivingWay& givingWay)
 {
-    for (const auto& child : shape.elements()) {
-        if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
-            drawCuttingStruckLines(*nested, context, position, cleared);
-            continue;
-        }
-        const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child.get());
+    for (MGeometryElement* leaf : leaves) {
+        const MSimpleLineSegment* segment = asLineGivingWay(leaf, givingWay);
         const std::vector<LineSpan> parts = segment ? partsLeftOf(*segment, position, cleared) : std::vector<LineSpan>();
         if (!segment || (parts.size() == 1 && parts.front().isWhole())) {
-            child->drawElement(context, position, false);
+            leaf->drawElement(context, position, false);
             continue;
         }
         for (const LineSpan& part : parts)
@@ -339,14 +394,15 @@ void drawDeferredLabel(MDrawContext& context, const MLabelDrawDeferral::Entry& e
 // The plane on a device that cannot clip (an SVG document), where drawing
 // a leaf again inside a cleared area would put the whole leaf in twice:
 // shading twice as dark, every axis twice. Nothing is cleared or drawn
-// again; the lines that run through labels are drawn cut short where the
-// cleared boxes would have cut them, and the labels come last, over
-// everything, as labels that no line crosses always do. Every child of a
-// figure is drawn at the figure's position, so the labels' boxes are known
-// before anything is drawn.
+// again; the lines giving way that run through labels are drawn cut short
+// where the cleared boxes would have cut them, and the labels come last,
+// over everything, as labels that no line crosses always do. Every child of
+// a figure is drawn at the figure's position, so the labels' boxes are
+// known before anything is drawn.
 void drawWithStruckLinesCut(MShape& figure, MDrawContext& context, const IntPoint& position,
                             const std::vector<MPlacedLabel>& placement,
-                            const std::unordered_map<const MLabel*, const MPlacedLabel*>& byLabel)
+                            const std::unordered_map<const MLabel*, const MPlacedLabel*>& byLabel,
+                            const LinesGivingWay& givingWay)
 {
     std::vector<ClearedArea> cleared;
     for (const MPlacedLabel& place : placement) {
@@ -356,7 +412,7 @@ void drawWithStruckLinesCut(MShape& figure, MDrawContext& context, const IntPoin
         cleared.push_back({rectOf(grownBy(drawn, kClearedMargin)), place.box, drawn});
     }
     MLabelDrawDeferral deferral;
-    drawCuttingStruckLines(figure, context, position, cleared);
+    drawCuttingStruckLines(MOpenCircleMark::drawingOrder(figure), context, position, cleared, givingWay);
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
     for (const auto& shown : shownLabels(deferred, byLabel))
         drawDeferredLabel(context, *shown.first);
@@ -368,19 +424,12 @@ bool isAxisShape(const MGeometryElement* element, const char* axis)
     return shape && shape->name().find(axis) >= 0;
 }
 
-} // namespace
-
-bool isCoordinatePlane(const MShape& figure)
-{
-    return figure.elementCount() >= 2 && isAxisShape(figure.elementAt(0), "X-Axis") &&
-           isAxisShape(figure.elementAt(1), "Y-Axis");
-}
-
-std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure)
+// The placement of placeFigureLabels, with the lines that give way known.
+std::vector<MPlacedLabel> placeLabels(const MShape& figure, const LinesGivingWay& givingWay)
 {
     std::vector<std::pair<const MLabel*, bool>> labels;
-    std::vector<const MSimpleLineSegment*> segments;
-    collectLabelsAndSegments(figure, labels, segments);
+    collectLabels(figure, labels);
+    const std::vector<const MSimpleLineSegment*> segments(givingWay.begin(), givingWay.end());
 
     std::vector<MPlacedLabel> placement;
     placement.reserve(labels.size());
@@ -426,23 +475,38 @@ std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure)
     return placement;
 }
 
+} // namespace
+
+bool isCoordinatePlane(const MShape& figure)
+{
+    return figure.elementCount() >= 2 && isAxisShape(figure.elementAt(0), "X-Axis") &&
+           isAxisShape(figure.elementAt(1), "Y-Axis");
+}
+
+std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure)
+{
+    return placeLabels(figure, linesGivingWay(figure));
+}
+
 void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& position)
 {
-    const std::vector<MPlacedLabel> placement = placeFigureLabels(figure);
+    const LinesGivingWay givingWay = linesGivingWay(figure);
+    const std::vector<MPlacedLabel> placement = placeLabels(figure, givingWay);
     std::unordered_map<const MLabel*, const MPlacedLabel*> byLabel;
     for (const MPlacedLabel& entry : placement)
         byLabel.emplace(entry.label, &entry);
     if (!context.clipsDrawing()) {
-        drawWithStruckLinesCut(figure, context, position, placement, byLabel);
+        drawWithStruckLinesCut(figure, context, position, placement, byLabel, givingWay);
         return;
     }
 
     // Lines drawn after a label would strike through it again: every label
-    // waits until the lines and curves are down, and the curves come back
-    // over the boxes cleared for the labels.
+    // waits until the lines and curves are down, and what is plotted comes
+    // back over the boxes cleared for the labels.
+    const std::vector<MGeometryElement*> order = MOpenCircleMark::drawingOrder(figure);
     MLabelDrawDeferral deferral;
-    for (const auto& child : figure.elements())
-        child->drawElement(context, position, false);
+    for (MGeometryElement* leaf : order)
+        leaf->drawElement(context, position, false);
     const std::vector<MLabelDrawDeferral::Entry> deferred = deferral.close();
     const auto shown = shownLabels(deferred, byLabel);
 
@@ -462,12 +526,13 @@ void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& p
 
     std::vector<MGeometryElement*> leaves;
     if (!cleared.empty())
-        collectLeaves(figure, leaves);
+        std::copy_if(order.begin(), order.end(), std::back_inserter(leaves),
+                     [](const MGeometryElement* leaf) { return !dynamic_cast<const MLabel*>(leaf); });
     // What a cleared area took away and no label crosses comes back first,
     // under the labels: shading, axes and lines passing beside the label.
-    redrawInCleared(context, position, leaves, cleared, false);
+    redrawInCleared(context, position, leaves, cleared, givingWay, Layer::UnderLabels);
 
     for (const auto& label : shown)
         drawDeferredLabel(context, *label.first);
-    redrawInCleared(context, position, leaves, cleared, true);
+    redrawInCleared(context, position, leaves, cleared, givingWay, Layer::OverLabels);
 }

@@ -12,8 +12,10 @@ class MShape;
 // plane draws so that a plane read from a file, or copied as a plain
 // figure, comes out the same. Every label keeps the place its maker gave
 // it; only the numbers along the axes give way to the labels beside them,
-// and a label that a straight line of the plane runs through is drawn over
-// a cleared box, after all the lines.
+// and a label that one of the plane's own lines (axes, grid) or a dashed
+// line runs through is drawn over a cleared box, after all the lines. What
+// is plotted is never broken by such a box: its curves, dots and segments
+// come back over the label.
 struct MPlacedLabel {
     const MLabel* label = nullptr;
     // The layout box in the figure's drawing units (y up).
@@ -22,7 +24,8 @@ struct MPlacedLabel {
     bool axisNumber = false;
     // False for an axis number that comes too close to a label shown before it.
     bool shown = true;
-    // A straight segment of the figure passes through the box.
+    // A line that gives way to labels (an axis, a grid line, a dashed line)
+    // passes through the box.
     bool clearsBackground = false;
 };
 
@@ -35,7 +38,8 @@ bool isCoordinatePlane(const MShape& figure);
 // x numbers before the y numbers, so near the origin an x number stays).
 std::vector<MPlacedLabel> placeFigureLabels(const MShape& figure);
 
-// Draws the figure's children at `position` with their labels held back,
-// then the labels the placement shows, each over its cleared box where a
-// line crosses it, then once more the curves and dots inside those boxes.
+// Draws the figure's leaves at `position` in its drawing order
+// (MOpenCircleMark::drawingOrder) with their labels held back, then the
+// labels the placement shows, each over its cleared box where a line that
+// gives way crosses it, then once more what is plotted inside those boxes.
 void drawWithLabelsLast(MShape& figure, MDrawContext& context, const IntPoint& position);

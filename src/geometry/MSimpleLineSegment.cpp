@@ -227,6 +227,21 @@ double MSimpleLineSegment::distanceTo(const MPoint& p) const
     return std::abs(dx * p.y - dy * p.x + dy * m_point1.x - dx * m_point1.y) / len;
 }
 
+double MSimpleLineSegment::distanceFromSegment(const MPoint& p) const
+{
+    return distanceFromStretch(p, m_point1, m_point2);
+}
+
+double MSimpleLineSegment::distanceFromStretch(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    const double t =
+        lengthSquared > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
 MPoint MSimpleLineSegment::reflectPoint(const MPoint& p) const
 {
     const MVector w(m_point1, p);

@@ -65,6 +65,10 @@ public:
     // The distance of p from the segment's line; from point 1 when the
     // segment has no length, so that the result is always finite.
     double distanceTo(const MPoint& p) const;
+    // The distance of p from the nearest point of the segment itself, its
+    // ends included; the same for the stretch from a to b.
+    double distanceFromSegment(const MPoint& p) const;
+    static double distanceFromStretch(const MPoint& p, const MPoint& a, const MPoint& b);
     // The mirror image of p in the segment's line.
     MPoint reflectPoint(const MPoint& p) const;
     // Whether p lies strictly left of the line, looking from point 1 to point 2.

@@ -15,6 +15,7 @@ class MInequality;
 class MLineMemo;
 class MMathList;
 class MMathObject;
+class MOpenCircleMark;
 class MOrderedPair;
 class MPoint;
 class MPointElement;
@@ -186,8 +187,12 @@ public:
     MPointElement* addPointAt(const MPoint& point);
     // The given dot, its position converted, whether on the plane or not.
     MPointElement* addPointElement(std::unique_ptr<MPointElement> element);
-    // A hollow dot in the colour; null when the point is off the plane.
+    // An open circle (MOpenCircleMark) with its ring in the colour, and its
+    // phrase; null when the point is off the plane.
     MShape* addOpenCircle(const MPoint& point, int color);
+    // Deletes an open circle of the plane, wherever in it the mark stands,
+    // and its phrase once no other circle stands at its point.
+    void removeOpenCircle(const MOpenCircleMark& mark);
     // A figure drawn in graph units, converted and appended.
     MShape* addInGraphUnits(std::unique_ptr<MShape> shape);
 
@@ -318,6 +323,8 @@ private:
     // The display code that makes trigonometric functions read the
     // independent axis's angle unit.
     int angleCodeFor(int functionOfX) const;
+    // The showing text's phrase of an open circle at the point.
+    static CString openCirclePhrase(const MPoint& graphPoint);
 
     double m_plotWidth = 0.0;
     double m_plotHeight = 0.0;

@@ -5,8 +5,8 @@
 #include "core/NumericUtilities.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MLineSegment.h"
+#include "geometry/MOpenCircleMark.h"
 #include "geometry/MPointElement.h"
-#include "geometry/MSimpleCircle.h"
 #include "math/display/MSolutionSet.h"
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MPoint.h"
@@ -21,11 +21,6 @@ namespace {
 
 constexpr double kArrowScale = 1.0;
 constexpr int kMarkWidth = 16;
-// Open circles: a white-filled dot under a ring in the mark colour.
-constexpr int kOpenFillColor = 0xFFFEFE;
-constexpr int kOpenDotWidth = 80;
-constexpr double kOpenRingRadius = 40.0;
-constexpr int kOpenRingWidth = 20;
 // A pole this close to one of the solver's asymptotes, as a fraction of the
 // window, is that asymptote; so is a hole close to another hole or line.
 constexpr double kSameAsymptoteFraction = 1e-6;
@@ -365,14 +360,27 @@ MShape* MGeometryGraph::addOpenCircle(const MPoint& point, int color)
     markHasContent();
     if (!canPlot() || !containsPoint(point))
         return nullptr;
-    const MPoint at = drawingPointOf(point);
-    auto* circle = addElement(new MShape(CString()));
-    auto* fill = circle->addElement(new MPointElement(at, CString()));
-    fill->setStyle(markStyle(kOpenFillColor, kOpenDotWidth, MElementStyle::DefaultPenStyle));
-    auto* ring = circle->addElement(new MSimpleCircle(at, kOpenRingRadius, CString()));
-    ring->setStyle(markStyle(color, kOpenRingWidth, MElementStyle::DefaultPenStyle));
-    addToShowing("an open circle at " + formatGraphPoint(point), true);
+    MShape* circle = addElement(MOpenCircleMark::make(drawingPointOf(point), color));
+    addToShowing(openCirclePhrase(point), true);
     return circle;
+}
+
+void MGeometryGraph::removeOpenCircle(const MOpenCircleMark& mark)
+{
+    const MPoint centre = mark.centre();
+    mark.deleteFrom(*this);
+    // Two commands may leave a circle at one point: the phrase names the
+    // point while any circle stands there.
+    const std::vector<MOpenCircleMark> left = MOpenCircleMark::findIn(*this);
+    if (std::none_of(left.begin(), left.end(), [&](const MOpenCircleMark& other) { return other.standsAt(centre); })) {
+        MPoint at = centre;
+        removeFromShowing(openCirclePhrase(toGraphPoint(at)));
+    }
+}
+
+CString MGeometryGraph::openCirclePhrase(const MPoint& graphPoint)
+{
+    return "an open circle at " + formatGraphPoint(graphPoint);
 }
 
 MShape* MGeometryGraph::addInGraphUnits(std::unique_ptr<MShape> shape)

@@ -2,12 +2,13 @@
 
 #include "core/CStringArray.h"
 #include "geometry/MElementStyle.h"
+#include "geometry/MOpenCircleMark.h"
 #include "geometry/MPointElement.h"
-#include "geometry/MSimpleCircle.h"
 #include "geometry/MSimpleEllipse.h"
 #include "geometry/MSimpleLineSegment.h"
 #include "geometry/MSimplePolygon.h"
 #include "geometry/MSpiral.h"
+#include "graphs/MCommandGraphs.h"
 #include "graphs/MGeometryGraph.h"
 #include "graphs/MUserGraphElement.h"
 #include "math/display/MCompoundInequality.h"
@@ -116,63 +117,27 @@ bool writtenAsInequality(CString text)
 
 // --- Marks of single points ----------------------------------------------------------
 
-// Marks this close, in drawing units, stand on one point: two commands reach
-// a shared end along different routes of arithmetic.
-constexpr double kSamePointReach = 0.5;
-
 bool marksMeet(const MPoint& a, const MPoint& b)
 {
-    return std::abs(a.x - b.x) <= kSamePointReach && std::abs(a.y - b.y) <= kSamePointReach;
+    return std::abs(a.x - b.x) <= MOpenCircleMark::kSamePointReach
+        && std::abs(a.y - b.y) <= MOpenCircleMark::kSamePointReach;
 }
 
-// An open end's mark as the plane draws it: a shape of its own holding a
-// disc, which hides what runs beneath, and then the ring round it. Returns
-// its centre.
-std::optional<MPoint> openCircleMarkCentre(const MGeometryElement& element)
-{
-    const auto* shape = dynamic_cast<const MShape*>(&element);
-    if (!shape || shape->elementCount() != 2)
-        return std::nullopt;
-    const auto* disc = dynamic_cast<const MPointElement*>(shape->elementAt(0));
-    const auto* ring = dynamic_cast<const MSimpleCircle*>(shape->elementAt(1));
-    if (!disc || !ring || !marksMeet(disc->position(), ring->centre()))
-        return std::nullopt;
-    return disc->position();
-}
-
-bool openCircleMarksDrawnAlike(const MGeometryElement& a, const MGeometryElement& b)
-{
-    const auto& first = static_cast<const MShape&>(a);
-    const auto& second = static_cast<const MShape&>(b);
-    return MShape::leavesDrawnAlike(*first.elementAt(0), *second.elementAt(0))
-        && MShape::leavesDrawnAlike(*first.elementAt(1), *second.elementAt(1));
-}
-
-// The point elements of a tree, split into dots and the discs of open
-// circles, which have a ring about the same centre beside them.
-void collectMarks(const MShape& shape, std::vector<const MPointElement*>* dots,
-                  std::vector<const MPointElement*>* discs)
-{
-    for (const auto& child : shape.elements()) {
-        if (const auto* nested = dynamic_cast<const MShape*>(child.get())) {
-            collectMarks(*nested, dots, discs);
-            continue;
-        }
-        const auto* point = dynamic_cast<const MPointElement*>(child.get());
-        if (!point)
-            continue;
-        const bool isDisc = std::any_of(shape.elements().begin(), shape.elements().end(), [point](const auto& other) {
-            const auto* ring = dynamic_cast<const MSimpleCircle*>(other.get());
-            return ring && marksMeet(ring->centre(), point->position());
-        });
-        if (auto* into = isDisc ? discs : dots)
-            into->push_back(point);
-    }
-}
-
+// The dots of a tree: its point elements other than the discs of open
+// circles.
 void collectMarkDots(const MShape& shape, std::vector<const MPointElement*>& dots)
 {
-    collectMarks(shape, &dots, nullptr);
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        if (MOpenCircleMark::at(shape, i)) {
+            ++i;
+            continue;
+        }
+        const MGeometryElement* child = shape.elementAt(i);
+        if (const auto* nested = dynamic_cast<const MShape*>(child))
+            collectMarkDots(*nested, dots);
+        else if (const auto* dot = dynamic_cast<const MPointElement*>(child))
+            dots.push_back(dot);
+    }
 }
 
 const MPointElement* markDotAt(const std::vector<const MPointElement*>& dots, const MPoint& at)
@@ -182,67 +147,13 @@ const MPointElement* markDotAt(const std::vector<const MPointElement*>& dots, co
     return found == dots.end() ? nullptr : *found;
 }
 
-// The open circle among the plane's own children at a point, or null.
-const MGeometryElement* openCircleMarkAt(const MShape& plane, const MPoint& at)
+// The open circles of the plane at a point (drawing units), wherever they
+// stand.
+std::vector<MOpenCircleMark> openCirclesAt(const MShape& plane, const MPoint& at)
 {
-    for (const auto& child : plane.elements()) {
-        if (const std::optional<MPoint> centre = openCircleMarkCentre(*child); centre && marksMeet(*centre, at))
-            return child.get();
-    }
-    return nullptr;
-}
-
-// Deletes the open circles among the plane's own children at a point: a
-// dot or a later circle stands there instead.
-void removeOpenCircleMarksAt(MShape& plane, const MPoint& at)
-{
-    while (const MGeometryElement* circle = openCircleMarkAt(plane, at))
-        delete plane.removeElement(circle);
-}
-
-// Deletes the disc and ring of an open circle at a point wherever they
-// stand in a tree, as a relation's hole marks are kept.
-void removeOpenCircleMarkIn(MShape& tree, const MPoint& at)
-{
-    for (int i = 0; i < tree.elementCount(); ++i) {
-        if (auto* nested = dynamic_cast<MShape*>(tree.elementAt(i)))
-            removeOpenCircleMarkIn(*nested, at);
-    }
-    const MGeometryElement* disc = nullptr;
-    const MGeometryElement* ring = nullptr;
-    for (const auto& child : tree.elements()) {
-        if (const auto* point = dynamic_cast<const MPointElement*>(child.get()); point && marksMeet(point->position(), at))
-            disc = point;
-        else if (const auto* circle = dynamic_cast<const MSimpleCircle*>(child.get()); circle && marksMeet(circle->centre(), at))
-            ring = circle;
-    }
-    if (disc && ring) {
-        delete tree.removeElement(disc);
-        delete tree.removeElement(ring);
-    }
-}
-
-// --- Points on the commands' graphs --------------------------------------------------
-
-// Two commands that reach one point along different routes of arithmetic
-// give it coordinates a few roundings apart; a curve that misses the point
-// by a width any print could show misses it by more than this, in twips.
-constexpr double kOnGraphReach = 0.05;
-
-// The phrase MGeometryGraph::addOpenCircle gives the plane's description.
-constexpr const char* kOpenCirclePhrase = "an open circle at ";
-
-// How far one twip reaches along each axis, in graph units.
-struct Twip
-{
-    double x;
-    double y;
-};
-
-Twip twipOf(const MGeometryGraph& plane)
-{
-    return {1.0 / std::abs(plane.xToDrawingUnits(1.0) - plane.xToDrawingUnits(0.0)),
-            1.0 / std::abs(plane.yToDrawingUnits(1.0) - plane.yToDrawingUnits(0.0))};
+    std::vector<MOpenCircleMark> marks = MOpenCircleMark::findIn(plane);
+    std::erase_if(marks, [&at](const MOpenCircleMark& mark) { return !mark.standsAt(at); });
+    return marks;
 }
 
 MPoint graphPointOf(const MGeometryGraph& plane, MPoint drawingPoint)
@@ -251,153 +162,36 @@ MPoint graphPointOf(const MGeometryGraph& plane, MPoint drawingPoint)
     return drawingPoint;
 }
 
-// One curve a relation is traced as: one coordinate as an expression of the
-// other.
-struct AxisCurve
-{
-    MExpression value;
-    bool ofX = true;
-};
-
-bool curveHas(const AxisCurve& curve, const MPoint& at, const Twip& twip)
-{
-    const double along = curve.ofX ? at.x : at.y;
-    const double wanted = curve.ofX ? at.y : at.x;
-    const double reach = kOnGraphReach * (curve.ofX ? twip.y : twip.x);
-    double value = 0.0;
-    return curve.value.evaluate(&value, curve.value.soleVariableOr('x'), along) && std::isfinite(value)
-        && std::abs(value - wanted) <= reach;
-}
-
-bool letterAlone(const MExpression& side, char lower)
-{
-    const char letter = side.soleVariable();
-    return side.isSimpleVariable(false, false) && (letter == lower || letter == lower - 'a' + 'A');
-}
-
-bool namesLetter(const MExpression& side, char lower)
-{
-    return side.containsVariable(lower) || side.containsVariable(char(lower - 'a' + 'A'));
-}
-
-// The letter's value where the equation's gathered sides isolate it.
-std::optional<MExpression> isolatedLetterValue(const MExpression& gathered, char letter)
-{
-    MEquation solved;
-    if (!MEquation::isolateInGathered(gathered, letter, solved, MExpression::CommandSimplify)
-        || !solved.left.isSimpleVariable(false, false) || solved.left.soleVariable() != letter)
-        return std::nullopt;
-    return solved.right;
-}
-
-// The curves the plane traces for typed mathematics, read as graphRelation
-// reads it: an expression or an equation with y (or x) alone on one side is
-// one curve; any other equation it draws is a line, which is a curve of x
-// and, steep or upright, one of y. Points, figures and inequalities have
-// none.
-std::vector<AxisCurve> curvesOfRelation(const MMathObject& typed)
-{
-    std::vector<AxisCurve> curves;
-    if (typed.kind() == MathExpression) {
-        if (const MExpression* expression = typed.expressionPayload()) {
-            const bool ofY = expression->variableCount(kSkipE, kSkipPi) == 1 && expression->soleVariable() == 'y';
-            curves.push_back({*expression, !ofY});
-        }
-    } else if (const MEquation* equation = typed.kind() == MathEquation ? typed.payloadAs<MEquation>() : nullptr) {
-        if (letterAlone(equation->left, 'y') && !namesLetter(equation->right, 'y')) {
-            curves.push_back({equation->right, true});
-        } else if (letterAlone(equation->left, 'x') && !namesLetter(equation->right, 'x')) {
-            curves.push_back({equation->right, false});
-        } else {
-            MEquation line(*equation);
-            line.substitute('X', MExpression("x"), false);
-            line.substitute('Y', MExpression("y"), false);
-            const MExpression gathered = line.gatheredSides();
-            if (std::optional<MExpression> y = isolatedLetterValue(gathered, 'y'))
-                curves.push_back({*y, true});
-            if (std::optional<MExpression> x = isolatedLetterValue(gathered, 'x'))
-                curves.push_back({*x, false});
-        }
-    }
-    return curves;
-}
-
-// The letter the pieces are written in, which runs along the x axis; x
-// when they name none.
-char pieceLetter(const MPiecewiseFunction& function)
-{
-    for (int i = 0; i < function.pieceCount(); ++i) {
-        if (function.piece(i).variableCount(kSkipE, kSkipPi) == 1)
-            return function.piece(i).soleVariable();
-    }
-    return 'x';
-}
-
-// Whether some piece whose condition holds at the point's x takes its y
-// there: every piece is drawn over its condition, so where two conditions
-// overlap both curves are on the graph.
-bool piecewiseHas(const MPiecewiseFunction& function, const MPoint& at, const Twip& twip)
-{
-    const MExpression variable{CString(pieceLetter(function))};
-    for (int i = 0; i < function.pieceCount(); ++i) {
-        MPiecewiseFunction piece;
-        piece.addPiece(function.piece(i), function.condition(i));
-        MExpression value;
-        double y = 0.0;
-        if (piece.evaluateAt(MExpression(at.x), variable, value) && value.evaluate(&y) && std::isfinite(y)
-            && std::abs(y - at.y) <= kOnGraphReach * twip.y)
-            return true;
-    }
-    return false;
-}
-
-// A command's graph as the plane keeps it. It leaves out the points the
-// command circles open itself: beside a hole, or at a point a rounding off
-// a domain's end, the arithmetic may still find a value.
-MGeometryGraph::GraphTest commandGraph(std::function<bool(const MPoint&, const Twip&)> has,
-                                       std::vector<MPoint> openEnds, const Twip& twip)
-{
-    return [has = std::move(has), openEnds = std::move(openEnds), twip](const MPoint& at) {
-        const bool leftOpen = std::any_of(openEnds.begin(), openEnds.end(), [&](const MPoint& end) {
-            return std::abs(end.x - at.x) <= kSamePointReach * twip.x
-                && std::abs(end.y - at.y) <= kSamePointReach * twip.y;
-        });
-        return !leftOpen && has(at, twip);
-    };
-}
-
 // Takes every open circle at a point (in drawing units) off the plane,
 // wherever it stands (a piece's end of its own, a relation's hole among its
-// marks), and the phrase that named it: the point is on the graph.
+// marks), with its phrase: the point is on the graph.
 void clearOpenCirclesAt(MGeometryGraph& plane, const MPoint& at)
 {
-    removeOpenCircleMarksAt(plane, at);
-    removeOpenCircleMarkIn(plane, at);
-    plane.removeFromShowing(kOpenCirclePhrase + MGeometryGraph::formatGraphPoint(graphPointOf(plane, at)));
+    for (const MOpenCircleMark& mark : openCirclesAt(plane, at))
+        plane.removeOpenCircle(mark);
 }
 
-// The centres of the open circles among the plane's children from `first`
-// on, at any depth, in drawing units.
-std::vector<MPoint> openCircleCentres(const MShape& plane, int first = 0)
+// Clears the open circles of the plane that lie on a command's graph, and
+// leaves the graph on the plane for the commands after it. A command that
+// draws no graph leaves nothing.
+void leaveGraph(MGeometryGraph& plane, const MCommandGraphs::Test& liesOnGraph)
 {
-    std::vector<const MPointElement*> discs;
-    for (int i = first; i < plane.elementCount(); ++i) {
-        if (const auto* shape = dynamic_cast<const MShape*>(plane.elementAt(i)))
-            collectMarks(*shape, nullptr, &discs);
+    if (!liesOnGraph)
+        return;
+    for (const MOpenCircleMark& mark : MOpenCircleMark::findIn(plane)) {
+        if (liesOnGraph(graphPointOf(plane, mark.centre())))
+            plane.removeOpenCircle(mark);
     }
-    std::vector<MPoint> centres;
-    for (const MPointElement* disc : discs)
-        centres.push_back(disc->position());
-    return centres;
+    plane.addCommandGraph(liesOnGraph);
 }
 
-// Clears the open circles of the plane that lie on the graph.
-void clearOpenCirclesOn(MGeometryGraph& plane, const MGeometryGraph::GraphTest& liesOnGraph)
+// A figure command's shape, once its strokes have cleared the open circles
+// they run through and its graph is left on the plane.
+MShape* withGraph(MGeometryGraph& plane, MShape* figure, const MCommandGraphs::Test& liesOnGraph)
 {
-    for (const MPoint& at : openCircleCentres(plane)) {
-        if (liesOnGraph(graphPointOf(plane, at)))
-            clearOpenCirclesAt(plane, at);
-    }
+    if (figure)
+        leaveGraph(plane, liesOnGraph);
+    return figure;
 }
 
 // --- Piecewise drawing -----------------------------------------------------------------
@@ -426,47 +220,52 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
         delete copy.removeElement(copy.elementAt(0));
     copy.scaleLineWidths(thickness);
 
-    // The open circles are set aside before the copies are dropped: one
-    // that repeats a circle the plane has would otherwise be dropped, and
-    // leave the older circle under the new curve.
+    // The open circles are settled first: one where the plane has a dot or
+    // a graph goes, and one of its own shape is set aside before the copies
+    // are dropped: one that repeats a circle the plane has would otherwise
+    // be dropped, and leave the older circle under the new curve. A hole
+    // among the discontinuity marks stays in its place.
     std::vector<const MPointElement*> planeDots;
     collectMarkDots(plane, planeDots);
     std::vector<std::unique_ptr<MGeometryElement>> openCircles;
     std::vector<std::unique_ptr<MPointElement>> dotsOnTop;
     std::vector<MPoint> openEnds;
-    for (int i = 0; i < copy.elementCount();) {
-        const std::optional<MPoint> centre = openCircleMarkCentre(*copy.elementAt(i));
-        if (!centre) {
-            ++i;
-            continue;
-        }
-        std::unique_ptr<MGeometryElement> circle(copy.removeElement(copy.elementAt(i)));
-        const MPoint end = graphPointOf(plane, *centre);
+    for (const MOpenCircleMark& mark : MOpenCircleMark::findIn(copy)) {
+        const MPoint end = graphPointOf(plane, mark.centre());
         openEnds.push_back(end);
-        if (const MPointElement* dot = markDotAt(planeDots, *centre))
+        const MPointElement* dot = markDotAt(planeDots, mark.centre());
+        if (dot)
             dotsOnTop.push_back(std::make_unique<MPointElement>(*dot));
-        else if (!plane.commandGraphsHave(end))
-            openCircles.push_back(std::move(circle));
+        if (dot || plane.commandGraphsHave(end))
+            mark.deleteFrom(copy);
+        else if (mark.isOwnShape())
+            openCircles.emplace_back(copy.removeElement(&mark.holder()));
     }
     std::vector<const MPointElement*> newDots;
     collectMarkDots(copy, newDots);
     for (const MPointElement* dot : newDots)
         clearOpenCirclesAt(plane, dot->position());
-    const MGeometryGraph::GraphTest liesOnGraph = commandGraph(
-        [function](const MPoint& at, const Twip& twip) { return piecewiseHas(function, at, twip); },
-        std::move(openEnds), twipOf(plane));
-    clearOpenCirclesOn(plane, liesOnGraph);
+    leaveGraph(plane,
+               MCommandGraphs::leavingOpen(MCommandGraphs::ofPiecewise(plane, function), std::move(openEnds), plane));
 
     copy.removeLeavesOf(plane, MShape::MatchBy::FigureAndLook);
     // A command that draws nothing new (the same command again) changes
     // nothing: its circles and the dots over its ends are there already.
     const bool drawsMore = copy.leafCount() > 0;
+    // The circles a new one takes the place of go once it stands on the
+    // plane, so that the point's phrase stays.
+    std::vector<MOpenCircleMark> replaced;
     for (std::unique_ptr<MGeometryElement>& circle : openCircles) {
-        const MPoint centre = *openCircleMarkCentre(*circle);
-        const MGeometryElement* older = openCircleMarkAt(plane, centre);
-        if (!drawsMore && older && openCircleMarksDrawnAlike(*older, *circle))
+        const MOpenCircleMark mark = *MOpenCircleMark::ownedBy(*circle);
+        const std::vector<MOpenCircleMark> older = openCirclesAt(plane, mark.centre());
+        if (!drawsMore && std::any_of(older.begin(), older.end(),
+                                      [&mark](const MOpenCircleMark& other) { return other.drawnAlike(mark); }))
             continue;
-        removeOpenCircleMarksAt(plane, centre);
+        for (const MOpenCircleMark& other : older) {
+            if (std::none_of(replaced.begin(), replaced.end(),
+                             [&other](const MOpenCircleMark& r) { return &r.disc() == &other.disc(); }))
+                replaced.push_back(other);
+        }
         copy.addElement(circle.release());
     }
     if (drawsMore) {
@@ -482,7 +281,8 @@ void mergePiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int col
         else
             plane.addElement(child);
     }
-    plane.addCommandGraph(liesOnGraph);
+    for (const MOpenCircleMark& mark : replaced)
+        plane.removeOpenCircle(mark);
 }
 
 // The typed text as a function of one variable for shading between: an
@@ -531,15 +331,16 @@ bool readShadeSide(const CString& text, const char* kindMessage, const char* too
     return true;
 }
 
-// Settles a relation's marks against the other commands' once it is drawn
-// (its children from `earlier` on). A point it plots where a piece ends
-// open is on the graph: its dot replaces the circle rather than sitting
-// inside its ring. So is a hole or open end it circles where an earlier
-// command put a dot (the circle gives way, and the dot is drawn again over
-// the new curve) or where an earlier curve runs through (the circle gives
-// way to that curve). Its own curve clears the circles it runs through.
-void settleRelationMarks(MGeometryGraph& plane, const MMathObject& typed, const MShape& drawn, int earlier,
-                         const std::vector<const MPointElement*>& earlierDots)
+// Settles a command's marks against the other commands' once it is drawn
+// (the plane's children from `earlier` on, `drawn` among them). A point it
+// plots where a piece ends open is on the graph: its dot replaces the
+// circle rather than sitting inside its ring. So is a hole or open end it
+// circles where an earlier command put a dot (the circle gives way, and the
+// dot is drawn again over the new curve) or where an earlier graph runs
+// through (the circle gives way to that graph). Its own graph, less the
+// points it leaves open, clears the circles it runs through.
+void settleCommandMarks(MGeometryGraph& plane, const MShape& drawn, const MCommandGraphs::Test& graph, int earlier,
+                        const std::vector<const MPointElement*>& earlierDots)
 {
     std::vector<const MPointElement*> dots;
     collectMarkDots(drawn, dots);
@@ -549,7 +350,9 @@ void settleRelationMarks(MGeometryGraph& plane, const MMathObject& typed, const 
     for (const MPoint& at : dotPositions)
         clearOpenCirclesAt(plane, at);
 
-    const std::vector<MPoint> ownCircles = openCircleCentres(plane, earlier);
+    std::vector<MPoint> ownCircles;
+    for (const MOpenCircleMark& mark : MOpenCircleMark::findIn(plane, earlier))
+        ownCircles.push_back(mark.centre());
     std::vector<MPoint> openEnds;
     for (const MPoint& at : ownCircles) {
         const MPoint end = graphPointOf(plane, at);
@@ -563,20 +366,7 @@ void settleRelationMarks(MGeometryGraph& plane, const MMathObject& typed, const 
             clearOpenCirclesAt(plane, at);
         }
     }
-
-    std::vector<AxisCurve> curves = curvesOfRelation(typed);
-    if (curves.empty())
-        return;
-    for (AxisCurve& curve : curves)
-        curve.value.setDisplayCodeTree(axisAngleCode(plane, curve.ofX));
-    const MGeometryGraph::GraphTest liesOnGraph = commandGraph(
-        [curves](const MPoint& at, const Twip& twip) {
-            return std::any_of(curves.begin(), curves.end(),
-                               [&](const AxisCurve& curve) { return curveHas(curve, at, twip); });
-        },
-        std::move(openEnds), twipOf(plane));
-    clearOpenCirclesOn(plane, liesOnGraph);
-    plane.addCommandGraph(liesOnGraph);
+    leaveGraph(plane, MCommandGraphs::leavingOpen(graph, std::move(openEnds), plane));
 }
 
 } // namespace
@@ -607,7 +397,7 @@ MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double
     MShape* drawn = plane.graphRelation(typed, color, thickness);
     if (drawn) {
         drawn->setName(name);
-        settleRelationMarks(plane, typed, *drawn, earlier, earlierDots);
+        settleCommandMarks(plane, *drawn, MCommandGraphs::ofRelation(plane, typed), earlier, earlierDots);
     }
     return drawn;
 }
@@ -655,9 +445,10 @@ MShape* runLineCommand(MGeometryGraph& plane, const double* v, int count, int co
     if (!checkOnPlane(plane, v[0], v[1], "First point is not on graph", error)
         || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error))
         return nullptr;
-    return addFigure(plane, new MSimpleLineSegment(v[0], v[1], v[2], v[3], CString()), color, thickness,
-                     "a line segment from " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + " to "
-                         + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    MShape* figure = addFigure(plane, new MSimpleLineSegment(v[0], v[1], v[2], v[3], CString()), color, thickness,
+                               "a line segment from " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + " to "
+                                   + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    return withGraph(plane, figure, MCommandGraphs::ofPolyline(plane, {MPoint(v[0], v[1]), MPoint(v[2], v[3])}, false));
 }
 
 MShape* runRectCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -669,14 +460,14 @@ MShape* runRectCommand(MGeometryGraph& plane, const double* v, int count, int co
     if (!checkOnPlane(plane, v[0], v[1], "First point is not on graph", error)
         || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error))
         return nullptr;
+    const std::vector<MPoint> corners{MPoint(v[0], v[1]), MPoint(v[2], v[1]), MPoint(v[2], v[3]), MPoint(v[0], v[3])};
     auto* outline = new MSimplePolygon(false, CString());
-    outline->addPoint(v[0], v[1]);
-    outline->addPoint(v[2], v[1]);
-    outline->addPoint(v[2], v[3]);
-    outline->addPoint(v[0], v[3]);
-    return addFigure(plane, outline, color, thickness,
-                     "a rectangle with opposite corners at " + MGeometryGraph::formatGraphPoint(v[0], v[1])
-                         + " and " + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    for (const MPoint& corner : corners)
+        outline->addPoint(corner);
+    MShape* figure = addFigure(plane, outline, color, thickness,
+                               "a rectangle with opposite corners at " + MGeometryGraph::formatGraphPoint(v[0], v[1])
+                                   + " and " + MGeometryGraph::formatGraphPoint(v[2], v[3]));
+    return withGraph(plane, figure, MCommandGraphs::ofPolyline(plane, corners, true));
 }
 
 MShape* runTriangleCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -688,13 +479,15 @@ MShape* runTriangleCommand(MGeometryGraph& plane, const double* v, int count, in
         || !checkOnPlane(plane, v[2], v[3], "Second point is not on graph", error)
         || !checkOnPlane(plane, v[4], v[5], "Third point is not on graph", error))
         return nullptr;
+    const std::vector<MPoint> corners{MPoint(v[0], v[1]), MPoint(v[2], v[3]), MPoint(v[4], v[5])};
     auto* outline = new MSimplePolygon(false, CString());
-    for (int i = 0; i < 6; i += 2)
-        outline->addPoint(v[i], v[i + 1]);
-    return addFigure(plane, outline, color, thickness,
-                     "a triangle with vertices at " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + ", "
-                         + MGeometryGraph::formatGraphPoint(v[2], v[3]) + ", and "
-                         + MGeometryGraph::formatGraphPoint(v[4], v[5]));
+    for (const MPoint& corner : corners)
+        outline->addPoint(corner);
+    MShape* figure = addFigure(plane, outline, color, thickness,
+                               "a triangle with vertices at " + MGeometryGraph::formatGraphPoint(v[0], v[1]) + ", "
+                                   + MGeometryGraph::formatGraphPoint(v[2], v[3]) + ", and "
+                                   + MGeometryGraph::formatGraphPoint(v[4], v[5]));
+    return withGraph(plane, figure, MCommandGraphs::ofPolyline(plane, corners, true));
 }
 
 MShape* runCircleCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -714,9 +507,10 @@ MShape* runCircleCommand(MGeometryGraph& plane, const double* v, int count, int 
         error = "Circle goes off graph";
         return nullptr;
     }
-    return addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * r, 2 * r, CString()), color, thickness,
-                     "a circle centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with radius "
-                         + MGeometryGraph::formatGraphNumber(r));
+    MShape* figure = addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * r, 2 * r, CString()), color, thickness,
+                               "a circle centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with radius "
+                                   + MGeometryGraph::formatGraphNumber(r));
+    return withGraph(plane, figure, MCommandGraphs::ofEllipse(plane, MPoint(x, y), r, r));
 }
 
 MShape* runEllipseCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -737,10 +531,12 @@ MShape* runEllipseCommand(MGeometryGraph& plane, const double* v, int count, int
         error = "Ellipse goes off graph";
         return nullptr;
     }
-    return addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * ry, 2 * rx, CString()), color, thickness,
-                     "an ellipse centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with horizontal radius "
-                         + MGeometryGraph::formatGraphNumber(rx) + " and vertical radius "
-                         + MGeometryGraph::formatGraphNumber(ry));
+    MShape* figure =
+        addFigure(plane, new MSimpleEllipse(MPoint(x, y), 2 * ry, 2 * rx, CString()), color, thickness,
+                  "an ellipse centered at " + MGeometryGraph::formatGraphPoint(x, y) + " with horizontal radius "
+                      + MGeometryGraph::formatGraphNumber(rx) + " and vertical radius "
+                      + MGeometryGraph::formatGraphNumber(ry));
+    return withGraph(plane, figure, MCommandGraphs::ofEllipse(plane, MPoint(x, y), rx, ry));
 }
 
 MShape* runArcCommand(MGeometryGraph& plane, const double* v, int count, int color, double thickness,
@@ -773,7 +569,8 @@ MShape* runArcCommand(MGeometryGraph& plane, const double* v, int count, int col
                            + MGeometryGraph::formatGraphNumber(r) + ", from " + MGeometryGraph::formatGraphNumber(v[3])
                            + " to " + MGeometryGraph::formatGraphNumber(v[4]) + " degrees",
                        false);
-    return plane.addInGraphUnits(std::move(arc));
+    MShape* figure = plane.addInGraphUnits(std::move(arc));
+    return withGraph(plane, figure, MCommandGraphs::ofArc(plane, MPoint(x, y), r, v[3], v[4]));
 }
 
 MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString& name,
@@ -804,6 +601,9 @@ MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, doub
         }
         inequalities.push_back(inequality);
     }
+    std::vector<const MPointElement*> earlierDots;
+    collectMarkDots(plane, earlierDots);
+    const int earlier = plane.elementCount();
     MShape* shape = plane.graphSystemOfInequalities(inequalities, color, color, color, kSystemAlpha, 1, 1, 1,
                                                     kSystemMinStep, 1);
     if (!shape) {
@@ -812,6 +612,7 @@ MShape* runSystemCommand(MGeometryGraph& plane, CString command, int color, doub
     }
     shape->scaleLineWidths(thickness);
     shape->setName(name);
+    settleCommandMarks(plane, *shape, MCommandGraphs::ofSystem(plane, inequalities), earlier, earlierDots);
     return shape;
 }
 

@@ -18,9 +18,10 @@ namespace MGraphCommands {
 // Runs one command on the plane: the figure commands, system, function,
 // piecewise, shadebetween, and otherwise the text as a relation, which is
 // given `name`. Returns the shape drawn; null for function and piecewise
-// (merged into the plane) and when nothing was drawn. A curve's graph is
-// left on the plane, so that an open end of this or a later command that
-// lies on it shows no circle.
+// (merged into the plane) and when nothing was drawn. The command's graph
+// (MCommandGraphs) is left on the plane, so that an open end of this or a
+// later command that lies on it shows no circle, and the circles earlier
+// commands left on it go.
 MShape* runUserCommand(MGeometryGraph& plane, CString command, int color, double thickness, const CString& name,
                        CString& error);
 // The element's command with its colour, thickness and description; the

@@ -11,7 +11,11 @@
 #include "geometry/MSimpleLineSegment.h"
 #include "math/values/MDrawContext.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -94,17 +98,22 @@ inline void expectLabelsApart(const MShape& plane)
 }
 
 // A figure drawn on white at zoom 2 (a pixel is 7.5 twips), with the way
-// from its drawing units to the image's pixels.
+// from its drawing units to the image's pixels: on the image itself (a
+// device that clips), or as an SVG document (one that does not) drawn on
+// it with the same mapping.
 struct RenderedFigure {
+    enum Device { Image, Svg };
+
     static constexpr double kZoom = 2.0;
     // At zoom 2 on a 96 dpi image a pixel is 7.5 twips.
     static constexpr double kTwipsPerPixel = 15.0 / kZoom;
+    static constexpr int kDotsPerInch = 96;
     static constexpr int kPad = 300;
 
     QImage image;
     IntPoint at;
 
-    explicit RenderedFigure(MShape& figure)
+    explicit RenderedFigure(MShape& figure, Device device = Image)
     {
         const IntRect bounds = figure.boundingRect(IntPoint());
         const int width = bounds.right - bounds.left + 2 * kPad;
@@ -112,16 +121,37 @@ struct RenderedFigure {
         image = QImage(int(width / kTwipsPerPixel) + 1, int(height / kTwipsPerPixel) + 1, QImage::Format_ARGB32);
         image.fill(Qt::white);
         at = IntPoint(kPad - bounds.left, -kPad - bounds.top);
-        MDrawContext context(&image);
-        context.setZoom(0, kZoom);
-        figure.drawElement(context, at, false);
+        if (device == Image) {
+            MDrawContext context(&image);
+            context.setZoom(0, kZoom);
+            figure.drawElement(context, at, false);
+            return;
+        }
+        QBuffer document;
+        QSvgGenerator generator;
+        generator.setOutputDevice(&document);
+        generator.setResolution(kDotsPerInch);
+        generator.setSize(image.size());
+        generator.setViewBox(QRect(QPoint(0, 0), image.size()));
+        {
+            MDrawContext context(&generator);
+            context.setZoom(0, kZoom);
+            figure.drawElement(context, at, false);
+        }
+        QSvgRenderer renderer(document.data());
+        QPainter painter(&image);
+        renderer.render(&painter);
     }
+
+    static const char* nameOf(Device device) { return device == Svg ? "in SVG" : "on an image"; }
 
     QPoint pixelAt(double x, double y) const
     {
         return QPoint(int(std::floor((x + at.x) / kTwipsPerPixel)), int(std::floor(-(y + at.y) / kTwipsPerPixel)));
     }
 };
+
+inline constexpr RenderedFigure::Device kBothDevices[] = {RenderedFigure::Image, RenderedFigure::Svg};
 
 // A copy of the plane whose labels, curves, dots and shading are white: on
 // white, only its straight lines leave ink.

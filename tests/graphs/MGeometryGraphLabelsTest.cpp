@@ -4,6 +4,9 @@
 #include "geometry/MLabel.h"
 #include "geometry/MLabelLayout.h"
 #include "geometry/MShape.h"
+#include "geometry/MSimpleLineSegment.h"
+#include "geometry/MSimplePolyLine.h"
+#include "graphs/MGraphCommands.h"
 #include "math/display/MInequality.h"
 #include "math/expression/MExpression.h"
 
@@ -173,6 +176,95 @@ TEST(PlaneLabels, ClearedNumbersLeaveShadingAndAxesWhole)
         }
     }
     EXPECT_EQ(gaps, 0) << "an axis breaks";
+}
+
+// The points of the strokes of the plane's children from `first` on, one
+// list a stroke; the plane's own leaves before them turn white and every
+// label's text takes the strokes' colour.
+std::vector<std::vector<MPoint>> strokesAmongInk(MGeometryGraph& plane, int first, int strokeColor)
+{
+    std::vector<std::vector<MPoint>> strokes;
+    for (int i = 0; i < plane.elementCount(); ++i) {
+        const auto visit = [&](MGeometryElement& leaf) {
+            if (auto* label = dynamic_cast<MLabel*>(&leaf)) {
+                label->setTextColor(strokeColor);
+            } else if (i < first) {
+                leaf.style().setColor(0xFFFFFF, 255);
+            } else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(&leaf)) {
+                strokes.push_back({segment->point1(), segment->point2()});
+            } else if (const auto* curve = dynamic_cast<const MSimplePolyLine*>(&leaf)) {
+                strokes.emplace_back();
+                for (int k = 0; k < curve->pointCount(); ++k)
+                    strokes.back().push_back(curve->point(k));
+            }
+        };
+        if (auto* nested = dynamic_cast<MShape*>(plane.elementAt(i)))
+            labelcheck::forEachLeaf(*nested, visit);
+        else
+            visit(*plane.elementAt(i));
+    }
+    return strokes;
+}
+
+// The strokes of what the commands plot run on unbroken past the numbers,
+// a segment as much as a curve, on the screen and in an SVG document: only
+// the plane's own lines (axes and grid) and the dashed lines that guide the
+// eye give way to a number. Each plane is drawn with its own lines in white
+// and its numbers in the strokes' colour (an SVG document draws the numbers
+// last, over everything), and every place along the strokes must show ink.
+TEST(PlaneLabels, CommandStrokesRunUnbrokenPastTheNumbers)
+{
+    constexpr int kStrokeColor = 0xAA0000;
+    constexpr double kAlong = 4.0;
+    constexpr int kInk = 160;
+    const char* const cases[] = {"y = x/2;line(-4, -1.6, 4, 2.4)", "line(-9, -0.4, 9, -0.4)", "line(-0.3, -9, -0.3, 9)"};
+    for (const char* commands : cases) {
+        MGeometryGraph plane(-10, 10, -10, 10, kQuestion, kQuestion, 1, 1, 0, 1, CString(""), kPlain, kPlain, 0);
+        const int own = plane.elementCount();
+        for (const QString& command : QString::fromLatin1(commands).split(QLatin1Char(';'))) {
+            CString error;
+            MGraphCommands::runUserCommand(plane, CString::fromQString(command), kStrokeColor, 1.0, CString(), error);
+            ASSERT_TRUE(error.isEmpty()) << command.toStdString();
+        }
+        const std::vector<std::vector<MPoint>> strokes = strokesAmongInk(plane, own, kStrokeColor);
+        ASSERT_FALSE(strokes.empty()) << commands;
+        int cleared = 0;
+        for (const auto& entry : placeFigureLabels(plane))
+            cleared += entry.shown && entry.clearsBackground;
+        ASSERT_GT(cleared, 10) << "the grid lines clear the numbers' boxes";
+        for (const auto device : labelcheck::kBothDevices) {
+            SCOPED_TRACE(::testing::Message() << commands << " " << labelcheck::RenderedFigure::nameOf(device));
+            const labelcheck::RenderedFigure rendered(plane, device);
+            int gaps = 0;
+            int looked = 0;
+            for (const std::vector<MPoint>& stroke : strokes) {
+                for (size_t k = 1; k < stroke.size(); ++k) {
+                    const MSimpleLineSegment piece(stroke[k - 1], stroke[k], CString());
+                    const int steps = std::max(1, int(piece.length() / kAlong));
+                    for (int step = 0; step <= steps; ++step) {
+                        const MPoint p = piece.pointAt(double(step) / steps);
+                        const QRgb pixel = rendered.image.pixel(rendered.pixelAt(p.x, p.y));
+                        ++looked;
+                        gaps += std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > kInk;
+                    }
+                }
+            }
+            EXPECT_GT(looked, 300);
+            EXPECT_EQ(gaps, 0) << "of " << looked << " places along the strokes";
+        }
+    }
+}
+
+// An asymptote on a whole number runs through that number's place below the
+// axis; drawn dashed, it guides the eye and is no part of the graph, and it
+// gives way to the number as the grid does.
+TEST(PlaneLabels, AnAsymptoteGivesWayToItsNumber)
+{
+    MGeometryGraph plane(-10, 10, -10, 10, kQuestion, kQuestion, 1, 1, 0, 1, CString(""), kPlain, kPlain, 0);
+    CString error;
+    MGraphCommands::runUserCommand(plane, CString("y = 1/(x - 2)"), 0xAA0000, 1.0, CString(), error);
+    ASSERT_TRUE(error.isEmpty());
+    labelcheck::expectClearLabels(plane);
 }
 
 // A plane is known by its axes and its numbers by their names, which a

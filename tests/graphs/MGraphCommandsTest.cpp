@@ -1,5 +1,6 @@
 #include "graphs/MGraphCommands.h"
 
+#include "LabelLayoutCheck.h"
 #include "geometry/MElementStyle.h"
 #include "geometry/MPointListElement.h"
 #include "geometry/MPointElement.h"
@@ -550,6 +551,110 @@ TEST(MGraphCommandsTest, AnOpenEndOnAnotherCommandsCurveLeavesThatCurveUnbroken)
         EXPECT_EQ(marks.count(MarksAtPoint::Disc), c.onGraph ? 0 : 1);
         if (c.onGraph) {
             EXPECT_FALSE(describesOpenCircleAt(*plane, c.at)) << plane->showingText().c_str();
+        }
+    }
+}
+
+// Every command's graph holds the points it passes through: an open end or
+// a hole on the outline of a figure or on the solid boundary of an
+// inequality shows no circle (none cuts a gap in the outline) and the
+// description names none, whichever command comes first. A point the
+// outline misses by a twentieth of a unit, one on the arc's circle beyond
+// its ends and one on the dashed boundary of a strict inequality keep their
+// circles.
+TEST(MGraphCommandsTest, AnOpenEndOnAnyCommandsGraphShowsNoCircle)
+{
+    struct Case
+    {
+        const char* graph;
+        const char* openEnd;
+        MPoint at;
+        bool onGraph;
+    };
+    const Case cases[] = {
+        {"line(-4, -2, 4, 2)", "function(x^2 - 3, x > 2)", MPoint(2, 1), true},
+        {"line(-4, -2.05, 4, 1.95)", "function(x^2 - 3, x > 2)", MPoint(2, 1), false},
+        {"rect(-2, -1, 3, 4)", "function(x - 1, x > 3)", MPoint(3, 2), true},
+        {"triangle(0, 0, 4, 0, 0, 4)", "function(x^2 - 2, x > 2)", MPoint(2, 2), true},
+        {"circle(0, 0, 2)", "y = (x^2 - 4)/(x - 2) - 4", MPoint(2, 0), true},
+        {"ellipse(0, 0, 4, 2)", "function(sqrt(3) + x - 2, x > 2)", MPoint(2, std::sqrt(3.0)), true},
+        {"arc(0, 0, 5, 0, 90)", "function(x + 1, x > 3)", MPoint(3, 4), true},
+        {"arc(0, 0, 5, 0, 90)", "function(x + 7, x > -3)", MPoint(-3, 4), false},
+        {"y >= x + 1", "function(x^2 + 1, x > 1)", MPoint(1, 2), true},
+        {"x >= y - 1", "function(x^2 + 1, x > 1)", MPoint(1, 2), true},
+        {"system(y >= x + 1, y < 6)", "function(x^2 + 1, x > 1)", MPoint(1, 2), true},
+        {"y > x + 1", "function(x^2 + 1, x > 1)", MPoint(1, 2), false},
+    };
+    for (const Case& c : cases) {
+        for (const bool graphFirst : {true, false}) {
+            const std::string commands = graphFirst ? std::string(c.graph) + ";" + c.openEnd
+                                                    : std::string(c.openEnd) + ";" + c.graph;
+            SCOPED_TRACE(commands);
+            const std::unique_ptr<MGeometryGraph> plane = planeAfter(commands.c_str(), true);
+            MarksAtPoint marks;
+            collectMarksAt(*plane, plane->drawingPointOf(c.at), marks);
+            EXPECT_EQ(marks.count(MarksAtPoint::Ring), c.onGraph ? 0 : 1);
+            EXPECT_EQ(marks.count(MarksAtPoint::Disc), c.onGraph ? 0 : 1);
+            if (c.onGraph) {
+                EXPECT_FALSE(describesOpenCircleAt(*plane, c.at)) << plane->showingText().c_str();
+            }
+        }
+    }
+}
+
+// A dot a rounding off a hole stands on it, and the hole's circle gives way
+// to it in either order; the circle's phrase goes with the circle, though
+// the dot's point is written otherwise.
+TEST(MGraphCommandsTest, ACircleThatGivesWayTakesItsPhrase)
+{
+    for (const char* commands : {"y = (x^2 - 1)/(x - 1); (1.0005, 2)", "(1.0005, 2); y = (x^2 - 1)/(x - 1)"}) {
+        SCOPED_TRACE(commands);
+        const std::unique_ptr<MGeometryGraph> plane = planeAfter(commands, false);
+        MarksAtPoint marks;
+        collectMarksAt(*plane, plane->drawingPointOf(MPoint(1, 2)), marks);
+        EXPECT_GT(marks.count(MarksAtPoint::Dot), 0);
+        EXPECT_EQ(marks.count(MarksAtPoint::Ring), 0);
+        EXPECT_FALSE(describesOpenCircleAt(*plane, MPoint(1, 2))) << plane->showingText().c_str();
+        EXPECT_GE(plane->showingText().find("a point at (1.0005, 2)"), 0) << plane->showingText().c_str();
+    }
+}
+
+// An open circle stays open whatever is drawn after it: the dashed boundary
+// of a strict inequality, which the graph leaves out, an asymptote's dashed
+// line, and a curve that passes the point too far off to hold it run under
+// the circle, on the screen and in an SVG document alike.
+TEST(MGraphCommandsTest, AnOpenCircleStaysOpenUnderWhatIsDrawnLater)
+{
+    // Inside the ring's inner edge (its radius less half its width).
+    constexpr double kInside = 18.0;
+    const char* const cases[] = {
+        "function(x^2 + 1, x > 1); y > x + 1",
+        "function(x^2 + 1, x > 1); y = 1/(x - 1)",
+        "function(x^2 + 1, x > 1); y = x + 1.01",
+    };
+    const MPoint at(1, 2);
+    for (const char* commands : cases) {
+        const std::unique_ptr<MGeometryGraph> plane = planeAfter(commands, true);
+        MarksAtPoint marks;
+        const MPoint centre = plane->drawingPointOf(at);
+        collectMarksAt(*plane, centre, marks);
+        ASSERT_EQ(marks.count(MarksAtPoint::Ring), 1) << commands;
+        for (const auto device : labelcheck::kBothDevices) {
+            SCOPED_TRACE(::testing::Message() << commands << " " << labelcheck::RenderedFigure::nameOf(device));
+            const labelcheck::RenderedFigure rendered(*plane, device);
+            int inked = 0;
+            int looked = 0;
+            for (double dx = -kInside; dx <= kInside; dx += 2.0) {
+                for (double dy = -kInside; dy <= kInside; dy += 2.0) {
+                    if (std::hypot(dx, dy) > kInside)
+                        continue;
+                    ++looked;
+                    const QRgb pixel = rendered.image.pixel(rendered.pixelAt(centre.x + dx, centre.y + dy));
+                    inked += std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 250;
+                }
+            }
+            EXPECT_GT(looked, 100);
+            EXPECT_EQ(inked, 0) << "of " << looked << " places inside the ring";
         }
     }
 }

@@ -4,9 +4,9 @@
 #include "ProbeCommands.h"
 
 #include "geometry/MLineSegment.h"
+#include "geometry/MOpenCircleMark.h"
 #include "geometry/MPointElement.h"
 #include "geometry/MPolyLine.h"
-#include "geometry/MSimpleCircle.h"
 #include "geometry/MSimplePolyLine.h"
 #include "geometry/MSimplePolygon.h"
 #include "graphs/MGeometryGraph.h"
@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace planeprobe {
 
@@ -48,11 +49,12 @@ bool takeIntegers(QStringList& args, const char* name, int count, int* values)
 }
 
 // What a plotted expression left on the plane, in graph units, one item a
-// line: "piece" and its points "x,y" in order; "open x y" and "dot x y" for
-// the ends the curve marks at its jumps; "arrow x y" after its piece for
+// line: "piece" and its points "x,y" in order; "arrow x y" after its piece for
 // each arrowhead, at the tip, which stands a little beyond the piece's end;
-// "hole x y" for an open circle of the marks; "asymptote x" for a dashed
-// vertical line.
+// "point x y" for each dot the curve holds itself (a piece of one point);
+// "open x y" and "dot x y" for the ends the curve marks at its jumps; "hole x
+// y" for an open circle of the marks; "asymptote x" for a dashed vertical
+// line.
 void printPlotted(const MGeometryGraph& plane, const MShape* curve)
 {
     const auto graphPoint = [&plane](MPoint p) {
@@ -80,27 +82,32 @@ void printPlotted(const MGeometryGraph& plane, const MShape* curve)
                 std::printf("arrow %.17g %.17g\n", tip.x, tip.y);
             }
         }
+        for (int i = 0; i < curve->elementCount(); ++i) {
+            const auto* dot = dynamic_cast<const MPointElement*>(curve->elementAt(i));
+            if (!dot || MOpenCircleMark::at(*curve, i))
+                continue;
+            const MPoint p = graphPoint(dot->position());
+            std::printf("point %.17g %.17g\n", p.x, p.y);
+        }
     }
     for (const auto& child : plane.elements()) {
         if (const auto* dot = dynamic_cast<const MPointElement*>(child.get())) {
             const MPoint p = graphPoint(dot->position());
             std::printf("dot %.17g %.17g\n", p.x, p.y);
-        } else if (const auto* open = dynamic_cast<const MShape*>(child.get());
-                   open && open->name().isEmpty() && open->elementCount() == 2) {
-            if (const auto* ring = dynamic_cast<const MSimpleCircle*>(open->elementAt(1))) {
-                const MPoint p = graphPoint(ring->centre());
-                std::printf("open %.17g %.17g\n", p.x, p.y);
-            }
+        } else if (const std::optional<MOpenCircleMark> open = MOpenCircleMark::ownedBy(*child)) {
+            const MPoint p = graphPoint(open->centre());
+            std::printf("open %.17g %.17g\n", p.x, p.y);
         }
     }
     const auto* marks = dynamic_cast<const MShape*>(plane.findElement("Discontinuities"));
     if (!marks)
         return;
-    for (const auto& child : marks->elements()) {
-        if (const auto* ring = dynamic_cast<const MSimpleCircle*>(child.get())) {
-            const MPoint p = graphPoint(ring->centre());
+    for (int i = 0; i < marks->elementCount(); ++i) {
+        if (const std::optional<MOpenCircleMark> hole = MOpenCircleMark::at(*marks, i)) {
+            const MPoint p = graphPoint(hole->centre());
             std::printf("hole %.17g %.17g\n", p.x, p.y);
-        } else if (const auto* line = dynamic_cast<const MLineSegment*>(child.get())) {
+            ++i;
+        } else if (const auto* line = dynamic_cast<const MLineSegment*>(marks->elementAt(i))) {
             std::printf("asymptote %.17g\n", graphPoint(line->startPoint()).x);
         }
     }

@@ -29,7 +29,7 @@ const ProbeCommand kCommands[] = {
      runGraph},
     {"numberline", "numberline INTERVALS OUT.png [--range MIN MAX] [--size INCHES] [--answer]  a number line marking intervals '[-3,5); (7,inf)' drawn through the holder into a PNG",
      runNumberLine},
-    {"plane-function", "plane-function RELATION OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND] [--points]  a coordinate plane (units 1 plain, 2 degrees, 3 radians) with a function of x plotted, its holes, jumps and asymptotes marked, or another relation ('2x+1 = y', '(2, 3)') drawn ('-': none), drawn into a PNG ('-': none); prints the alternative text and with --points the curve's pieces, their arrowheads' tips, dots, open circles, holes and vertical asymptotes in graph units",
+    {"plane-function", "plane-function RELATION OUT.png [--window XMIN XMAX YMIN YMAX] [--units XKIND YKIND] [--points]  a coordinate plane (units 1 plain, 2 degrees, 3 radians) with a function of x plotted, its holes, jumps and asymptotes marked, or another relation ('2x+1 = y', '(2, 3)') drawn ('-': none), drawn into a PNG ('-': none); prints the alternative text and with --points the curve's pieces, their arrowheads' tips, the dots the curve holds itself, the plane's dots, open circles, holes and vertical asymptotes in graph units",
      runPlaneFunction},
     {"plane", "plane 'COMMAND; COMMAND...' OUT.png [--window XMIN XMAX YMIN YMAX] [--svg]  graph commands ('circle(0, 0, 3)', 'y = x^2', 'piecewise [x] if [x < 0], [1] if [x >= 0]') run in turn on a coordinate plane, drawn into a PNG (or with --svg an SVG file); prints each command's message and the alternative text",
      runPlaneCommands},
