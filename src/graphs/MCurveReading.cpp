@@ -113,11 +113,6 @@ bool MCurveReading::jumpEndpoints(double a, double b, int& first, int& second) c
     return m_function.jumpEndpoints(a, b, char(m_variable), first, second);
 }
 
-MPoint MCurveReading::plotted(double t, double value) const
-{
-    return m_functionOfX ? MPoint(t, value) : MPoint(value, t);
-}
-
 MCurveReading::Probe MCurveReading::probe(double at, double toward) const
 {
     Probe p{at, toward, 0.0, Side::None};

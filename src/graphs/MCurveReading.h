@@ -91,7 +91,7 @@ public:
     // Whether the function's floors step between a and b, and the ends
     // their nodes give the step.
     bool jumpEndpoints(double a, double b, int& first, int& second) const;
-    MPoint plotted(double t, double value) const;
+    MPoint plotted(double t, double value) const { return m_functionOfX ? MPoint(t, value) : MPoint(value, t); }
     bool onPlane(double t, double value) const
     {
         const double x = m_functionOfX ? t : value;

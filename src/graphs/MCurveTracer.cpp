@@ -394,7 +394,7 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             endBefore(m_reading.edgeToward(m_previous, lastValue, m_t), lastValue, last, append);
             break;
         case Kind::Step:
-            endAtStep(verdict.step, append);
+            endAtStep(*verdict.step, append);
             break;
         case Kind::FloorStepAtASample:
             end = {true, verdict.first, verdict.second};
@@ -410,14 +410,14 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
     return end;
 }
 
-MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) const
+inline MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) const
 {
     using Kind = SampleVerdict::Kind;
     if (const std::span<const double> poles = m_reading.polesBetween(m_previous, m_t); !poles.empty())
         return {Kind::Pole, poles.front()};
     if (!m_defined) {
         if (const std::optional<Step> step = m_steps.stepAtSample(m_t))
-            return {Kind::Step, 0.0, *step};
+            return {Kind::Step, 0.0, step};
         if (!m_reading.isolatedGap(m_t))
             return {Kind::ValuesEnd};
     }
@@ -431,14 +431,14 @@ MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) const
         if (floor.where == FloorStep::Where::Between)
             return {Kind::Step, 0.0, floor.step};
         if (floor.where == FloorStep::Where::AtASample)
-            return {Kind::FloorStepAtASample, 0.0, {}, first, second};
+            return {Kind::FloorStepAtASample, 0.0, std::nullopt, first, second};
         // Where the floor steps and the whole does not, the piece goes on.
     }
     if (!m_defined)
         return {Kind::Gap};
     if (!floorStepped) {
-        if (const std::optional<Step> step = m_steps.stepBetween(m_previous, lastValue, m_t, m_value))
-            return {Kind::Step, 0.0, *step};
+        if (std::optional<Step> step = m_steps.stepBetween(m_previous, lastValue, m_t, m_value))
+            return {Kind::Step, 0.0, std::move(step)};
     }
     if (!m_plane.containsPoint(m_reading.plotted(m_t, m_value)))
         return {Kind::LeavesThePlane};

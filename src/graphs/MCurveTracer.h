@@ -96,7 +96,7 @@ private:
         };
         Kind kind;
         double pole = 0.0;
-        MCurveStepSearch::Step step = {};
+        std::optional<MCurveStepSearch::Step> step = std::nullopt;
         // The ends the floor's nodes give a step at a sample.
         int first = MExpression::kEndNone;
         int second = MExpression::kEndNone;

@@ -468,7 +468,10 @@ public:
         struct Step;
         enum class Reading { Plain, KeepingInfinities, OntoDomainEdges };
         bool compile(const MExpression& node, int depth);
-        bool run(double value, double& result, Reading reading) const;
+        // One loop a way of reading: the plain one, which the curves run
+        // most, keeps its code to itself.
+        template <Reading reading>
+        bool run(double value, double& result) const;
 
         const MExpression& m_expression;
         int m_variable;

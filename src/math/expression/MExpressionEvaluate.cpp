@@ -484,8 +484,9 @@ int fixedArity(int kind)
 }
 
 // What evaluateKind does with a node's operand values, for the kinds of
-// fixed arity.
-bool applyFixedKind(int kind, bool degrees, const double* operand, double& result)
+// fixed arity. Kept inside each of the evaluator's loops: it is their
+// inner step, read millions of times for one curve.
+[[gnu::always_inline]] inline bool applyFixedKind(int kind, bool degrees, const double* operand, double& result)
 {
     switch (kind) {
     case ExpressionQuotient:
@@ -551,37 +552,26 @@ bool applyFixedKind(int kind, bool degrees, const double* operand, double& resul
 
 // Applies the node with its operand taken onto the edge of the domain it
 // lies beyond, for the functions that take a value on that edge; false for
-// any other failure.
+// any other failure. (It calls the evaluations of those kinds itself, so
+// that applyFixedKind keeps its one caller, the evaluator's loop.)
 bool applyOntoDomainEdge(int kind, bool degrees, const double* operand, double& result)
 {
-    std::array<double, 2> onEdge{operand[0], fixedArity(kind) > 1 ? operand[1] : 0.0};
     switch (kind) {
     case ExpressionRoot:
-        if (!(onEdge[1] < 0))
-            return false;
-        onEdge[1] = 0.0;
-        break;
+        return operand[1] < 0 && evaluateRoot(operand[0], 0.0, result);
     case ExpressionPower:
-        if (!(onEdge[0] < 0 && onEdge[1] > 0))
-            return false;
-        onEdge[0] = 0.0;
-        break;
+        return operand[0] < 0 && operand[1] > 0 && evaluatePower(0.0, operand[1], result);
     case ExpressionArcSin:
     case ExpressionArcCos:
-        if (!(std::abs(onEdge[0]) > 1))
-            return false;
-        onEdge[0] = std::copysign(1.0, onEdge[0]);
-        break;
+        return std::abs(operand[0]) > 1
+            && evaluateInverseTrig(kind, std::copysign(1.0, operand[0]), degrees, result);
     case ExpressionArcSec:
     case ExpressionArcCsc:
-        if (!(std::abs(onEdge[0]) < 1) || onEdge[0] == 0)
-            return false;
-        onEdge[0] = std::copysign(1.0, onEdge[0]);
-        break;
+        return std::abs(operand[0]) < 1 && operand[0] != 0
+            && evaluateInverseTrig(kind, std::copysign(1.0, operand[0]), degrees, result);
     default:
         return false;
     }
-    return applyFixedKind(kind, degrees, onEdge.data(), result);
 }
 
 } // namespace
@@ -653,24 +643,10 @@ bool MExpression::PointEvaluator::compile(const MExpression& node, int depth)
     return true;
 }
 
-bool MExpression::PointEvaluator::operator()(double value, double& result) const
+template <MExpression::PointEvaluator::Reading reading>
+bool MExpression::PointEvaluator::run(double value, double& result) const
 {
-    return run(value, result, Reading::Plain);
-}
-
-bool MExpression::PointEvaluator::extendedValue(double value, double& result) const
-{
-    return run(value, result, Reading::KeepingInfinities);
-}
-
-bool MExpression::PointEvaluator::valueOntoDomainEdges(double value, double& result) const
-{
-    return m_readAhead && run(value, result, Reading::OntoDomainEdges);
-}
-
-bool MExpression::PointEvaluator::run(double value, double& result, Reading reading) const
-{
-    const bool keepInfinities = reading == Reading::KeepingInfinities;
+    constexpr bool keepInfinities = reading == Reading::KeepingInfinities;
     if (!m_readAhead) {
         double v = 0.0;
         if (!m_expression.evaluate(&v, m_variable, value))
@@ -699,7 +675,8 @@ bool MExpression::PointEvaluator::run(double value, double& result, Reading read
             v = product;
         } else if (step.kind == Step::kNoValue
                    || (!applyFixedKind(step.kind, step.degrees, operand, v)
-                       && !(reading == Reading::OntoDomainEdges && applyOntoDomainEdge(step.kind, step.degrees, operand, v)))) {
+                       && !(reading == Reading::OntoDomainEdges
+                            && applyOntoDomainEdge(step.kind, step.degrees, operand, v)))) {
             return false;
         }
         // A value beyond the doubles is no value, at every node, unless
@@ -713,6 +690,21 @@ bool MExpression::PointEvaluator::run(double value, double& result, Reading read
         return false;
     result = stack[0];
     return true;
+}
+
+bool MExpression::PointEvaluator::operator()(double value, double& result) const
+{
+    return run<Reading::Plain>(value, result);
+}
+
+bool MExpression::PointEvaluator::extendedValue(double value, double& result) const
+{
+    return run<Reading::KeepingInfinities>(value, result);
+}
+
+bool MExpression::PointEvaluator::valueOntoDomainEdges(double value, double& result) const
+{
+    return m_readAhead && run<Reading::OntoDomainEdges>(value, result);
 }
 
 bool MExpression::numericallyEquivalent(MExpression a, MExpression b)
