@@ -92,10 +92,15 @@ MCurveStepSearch::FloorStep MCurveStepSearch::floorStep(double p, double q, int 
     if (first == MExpression::kEndNone || second == MExpression::kEndNone)
         return {};
     // Beside a pole the curve's own rise may dwarf the floor's step
-    // (tan(2x)/x + floor(2x - 0.9) by 5π/4): the nodes then tell which half
-    // holds it.
-    if (halving != Halving::Step && !locateByNodes(step))
-        return atASample(p, q);
+    // (tan(2x)/x + floor(2x - 0.9) by 5π/4), and where the whole does not
+    // step ((x - 6.4)·floor(x/0.4) at 6.4) the halving of the values follows
+    // the curve away from it: the nodes then tell where it is, from the
+    // samples' bracket, which holds it.
+    if (halving != Halving::Step) {
+        step = {p, pValue, q, qValue};
+        if (!locateByNodes(step))
+            return atASample(p, q);
+    }
     if (MCurveReading::sameValue(step.beforeValue, step.afterValue))
         return {Where::Nowhere, step};
     const double slack = m_reading.poleSlack();
@@ -132,6 +137,10 @@ MCurveStepSearch::FloorStep MCurveStepSearch::atASample(double p, double q) cons
 
 bool MCurveStepSearch::locateByNodes(Step& step) const
 {
+    // Within a rounding of a whole number a floor takes its argument for
+    // that number, so close to the jump neither half of a bracket a
+    // rounding wide may step: the jump lies between its ends, which are the
+    // step's.
     double before = step.before;
     double after = step.after;
     int first = MExpression::kEndNone;
@@ -142,7 +151,7 @@ bool MCurveStepSearch::locateByNodes(Step& step) const
             return Middle::BecomesTo;
         if (m_reading.jumpEndpoints(middle, after, first, second))
             return Middle::BecomesFrom;
-        lost = true;
+        lost = after - before > 2 * m_reading.poleSlack();
         return Middle::Ends;
     });
     if (lost || !m_reading.valueAt(before, step.beforeValue) || !m_reading.valueAt(after, step.afterValue))

@@ -75,7 +75,9 @@ private:
     FloorStep atASample(double p, double q) const;
     Halving halveStep(Step& step, double rise, int& budget) const;
     // Halves a floor's step's bracket by the nodes: the half whose floors
-    // step holds it. False where neither half's do.
+    // step holds it, down to where neither half's do within a rounding.
+    // False where neither half's do in a wider bracket, or where the
+    // function has no value at the bracket's ends.
     bool locateByNodes(Step& step) const;
     // The step a halving found, its ends read up to a gap without a value.
     std::optional<Step> settleStep(Step step, Halving halving) const;

@@ -1272,6 +1272,14 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
             places.push_back(k);
         return places;
     };
+    // Multiples of a tenth, as the samples' own arithmetic cannot give them
+    // exactly: the steps of a floor of x over a decimal.
+    const auto tenths = [](int from, int to, int by) {
+        std::vector<double> places;
+        for (int k = from; k <= to; k += by)
+            places.push_back(k / 10.0);
+        return places;
+    };
     std::vector<double> rootsOfEighths;
     for (int m = 1; m * 8 <= 100; ++m) {
         rootsOfEighths.push_back(-std::sqrt(8.0 * m));
@@ -1294,6 +1302,12 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
         // Its value at each whole number stands alone above the sides.
         {"floor(x)+floor(-x)", {-3, 3, -3, 3}, wholes(-3, 3), [](double) { return 0.0; },
          [](double) { return -1.0; }},
+        // At 6.4 and -0.8, between two samples, the factor is 0 and the
+        // whole does not step.
+        {"(x-6.4)*floor(x/0.4)+15", {2, 8, 3, 30}, tenths(20, 80, 4),
+         [](double x) { return (x - 6.4) * x / 0.4 + 15; }, [](double x) { return (x - 6.4) * (x / 0.4 - 1) + 15; }},
+        {"10*(x+0.8)*floor(x/0.2)", {-2, 2, -50, 50}, tenths(-20, 20, 2),
+         [](double x) { return 10 * (x + 0.8) * x / 0.2; }, [](double x) { return 10 * (x + 0.8) * (x / 0.2 - 1); }},
         // Steps of a fifth of a twip and less.
         {"floor(x)", {-3, 3, -6000, 6000}, wholes(-3, 3), [](double x) { return x; },
          [](double x) { return x - 1; }},
@@ -1350,8 +1364,8 @@ TEST(MGeometryGraphCurvesTest, AFloorsStepHasOneMarkForEachSideInTheWindow)
             }
             const std::string description = plane->description().data();
             for (const MPoint& at : circles) {
-                const std::string phrase = "an open circle at " + std::string(MGeometryGraph::formatGraphPoint(at).data());
-                EXPECT_NE(description.find(phrase), std::string::npos) << description;
+                const std::string point = MGeometryGraph::formatGraphPoint(at).data();
+                EXPECT_NE(description.find("an open circle at " + point), std::string::npos) << description;
             }
             // Each side runs into its circle: a piece ends within the ring, in
             // twips, less half the pen, so that no gap stands before it.
