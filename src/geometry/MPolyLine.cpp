@@ -84,23 +84,35 @@ void MPolyLine::dropStraightPoints(double limit)
 
 MSimplePolygon* MPolyLine::addEndArrow(double sizeFactor)
 {
-    const MSimplePolyLine* c = curve();
     const int count = pointCount();
     if (count < 2)
         return nullptr;
-    const MPoint& end = c->point(count - 1);
-    const MVector direction(c->point(count - 2), end);
-    const double beyond = kTipBeyondEnd * c->style().width();
-    return addArrowhead(end + direction.unitVector() * beyond, direction, sizeFactor, CString());
+    return addEndArrow(sizeFactor, MVector(curve()->point(count - 2), curve()->point(count - 1)));
 }
 
 MSimplePolygon* MPolyLine::addStartArrow(double sizeFactor)
+{
+    if (pointCount() < 2)
+        return nullptr;
+    return addStartArrow(sizeFactor, MVector(curve()->point(1), curve()->point(0)));
+}
+
+MSimplePolygon* MPolyLine::addEndArrow(double sizeFactor, const MVector& way)
+{
+    const MSimplePolyLine* c = curve();
+    if (pointCount() < 2)
+        return nullptr;
+    const MPoint& end = c->point(pointCount() - 1);
+    const double beyond = kTipBeyondEnd * c->style().width();
+    return addArrowhead(end + way.unitVector() * beyond, way, sizeFactor, CString());
+}
+
+MSimplePolygon* MPolyLine::addStartArrow(double sizeFactor, const MVector& way)
 {
     const MSimplePolyLine* c = curve();
     if (pointCount() < 2)
         return nullptr;
     const MPoint& start = c->point(0);
-    const MVector direction(c->point(1), start);
     const double beyond = kTipBeyondEnd * c->style().width();
-    return addArrowhead(start + direction.unitVector() * beyond, direction, sizeFactor, CString());
+    return addArrowhead(start + way.unitVector() * beyond, way, sizeFactor, CString());
 }

@@ -40,4 +40,8 @@ public:
     // points.
     MSimplePolygon* addStartArrow(double sizeFactor);
     MSimplePolygon* addEndArrow(double sizeFactor);
+    // The same pointing the given way out of the end, where the line's own
+    // last stroke does not follow what it stands for there.
+    MSimplePolygon* addStartArrow(double sizeFactor, const MVector& way);
+    MSimplePolygon* addEndArrow(double sizeFactor, const MVector& way);
 };

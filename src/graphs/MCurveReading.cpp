@@ -273,8 +273,9 @@ std::optional<MPoint> MCurveReading::openEndOfValues(double end, double outward)
     if (!valueAt(inside, value) || valueAt(outside, value))
         return std::nullopt;
     // The two neighbouring places the values end between.
-    MCurveHalving::halve(inside, outside, kEdgeBisections,
-                         [&](double middle) { return valueAt(middle, value) ? Middle::BecomesFrom : Middle::BecomesTo; });
+    MCurveHalving::halve(inside, outside, kEdgeBisections, [&](double middle) {
+        return valueAt(middle, value) ? Middle::BecomesFrom : Middle::BecomesTo;
+    });
     double limit = 0.0;
     if (!valueAt(inside, limit) || !settledBeside(outside, -outward)
         || m_evaluator.valueOntoDomainEdges(outside, value))
@@ -327,10 +328,24 @@ std::optional<double> MCurveReading::knownHoleAt(double t) const
     return near->y;
 }
 
+std::optional<MPoint> MCurveReading::knownHoleBetween(double a, double b) const
+{
+    const std::vector<MPoint>& holes = m_breaks.holes;
+    const auto near = std::lower_bound(holes.begin(), holes.end(), a - m_poleSlack,
+                                       [](const MPoint& hole, double at) { return hole.x < at; });
+    if (near == holes.end() || near->x > b + m_poleSlack)
+        return std::nullopt;
+    return plotted(near->x, near->y);
+}
+
 std::optional<double> MCurveReading::holeAt(double t) const
 {
     if (const std::optional<double> limit = knownHoleAt(t))
         return limit;
+    // A logarithm's pole on the sample has the same value a rounding to
+    // either side: it is no hole.
+    if (!polesBetween(t, t).empty())
+        return std::nullopt;
     const double beside = m_poleSlack;
     double before = 0.0;
     double after = 0.0;
@@ -435,12 +450,17 @@ void MCurveReading::bendsBetween(const MPoint& from, const MPoint& to, int halvi
     if (halvings == 0 || !valueAt(t, value) || !onPlane(t, value))
         return;
     const MPoint middle = plotted(t, value);
-    if (twipsFromStroke(m_plane.drawingPointOf(middle), m_plane.drawingPointOf(from), m_plane.drawingPointOf(to))
-        <= kBendTwips)
+    if (!bendsAway(middle, from, to))
         return;
     bendsBetween(from, middle, halvings - 1, visit);
     visit(middle);
     bendsBetween(middle, to, halvings - 1, visit);
+}
+
+bool MCurveReading::bendsAway(const MPoint& point, const MPoint& from, const MPoint& to) const
+{
+    return twipsFromStroke(m_plane.drawingPointOf(point), m_plane.drawingPointOf(from), m_plane.drawingPointOf(to))
+         > kBendTwips;
 }
 
 bool MCurveReading::onDependentEdge(const MPoint& point) const

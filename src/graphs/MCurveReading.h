@@ -119,6 +119,9 @@ public:
     End edgeToward(double inside, double insideValue, double outside) const;
     // The limit of a hole the scan found within a rounding of t.
     std::optional<double> knownHoleAt(double t) const;
+    // The first hole the scan found from a to b (a < b), ends included
+    // within a rounding, plotted at its limit.
+    std::optional<MPoint> knownHoleBetween(double a, double b) const;
     // The limit at t where the function lacks a value there alone and
     // tends to one value from both sides: a hole.
     std::optional<double> holeAt(double t) const;
@@ -160,6 +163,9 @@ public:
     // (the knee between a piece's end off the samples and the sample beside
     // it, a branch between two poles that turns between them).
     void bendsBetween(const MPoint& from, const MPoint& to, const std::function<void(const MPoint&)>& visit) const;
+    // Whether the curve's point stands off the stroke between two others
+    // by more than the pen covers.
+    bool bendsAway(const MPoint& point, const MPoint& from, const MPoint& to) const;
 
     // --- The window
     // The first window edge strictly between the two points, crossed by

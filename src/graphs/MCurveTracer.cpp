@@ -7,6 +7,7 @@
 #include "geometry/MSimplePolyLine.h"
 #include "graphs/MCurveHalving.h"
 #include "graphs/MGeometryGraph.h"
+#include "math/values/MVector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,10 @@ constexpr double kNoPreviousSample = -999.0;
 // The first piece's start is halved down to a millionth of its bracket.
 constexpr int kFirstStartHalvings = 20;
 constexpr double kPieceArrowScale = 1.0;
+// An arrowhead follows the piece's last stroke, unless that turns from the
+// curve's own way at the end by more than this: then the curve's.
+constexpr double kArrowTurnDegrees = 45.0;
+constexpr double kTwip = 1.0;
 // A stretch within one step of the sampling is read at this many places.
 constexpr int kStretchReadings = 8;
 // Inner points turning by less than this are dropped.
@@ -351,6 +356,12 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
     // the step still tells the next one from the curve.
     if (!std::exchange(m_pastStep, false))
         m_steps.forgetRise();
+    // A piece whose first sample is where the values begin (the sampling
+    // goes on from there) bends sharply in its first stroke, as beside any
+    // other end of the values.
+    double before = 0.0;
+    const bool startsAtValuesBegin =
+        !m_reading.valueAt(m_reading.independentOf(start.point) - m_reading.poleSlack(), before);
     PieceEnd end;
     while (true) {
         m_previousDefined = m_defined;
@@ -365,10 +376,12 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
         switch (verdict.kind) {
         case Kind::Continues:
             m_steps.noteRise(m_value - lastValue);
+            appendAlongTheCurve(last, m_reading.plotted(m_t, m_value), pointCount == 1 && startsAtValuesBegin, append);
             append({m_reading.plotted(m_t, m_value), false});
             continue;
         case Kind::LastSample:
             m_steps.noteRise(m_value - lastValue);
+            appendAlongTheCurve(last, m_reading.plotted(m_t, m_value), false, append);
             append({m_reading.plotted(m_t, m_value), false});
             break;
         case Kind::LeavesThePlane: {
@@ -377,10 +390,12 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             // crosses, or by the one its last point lies on; where that is
             // the end of its domain, the graph stops there.
             MPoint crossing;
-            if (m_reading.edgeCrossing(last.point, m_reading.plotted(m_t, m_value), crossing))
+            if (m_reading.edgeCrossing(last.point, m_reading.plotted(m_t, m_value), crossing)) {
+                appendAlongTheCurve(last, crossing, false, append);
                 append({crossing, m_reading.independentOf(crossing) <= m_hi});
-            else
+            } else {
                 last.leaves = m_reading.onDependentEdge(last.point) && m_previous < m_hi;
+            }
             break;
         }
         case Kind::Pole:
@@ -445,6 +460,32 @@ inline MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) c
     return {m_t <= m_hi ? Kind::Continues : Kind::LastSample};
 }
 
+void MCurveTracer::appendAlongTheCurve(const End& last, const MPoint& to, bool besideAnEnd,
+                                       const std::function<void(const End&)>& append) const
+{
+    // A stroke between two samples stands for the curve where it bends
+    // little, and the next sample is a step of the sampling away. Where the
+    // stroke leaves an end of the values (the knee beside a domain's end is
+    // sharp) or meets a hole (a logarithm's dive into 1/ln|x - a|'s circle
+    // is narrower than any step), the curve is read again for its bends,
+    // and the stroke runs through the hole.
+    const auto bend = [&](const MPoint& bend) { append({bend, false}); };
+    const std::optional<MPoint> hole =
+        m_reading.knownHoleBetween(m_reading.independentOf(last.point), m_reading.independentOf(to));
+    if (!hole && !besideAnEnd)
+        return;
+    if (!hole || m_reading.samePlace(*hole, last.point) || m_reading.samePlace(*hole, to)) {
+        m_reading.bendsBetween(last.point, to, bend);
+        return;
+    }
+    // Beside a hole of a smooth curve the stroke passes through the circle.
+    if (!besideAnEnd && !m_reading.bendsAway(*hole, last.point, to))
+        return;
+    m_reading.bendsBetween(last.point, *hole, bend);
+    append({*hole, false});
+    m_reading.bendsBetween(*hole, to, bend);
+}
+
 void MCurveTracer::endAtStep(const Step& step, const std::function<void(const End&)>& append)
 {
     // Each side runs to the step, and the curve beyond it starts there; no
@@ -492,9 +533,9 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& star
         // An end at the side of the window where the sampling began or
         // stopped leaves it too, where the function goes on past it.
         if (m_reading.noFloor() && (start.leaves || leavesAtRangeEnd(m_reading.independentOf(start.point), -1.0)))
-            piece->addStartArrow(kPieceArrowScale);
+            piece->addStartArrow(kPieceArrowScale, wayOut(*piece->curve(), false));
         if (m_reading.noFloor() && (last.leaves || leavesAtRangeEnd(m_reading.independentOf(last.point), 1.0)))
-            piece->addEndArrow(kPieceArrowScale);
+            piece->addEndArrow(kPieceArrowScale, wayOut(*piece->curve(), true));
         piece->dropStraightPoints(kStraightLimitDegrees);
         m_curve->addElement(std::move(piece));
         markLimitNotTaken(start, -1.0);
@@ -527,6 +568,38 @@ void MCurveTracer::markLimitNotTaken(const End& end, double outward)
         open = m_reading.openEndOfValues(t, outward);
     if (open)
         markEnd(*open, false);
+}
+
+MVector MCurveTracer::wayOut(const MSimplePolyLine& line, bool atTheEnd) const
+{
+    // The way of the piece's last stroke, and the curve's own read at the
+    // end's place and a little inside it, within the stretch to the first
+    // point a twip or more from the end (a fourteenth of a step at most, a
+    // twip as the samples are spaced): where the curve turns sharply within
+    // the last step of the sampling (a tight oscillation at the window's
+    // side), the stroke's way stands far off its own. Points in drawing
+    // units.
+    const int count = line.pointCount();
+    const int end = atTheEnd ? count - 1 : 0;
+    const int inward = atTheEnd ? -1 : 1;
+    const MVector stroke(line.point(end + inward), line.point(end));
+    int far = end + inward;
+    while (far + inward >= 0 && far + inward < count && line.point(far).distanceTo(line.point(end)) < kTwip)
+        far += inward;
+    MPoint endInGraph = line.point(end);
+    MPoint farInGraph = line.point(far);
+    m_plane.pointToGraphUnits(endInGraph);
+    m_plane.pointToGraphUnits(farInGraph);
+    const double at = m_reading.independentOf(endInGraph);
+    const double inside = m_reading.independentOf(farInGraph) - at;
+    const double reach = std::copysign(std::min(m_step / kSampleSpacing, std::abs(inside) / 4), inside);
+    double inner = 0.0;
+    double outer = 0.0;
+    if (!m_reading.valueAt(at + reach, inner) || !m_reading.valueAt(at, outer))
+        return stroke;
+    const MVector tangent(m_plane.drawingPointOf(m_reading.plotted(at + reach, inner)),
+                          m_plane.drawingPointOf(m_reading.plotted(at, outer)));
+    return tangent.length() > 0.0 && tangent.angleBetween(stroke) > kArrowTurnDegrees ? tangent : stroke;
 }
 
 bool MCurveTracer::spansAPoint(const MPolyLine& piece)

@@ -14,6 +14,8 @@
 class MGeometryGraph;
 class MPolyLine;
 class MShape;
+class MSimplePolyLine;
+class MVector;
 
 // Draws the curve of a function of one variable across a plane's window.
 //
@@ -143,6 +145,10 @@ private:
     // shows).
     void finishPiece(std::unique_ptr<MPolyLine> piece, const End& start, const End& last, int pointCount,
                      std::optional<MPoint> sample);
+    // The way an arrowhead at the line's end (or start) points: along its
+    // last (first) stroke, or the curve's own way where the stroke turns far
+    // from that.
+    MVector wayOut(const MSimplePolyLine& line, bool atTheEnd) const;
     // Whether all of a piece lies within a rounding of its first point.
     static bool spansAPoint(const MPolyLine& piece);
     // An open circle at an end of a piece where the function settles on a
@@ -166,6 +172,11 @@ private:
     // The piece before a floor's step at a sample runs into the step's
     // open circle; the piece beyond it starts at its own.
     void runIntoOpenEndsAtASample(const PieceEnd& end, const std::function<void(const End&)>& append);
+    // The points a stroke from the piece's last point to `to` takes on its
+    // way along the curve, where it leaves an end of the values or meets a
+    // hole the scan found: its bends, and the hole.
+    void appendAlongTheCurve(const End& last, const MPoint& to, bool besideAnEnd,
+                             const std::function<void(const End&)>& append) const;
     // Ends the piece at a step and starts the next beyond it.
     void endAtStep(const Step& step, const std::function<void(const End&)>& append);
     // Ends the piece at `edge` (where the values end, or the edge beside a

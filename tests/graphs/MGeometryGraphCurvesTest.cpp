@@ -11,13 +11,16 @@
 #include "geometry/MSimplePolygon.h"
 #include "math/values/MIntPolynomial.h"
 #include "math/values/MPoint.h"
+#include "math/values/MVector.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -861,6 +864,166 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
 // A branch between two poles closer than the samples, which no sample
 // shows, runs from where it enters the window through its turn to where it
 // leaves: a point of it nearer the poles than the turn would cut it short.
+// Where the curve bends sharply within a step of the sampling, its strokes
+// still follow it within a pen's width or so: the knee beside a domain's
+// end, the dive of 1/ln|x - a| into its hole's circle (between two samples
+// or on one), and no dot stands at a logarithm's pole on a sample, where
+// the values either side agree only as the logarithm's do.
+TEST(MGeometryGraphCurvesTest, StrokesFollowTheCurveWhereItBendsWithinAStep)
+{
+    struct Row
+    {
+        const char* text;
+        PlotWindow window;
+    };
+    const Row rows[] = {
+        {"3*sqrt(x-2.75)*ln(x-2.75)", {2, 3, -10, 10}},
+        {"1/ln(abs(x-15.3))", {-20, 20, -2, 2}},
+        {"2/ln(abs(x-2.94))", {-10, 10, -10, 10}},
+        {"ln(abs(x-85))", {-100, 100, -100, 100}},
+        {"ln(abs(x+0.5))", {-2, 2, -50, 50}},
+    };
+    constexpr double kSize = 5760;
+    // The pen is 20 twips wide; the samples stand 14 apart.
+    constexpr double kReachTwips = 15;
+    constexpr int kReadings = 16;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const PlotWindow& w = row.window;
+        auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax, kSize);
+        const MShape* curve = plot(*plane, row.text);
+        ASSERT_NE(curve, nullptr);
+        const MExpression f(row.text);
+        const double tx = kSize / (w.xMax - w.xMin);
+        const double ty = kSize / (w.yMax - w.yMin);
+        const auto holes = openCircles(*plane, *plane);
+        std::vector<double> breaks = dashedLines(*plane);
+        for (const MPoint& hole : holes)
+            breaks.push_back(hole.x);
+        // The function traced between two places, its points at most a
+        // twip apart however steeply it runs (down to a rounding of x), and
+        // split at its poles and holes, beside which it dives.
+        const auto trace = [&](double a, double b) {
+            std::vector<MPoint> points;
+            const auto valueAt = [&](double at) -> std::optional<MPoint> {
+                double v = 0.0;
+                return f.evaluate(&v, 'x', at) && std::isfinite(v) ? std::optional(MPoint(at, v)) : std::nullopt;
+            };
+            std::function<void(std::optional<MPoint>, double, std::optional<MPoint>, double)> split =
+                [&](std::optional<MPoint> pa, double xa, std::optional<MPoint> pb, double xb) {
+                    // Where neither end has a value the function has none
+                    // between, as far as a stroke could show.
+                    const bool apart = pa && pb ? std::hypot((pb->x - pa->x) * tx, (pb->y - pa->y) * ty) > 1
+                                                : pa.has_value() != pb.has_value();
+                    if (apart && xb - xa > 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(xa))) {
+                        const double xm = (xa + xb) / 2;
+                        const std::optional<MPoint> pm = valueAt(xm);
+                        split(pa, xa, pm, xm);
+                        split(pm, xm, pb, xb);
+                    } else if (pb) {
+                        points.push_back(*pb);
+                    }
+                };
+            std::vector<double> places{a, b};
+            std::copy_if(breaks.begin(), breaks.end(), std::back_inserter(places),
+                         [&](double at) { return a < at && at < b; });
+            std::sort(places.begin(), places.end());
+            for (size_t i = 1; i < places.size(); ++i)
+                split(valueAt(places[i - 1]), places[i - 1], valueAt(places[i]), places[i]);
+            return points;
+        };
+        const auto twipsOff = [&](double x, double y, const std::vector<MPoint>& traced) {
+            double nearest = HUGE_VAL;
+            for (const MPoint& p : traced)
+                nearest = std::min(nearest, std::hypot((p.x - x) * tx, (p.y - y) * ty));
+            return nearest;
+        };
+        for (const auto& piece : piecesOf(*plane, curve)) {
+            for (size_t i = 1; i < piece.size(); ++i) {
+                const double margin = kReachTwips / tx;
+                const std::vector<MPoint> traced = trace(std::min(piece[i - 1].x, piece[i].x) - margin,
+                                                         std::max(piece[i - 1].x, piece[i].x) + margin);
+                for (int k = 1; k < kReadings; ++k) {
+                    const double x = piece[i - 1].x + (piece[i].x - piece[i - 1].x) * k / kReadings;
+                    const double y = piece[i - 1].y + (piece[i].y - piece[i - 1].y) * k / kReadings;
+                    // Within an open circle's ring the stroke runs into it.
+                    const bool inRing = std::any_of(holes.begin(), holes.end(), [&](const MPoint& c) {
+                        return std::hypot((c.x - x) * tx, (c.y - y) * ty) <= 50;
+                    });
+                    if (!inRing && y > w.yMin && y < w.yMax) {
+                        EXPECT_LE(twipsOff(x, y, traced), kReachTwips) << "the stroke passes " << x << ", " << y;
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(dotsOf(*plane, *curve).empty()) << "a dot at a pole";
+        // The curve runs through each hole's circle.
+        const auto pieces = piecesOf(*plane, curve);
+        for (const MPoint& hole : holes) {
+            const bool reached = std::any_of(pieces.begin(), pieces.end(), [&](const std::vector<MPoint>& piece) {
+                return std::any_of(piece.begin(), piece.end(), [&](const MPoint& p) {
+                    return std::hypot((p.x - hole.x) * tx, (p.y - hole.y) * ty) <= 40;
+                });
+            });
+            EXPECT_TRUE(reached) << "the curve passes by the hole at " << hole.x << ", " << hole.y;
+        }
+    }
+}
+
+// An arrowhead points the curve's way out of the window, though the curve
+// turn sharply within the last step of the sampling (a tight oscillation
+// at the window's side), where the last stroke does not.
+TEST(MGeometryGraphCurvesTest, AnArrowheadPointsTheCurvesWayOut)
+{
+    struct Row
+    {
+        const char* text;
+        PlotWindow window;
+    };
+    const Row rows[] = {
+        {"2*sin(x^2/0.8)+10", {2, 8, 3, 30}},
+        {"3*sin(x^2/0.8)+20", {2, 8, 3, 30}},
+        {"cos(38/(x+24))", {-20, 20, -2, 2}},
+        {"x^2", {-10, 10, -10, 10}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const PlotWindow& w = row.window;
+        auto plane = bareplane(w.xMin, w.xMax, w.yMin, w.yMax, 5760, MGeometryGraph::UnitRadians);
+        const MShape* curve = plot(*plane, row.text);
+        ASSERT_NE(curve, nullptr);
+        MExpression f(row.text);
+        f.setDisplayCodeTree(AngleRadians);
+        int heads = 0;
+        for (const auto& child : curve->elements()) {
+            const auto* piece = dynamic_cast<const MPolyLine*>(child.get());
+            if (!piece || !piece->curve() || piece->curve()->pointCount() < 2)
+                continue;
+            const MSimplePolyLine& line = *piece->curve();
+            for (const auto& part : piece->elements()) {
+                const auto* head = dynamic_cast<const MSimplePolygon*>(part.get());
+                if (!head || head->pointCount() == 0)
+                    continue;
+                const MPoint tip = head->point(0);
+                const bool atStart = tip.distanceTo(line.point(0)) < tip.distanceTo(line.point(line.pointCount() - 1));
+                MPoint end = line.point(atStart ? 0 : line.pointCount() - 1);
+                plane->pointToGraphUnits(end);
+                // The curve's own way out, read a hundredth of a twip inside.
+                const double inward = (atStart ? 1.0 : -1.0) * (w.xMax - w.xMin) / 5760 / 100;
+                double inner = 0.0;
+                double outer = 0.0;
+                ASSERT_TRUE(f.evaluate(&inner, 'x', end.x + inward) && f.evaluate(&outer, 'x', end.x));
+                const MVector way(plane->drawingPointOf(MPoint(end.x + inward, inner)),
+                                  plane->drawingPointOf(MPoint(end.x, outer)));
+                const MVector pointed(line.point(atStart ? 0 : line.pointCount() - 1), tip);
+                EXPECT_LT(way.angleBetween(pointed), 45.0) << "the arrowhead at " << end.x << ", " << end.y;
+                ++heads;
+            }
+        }
+        EXPECT_GE(heads, 2);
+    }
+}
+
 TEST(MGeometryGraphCurvesTest, ABranchBetweenClosePolesRunsThroughItsTurn)
 {
     struct Row
