@@ -110,6 +110,12 @@ bool MCurveReading::keptValueAt(double t, double& value) const
 
 bool MCurveReading::jumpEndpoints(double a, double b, int& first, int& second) const
 {
+    // The jump test takes a place without a value for an open end; at a
+    // hole the sample takes the hole's limit, and only the floors' own
+    // steps tell (sin(x)/x + floor(1 - x/5) steps at 0, the hole of
+    // (x + 1)/(x(x + 1)) beside a floor does not).
+    if (knownHoleAt(a) || knownHoleAt(b))
+        return m_function.classifyFloorJump(a, b, m_variable, first, second);
     return m_function.jumpEndpoints(a, b, char(m_variable), first, second);
 }
 

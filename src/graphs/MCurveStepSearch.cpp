@@ -11,11 +11,12 @@ namespace {
 
 using MCurveHalving::Middle;
 
-// A rise between two samples of at least this many times the rise before
-// it is searched for a step; one within the rounding of the values is none.
-// Neither depends on the window: a step far smaller than a twip of a tall
-// window keeps its marks.
-constexpr double kStepCandidateRatio = 2.0;
+// A rise between two samples that differs from the rise before it by at
+// least this many times that rise is searched for a step: a step adds to
+// the curve's own rise, or takes from it (a step down in a climbing sum);
+// one within the rounding of the values is none. Neither depends on the
+// window: a step far smaller than a twip of a tall window keeps its marks.
+constexpr double kStepCandidateRatio = 1.0;
 // A rise halved down to less than this share of itself, or to the rounding
 // of the values, was no step.
 constexpr double kStepShare = 0.25;
@@ -225,9 +226,9 @@ std::optional<MCurveStepSearch::Step> MCurveStepSearch::stepBetween(double p, do
 {
     if (!m_reading.mayStepBetween(p, q))
         return std::nullopt;
-    const double rise = std::abs(qValue - pValue);
+    const double rise = qValue - pValue;
     if (MCurveReading::sameValue(pValue, qValue)
-        || (std::isfinite(m_lastRise) && rise < kStepCandidateRatio * std::abs(m_lastRise)))
+        || (std::isfinite(m_lastRise) && std::abs(rise - m_lastRise) < kStepCandidateRatio * std::abs(m_lastRise)))
         return std::nullopt;
     Step step{p, pValue, q, qValue};
     const Halving halving = halveStep(step);

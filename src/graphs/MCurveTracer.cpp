@@ -121,6 +121,11 @@ void MCurveTracer::readSample()
         return;
     }
     m_defined = m_reading.keptValueAt(m_t, m_value);
+    // On a pole the value the doubles give is a rounding's (the logarithm
+    // of 2x^2 - 1.22x - 3.22, whose roundings leave 4e-16 at -1): none of
+    // the curve's.
+    if (m_defined && !m_reading.polesBetween(m_t, m_t).empty())
+        m_defined = false;
     // A hole is an isolated place: only a sample after one with a value can
     // be one.
     if (!m_defined && m_previousDefined) {
@@ -161,6 +166,7 @@ std::unique_ptr<MShape> MCurveTracer::trace(Colors colors, bool markJumps)
 std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
 {
     Skipped skipped;
+    drawStretchBeyondStep();
     // The samples off the plane on one side since the last pole or value
     // on it; a pole beside the current sample starts them.
     m_branches.clearRun();
@@ -201,6 +207,7 @@ std::optional<MCurveTracer::Skipped> MCurveTracer::skipToThePlane()
         // finds a step on the way and marks it; a floor's step before the
         // values begin is none of the curve's.
         skipped.atFloorStep = jumped && m_previousDefined && skipFloorStep(first, second);
+        drawStretchBeyondStep();
         m_branches.drawPassingBranches({m_previous, previousValue, m_previousDefined}, current(), jumped);
         if (m_t > m_hi)
             return std::nullopt;
@@ -437,14 +444,21 @@ inline MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) c
             return {Kind::ValuesEnd};
     }
     // A floor's steps are found by its nodes, any other step by the values
-    // alone.
+    // alone. One past the end of the range (a pole of cot(x + 0.3) beyond
+    // the window's side, which the scan did not read) is none of the
+    // curve's: the piece runs to the side as it leaves the window there.
+    const auto stepAt = [&](const Step& step) -> SampleVerdict {
+        if (step.before > m_hi)
+            return {Kind::LeavesThePlane};
+        return {Kind::Step, 0.0, step};
+    };
     int first = MExpression::kEndNone;
     int second = MExpression::kEndNone;
     const bool floorStepped = jumpAt(first, second);
     if (floorStepped) {
         const FloorStep floor = m_steps.floorStep(m_previous, m_t, first, second);
         if (floor.where == FloorStep::Where::Between)
-            return {Kind::Step, 0.0, floor.step};
+            return stepAt(floor.step);
         if (floor.where == FloorStep::Where::AtASample)
             return {Kind::FloorStepAtASample, 0.0, std::nullopt, first, second};
         // Where the floor steps and the whole does not, the piece goes on.
@@ -452,8 +466,8 @@ inline MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) c
     if (!m_defined)
         return {Kind::Gap};
     if (!floorStepped) {
-        if (std::optional<Step> step = m_steps.stepBetween(m_previous, lastValue, m_t, m_value))
-            return {Kind::Step, 0.0, std::move(step)};
+        if (const std::optional<Step> step = m_steps.stepBetween(m_previous, lastValue, m_t, m_value))
+            return stepAt(*step);
     }
     if (!m_plane.containsPoint(m_reading.plotted(m_t, m_value)))
         return {Kind::LeavesThePlane};
@@ -682,9 +696,30 @@ bool MCurveTracer::skipFloorStep(int first, int second)
     case FloorStep::Where::AtASample:
         if (m_markJumps)
             markJumpAtASample(m_previous, m_t, first, second);
+        // The open side beyond the jump starts at its circle, which may lie
+        // on the plane though both samples do not.
+        if (second == MExpression::kEndOpen && m_t < m_hi)
+            if (const std::optional<MPoint> at = openEndAtASample(m_t, m_previous))
+                m_stepStart = End{*at, false, true};
         return true;
     }
     return true;
+}
+
+void MCurveTracer::drawStretchBeyondStep()
+{
+    // The side beyond a step that starts on the plane may leave it before
+    // the next sample (2 floor(0.5 - x) + sin(3x)/x beside -0.5, under a
+    // window's top): that stretch is drawn on its own, to where it leaves.
+    // A start beyond the current sample (a step on it, without a value)
+    // waits for the samples to pass it.
+    if (!m_stepStart || (m_defined && m_reading.onPlane(m_t, m_value))
+        || !(m_reading.independentOf(m_stepStart->point) < m_t))
+        return;
+    const End from = *std::exchange(m_stepStart, std::nullopt);
+    const double at = m_reading.independentOf(from.point);
+    if (m_reading.polesBetween(at, m_t).empty())
+        drawStretch(from, m_reading.edgeToward(at, m_reading.dependentOf(from.point), m_t));
 }
 
 void MCurveTracer::markJumpAtASample(double p, double q, int first, int second)

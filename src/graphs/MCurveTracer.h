@@ -131,6 +131,9 @@ private:
     End pastStepFrom(const End& start);
     // A piece from one place to another within a step of the sampling.
     void drawStretch(const End& from, const End& to);
+    // The stretch from where the curve starts beyond a step to where it
+    // leaves the plane before the current sample, where it does.
+    void drawStretchBeyondStep();
     // Whether the curve goes on beyond the sampled range's end at t: the
     // range ends at the window's side and the function has values past it.
     bool leavesAtRangeEnd(double t, double outward) const;

@@ -695,10 +695,12 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         tanTwoXPoles.push_back(pi / 4 + k * pi / 2);
     std::vector<double> sinePolesBesideAHole;
     std::vector<double> secantPoles;
+    std::vector<double> cotangentPoles;
     for (int k = -40; k <= 40; ++k) {
         if (k != 0)
             sinePolesBesideAHole.push_back(k * pi);
         secantPoles.push_back((pi / 2 + k * pi - 0.3) / 2);
+        cotangentPoles.push_back(k * pi - 0.3);
     }
     const PlotWindow small{-3, 3, -5, 5};
     const PlotWindow standard{-10, 10, -10, 10};
@@ -731,6 +733,13 @@ TEST(MGeometryGraphCurvesTest, EveryBranchRunsToItsEdgeWithItsLinesAndHoles)
         {{"(x+2)^(-1/3)", MGeometryGraph::UnitPlain, {-2}, {}}, {standard}},
         // A root's pole on the window's left side is no step.
         {{"(x-2)^(-1/3)", MGeometryGraph::UnitPlain, {2}, {}}, {{2, 3, -500, 500}}},
+        // A pole on the window's left side, where the divisor written out is
+        // a rounding from 0 and of one sign with the reading beside it.
+        {{"1/(x^3+3x^2-3.2x-9.6)", MGeometryGraph::UnitPlain, {-3, -std::sqrt(3.2), std::sqrt(3.2)}, {}},
+         {{-3, 5, -10, 10}}},
+        // A pole just past the window's right side, which the samples step
+        // over: the piece before it runs to the side.
+        {{"-cot(x+0.3)", MGeometryGraph::UnitRadians, cotangentPoles, {}}, {wide}},
         // Branches that pass the window within a thousandth of x.
         {{"(4x+3)/(2x^6+4x^5-74x^4-136x^3+750x^2+1092x-1638)", MGeometryGraph::UnitPlain,
           {-sqrt21, -std::sqrt(13.0), -3, 1, std::sqrt(13.0), sqrt21}, {}},
@@ -881,6 +890,8 @@ TEST(MGeometryGraphCurvesTest, StrokesFollowTheCurveWhereItBendsWithinAStep)
         {"1/ln(abs(x-15.3))", {-20, 20, -2, 2}},
         {"2/ln(abs(x-2.94))", {-10, 10, -10, 10}},
         {"ln(abs(x-85))", {-100, 100, -100, 100}},
+        // Roundings leave 4e-16 of the argument on the pole at -1.
+        {"ln(abs(2x^2-1.22x-3.22))", {-2, 2, -50, 50}},
         {"ln(abs(x+0.5))", {-2, 2, -50, 50}},
     };
     constexpr double kSize = 5760;
@@ -1581,6 +1592,9 @@ TEST(MGeometryGraphCurvesTest, AFiniteStepEndsBothSidesWithTheirMarksWhereverItF
         {"abs(x+sqrt(2))/(x+sqrt(2))", {{-std::numbers::sqrt2, -1, 1}}},
         // On a sample.
         {"abs(x-1.5)/(x-1.5)", {{1.5, -1, 1}}},
+        // A step down of twice the curve's own climb from one sample to the
+        // next: the rise across it is as large as the one before.
+        {"20x+2/(1+e^(1/(x-0.37)))", {{0.37, 9.4, 7.4}}},
     };
     // On the tallest a step of 2 is a fifth of a twip.
     for (const int height : {10, 6000, 30000}) {

@@ -486,11 +486,23 @@ private:
             here.defined = value(here.at, here.value);
             if (here.defined && here.value == 0.0)
                 consider(here.at, true);
+            else if (i == 1 || i == readingCount())
+                considerZeroAtTheEnd(i == 1 ? previous : here, i == 1 ? here : previous);
             if (i > first)
                 considerBetween(value, older, previous, here);
             older = previous;
             previous = here;
         }
+    }
+
+    // A part a rounding from 0 at the range's end, beside a reading of the
+    // same sign (1/((x + 3)(x^2 - 3.2)) written out, on a window from -3):
+    // no sign change or turn between readings shows that zero.
+    void considerZeroAtTheEnd(const Reading& end, const Reading& beside)
+    {
+        if (end.defined && beside.defined && end.value != 0.0 && (end.value < 0.0) == (beside.value < 0.0)
+            && std::abs(end.value) <= kTouchFraction * std::abs(beside.value))
+            consider(end.at, true);
     }
 
     // What lies between the last two readings: the part changes sign, its
