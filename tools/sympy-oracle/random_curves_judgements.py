@@ -525,24 +525,12 @@ class Checker:
                 break
             lo = samples[i - 1][0] if i > 0 else a
             hi = samples[i + 1][0] if i + 1 < len(samples) else b
-            phi = (math.sqrt(5) - 1) / 2
-            c, d = hi - phi * (hi - lo), lo + phi * (hi - lo)
 
             def h(x):
                 v = self.value(x)
                 return gap(float(v)) if v is not None else math.inf
 
-            fc, fd = h(c), h(d)
-            for _ in range(60):
-                if fc < fd:
-                    hi, d, fd = d, c, fc
-                    c = hi - phi * (hi - lo)
-                    fc = h(c)
-                else:
-                    lo, c, fc = c, d, fd
-                    d = lo + phi * (hi - lo)
-                    fd = h(d)
-            x = (lo + hi) / 2
+            x = golden_minimum(h, lo, hi, 60)
             v = self.value(x)
             if v is not None and self.through(float(v)):
                 return (x, float(v))
@@ -1119,6 +1107,23 @@ class Checker:
 # ---------------------------------------------------------------------------
 # f traced in twips, and the nearest of many segments.
 
+def golden_minimum(measure, lo, hi, steps):
+    """Where measure, taken to have one least value between lo and hi, is
+    least: golden-section search narrowed `steps` times."""
+    phi = (math.sqrt(5) - 1) / 2
+    c, d = hi - phi * (hi - lo), lo + phi * (hi - lo)
+    fc, fd = measure(c), measure(d)
+    for _ in range(steps):
+        if fc < fd:
+            hi, d, fd = d, c, fc
+            c = hi - phi * (hi - lo)
+            fc = measure(c)
+        else:
+            lo, c, fc = c, d, fd
+            d = lo + phi * (hi - lo)
+            fd = measure(d)
+    return (lo + hi) / 2
+
 def farthest(items, measure, most=16):
     """(measure, item) of the item that measures most, of a list in order
     along a stroke or the curve: where a drawing stands off f at many
@@ -1309,25 +1314,12 @@ class Trace:
                 continue
             sign = 1 if up else -1
 
-            def height(x):
+            def depth(x):
                 v = f(x)
-                return -math.inf if v is None or v != v else sign * v
+                return math.inf if v is None or v != v else -sign * v
 
-            # golden section for the turn between the neighbours
-            lo, hi = x0, x2
-            phi = (math.sqrt(5) - 1) / 2
-            c, d = hi - phi * (hi - lo), lo + phi * (hi - lo)
-            fc, fd = height(c), height(d)
-            for _ in range(40):
-                if fc > fd:
-                    hi, d, fd = d, c, fc
-                    c = hi - phi * (hi - lo)
-                    fc = height(c)
-                else:
-                    lo, c, fc = c, d, fd
-                    d = lo + phi * (hi - lo)
-                    fd = height(d)
-            x = (lo + hi) / 2
+            # the turn between the neighbours: the least depth beyond them
+            x = golden_minimum(depth, x0, x2, 40)
             v = f(x)
             if v is not None and x0 < x < x2 and sign * v > sign * v1:
                 found.append((x, v, self.height(v)))
