@@ -543,6 +543,15 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& star
         pointCount = 1;
         dot = sample;
     }
+    // A lone sample where a mark stands is that mark's: a step's dot, or a
+    // hole's circle whose limit the sample took (tan(x)/x meets a window
+    // from y = 1 down only at its hole), which a dot under it would belie.
+    const auto standsForAMark = [this](const MPoint& at) {
+        return m_reading.knownHoleAt(m_reading.independentOf(at))
+               || std::ranges::any_of(m_marks, [&](const Mark& mark) {
+                      return mark.closed && m_reading.samePlace(mark.at, at);
+                  });
+    };
     if (pointCount >= 2) {
         // An end at the side of the window where the sampling began or
         // stopped leaves it too, where the function goes on past it.
@@ -554,10 +563,7 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& star
         m_curve->addElement(std::move(piece));
         markLimitNotTaken(start, -1.0);
         markLimitNotTaken(last, 1.0);
-    } else if (dot && m_plane.containsPoint(*dot)
-               && std::ranges::none_of(m_marks, [&](const Mark& mark) {
-                      return mark.closed && m_reading.samePlace(mark.at, *dot);
-                  })) {
+    } else if (dot && m_plane.containsPoint(*dot) && !standsForAMark(*dot)) {
         m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(*dot), CString()));
     }
 }

@@ -2087,6 +2087,7 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         MPoint hole;
         const char* circled = nullptr; // as the description prints it
         int xMin = -10, xMax = 10;
+        int xKind = MGeometryGraph::UnitPlain;
     };
     const double root2 = std::numbers::sqrt2;
     const double root12 = std::sqrt(12.0);
@@ -2103,10 +2104,17 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         // No divisor vanishes: the logarithm's argument does, and the
         // values beside it come to the limit too slowly to show it.
         {"1/ln(abs(x))", -2, 2, {-1, 1}, {0, 0}, "an open circle at (0, 0)", -2, 2},
+        // The function stays above the top edge but at its hole, where the
+        // sample takes the limit: the circle alone, no dot under it.
+        {"(x^3+x)/x", -2, 1, {}, {0, 1}, "an open circle at (0, 1)", -2, 2},
+        {"tan(x)/x", -2, 1, {-std::numbers::pi / 2}, {0, 1}, "an open circle at (0, 1)", -2, 1,
+         MGeometryGraph::UnitRadians},
     };
     for (const Row& row : rows) {
-        auto plane = bareplane(row.xMin, row.xMax, row.yMin, row.yMax);
-        ASSERT_NE(plot(*plane, row.text), nullptr) << row.text;
+        auto plane = bareplane(row.xMin, row.xMax, row.yMin, row.yMax, 2880, row.xKind);
+        const MShape* curve = plot(*plane, row.text);
+        ASSERT_NE(curve, nullptr) << row.text;
+        EXPECT_FALSE(hasPointNear(dotsOf(*plane, *curve), row.hole.x, row.hole.y, 1e-6)) << row.text;
         const auto* marks = dynamic_cast<const MShape*>(plane->findElement("Discontinuities"));
         ASSERT_NE(marks, nullptr) << row.text;
         std::vector<double> asymptotes = dashedLines(*plane);
@@ -2123,7 +2131,7 @@ TEST(MGeometryGraphCurvesTest, EveryHoleIsCircledOnceAtItsLimitAndNoLineStandsTh
         }
 
         // Asked for no holes, the plane circles none.
-        auto unmarked = bareplane(row.xMin, row.xMax, row.yMin, row.yMax);
+        auto unmarked = bareplane(row.xMin, row.xMax, row.yMin, row.yMax, 2880, row.xKind);
         unmarked->graphFunction(MExpression(row.text), kBlue, kRed, 1, 0, 1, 0, 0.01);
         EXPECT_TRUE(openCircles(*unmarked, *unmarked).empty()) << row.text;
     }
