@@ -395,11 +395,12 @@ MCurveTracer::PieceEnd MCurveTracer::tracePiece(const End& start)
             m_steps.noteRise(m_value - lastValue);
             // The piece leaves by the edge its stroke toward the sample
             // crosses, or by the one its last point lies on; where that is
-            // the end of its domain, the graph stops there.
+            // past the end of its domain, the graph stops there, and past
+            // the window's side, the function goes on beyond the corner.
             MPoint crossing;
             if (m_reading.edgeCrossing(last.point, m_reading.plotted(m_t, m_value), crossing)) {
                 appendAlongTheCurve(last, crossing, false, append);
-                append({crossing, m_reading.independentOf(crossing) <= m_hi});
+                append({crossing, m_reading.independentOf(crossing) <= m_hi || leavesAtRangeEnd(m_hi, 1.0)});
             } else {
                 last.leaves = m_reading.onDependentEdge(last.point) && m_previous < m_hi;
             }

@@ -1821,6 +1821,24 @@ TEST(MGeometryGraphCurvesTest, ACurveEndsWithoutAnArrowheadAtItsDomainsEnd)
     }
 }
 
+// A curve inside the window at its side that meets the top just past it
+// leaves by the corner: the function goes on, and the end has its arrowhead.
+TEST(MGeometryGraphCurvesTest, ACurveLeavingByACornerGetsItsArrowhead)
+{
+    struct Row
+    {
+        const char* text;
+        int xMin, xMax, yMin, yMax;
+    };
+    for (const Row& row : {Row{"(x-3)^9/200000+20", 2, 8, 3, 30}, Row{"20*sqrt(x+1.4)*(x-0.65)", -2, 2, -50, 50}}) {
+        SCOPED_TRACE(row.text);
+        auto plane = bareplane(row.xMin, row.xMax, row.yMin, row.yMax);
+        const auto arrows = arrowsOf(plot(*plane, row.text));
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_TRUE(arrows[0].second);
+    }
+}
+
 // Where a piece ends inside the window, or on its edge, at a finite limit
 // the function does not take (the finite side of a pole, a domain's end
 // where the values settle), it runs into an open circle at that limit,

@@ -387,7 +387,9 @@ def gen_invtrig(rng, window, forced):
     elif inner == "tan" and outer == "atan":
         specials = [Special(p, "undef") for p in trig_poles("tan", Fraction(1), Fraction(0), window)]
     elif inner in ("asin", "acos"):
-        specials = [Special(-1, "def"), Special(1, "def")]
+        # The ends belong to the domain where the outer function has a
+        # value at asin or acos of them: tan(asin(1)) = tan(pi/2) has none.
+        specials = [Special(e, "undef" if node.mp(M(e)) is None else "def") for e in (-1, 1)]
         if (outer, inner) in (("tan", "acos"), ("sec", "acos"), ("cot", "asin")):
             specials.append(Special(0, "undef"))
     if rng.random() < 0.3:

@@ -40,6 +40,9 @@ def fmt_number(q):
 # beyond +-1 and the exponent 1e-24 off a whole number.
 DOMAIN_SLACK = mpf(10) ** -60
 WHOLE_SLACK = mpf(10) ** -30
+# Where sin or cos is this near 0 (relative to the argument), the argument
+# is a multiple of pi/2 to mpmath's rounding; a double is never so near.
+TRIG_POLE_SLACK = mpf(10) ** -36
 # A negative base has a real power where the exponent is, to a rounding of
 # a double, a fraction with an odd denominator up to this (the program's
 # rule: x^x at x = -29/3 has the real value -(29/3)^(-29/3), as x^(1/3) at
@@ -189,17 +192,23 @@ class Node:
             return mpmath.floor(v)
         if self.value == "deg":
             v = v * mp.pi / 180
-        if op in ("sin", "cos", "tan"):
+        if op in ("sin", "cos"):
             return getattr(mpmath, op)(v)
+        # A place found exactly, as asin(1) or 90 degrees, is pi/2 to a
+        # rounding of mpmath's: the cosine there is 1e-43, not 0.
+        vanishes = lambda d: abs(d) <= TRIG_POLE_SLACK * (1 + abs(v))  # noqa: E731
+        if op == "tan":
+            c = mpmath.cos(v)
+            return None if vanishes(c) else mpmath.sin(v) / c
         if op == "sec":
             c = mpmath.cos(v)
-            return None if c == 0 else 1 / c
+            return None if vanishes(c) else 1 / c
         if op == "csc":
             s = mpmath.sin(v)
-            return None if s == 0 else 1 / s
+            return None if vanishes(s) else 1 / s
         if op == "cot":
             s = mpmath.sin(v)
-            return None if s == 0 else mpmath.cos(v) / s
+            return None if vanishes(s) else mpmath.cos(v) / s
         if op in ("asin", "acos"):
             if abs(v) > 1 + DOMAIN_SLACK:
                 return None
