@@ -337,6 +337,8 @@ std::optional<double> MCurveReading::knownHoleAt(double t) const
 std::optional<MPoint> MCurveReading::knownHoleBetween(double a, double b) const
 {
     const std::vector<MPoint>& holes = m_breaks.holes;
+    if (holes.empty())
+        return std::nullopt;
     const auto near = std::lower_bound(holes.begin(), holes.end(), a - m_poleSlack,
                                        [](const MPoint& hole, double at) { return hole.x < at; });
     if (near == holes.end() || near->x > b + m_poleSlack)

@@ -117,6 +117,7 @@ public:
     // plane: the edge a branch leaves by beside a pole, or the end of its
     // values. The samples either side of a pole must not be joined.
     End edgeToward(double inside, double insideValue, double outside) const;
+    bool foundHoles() const { return !m_breaks.holes.empty(); }
     // The limit of a hole the scan found within a rounding of t.
     std::optional<double> knownHoleAt(double t) const;
     // The first hole the scan found from a to b (a < b), ends included

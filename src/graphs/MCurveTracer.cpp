@@ -475,8 +475,8 @@ inline MCurveTracer::SampleVerdict MCurveTracer::judgeSample(double lastValue) c
     return {m_t <= m_hi ? Kind::Continues : Kind::LastSample};
 }
 
-void MCurveTracer::appendAlongTheCurve(const End& last, const MPoint& to, bool besideAnEnd,
-                                       const std::function<void(const End&)>& append) const
+template <typename Append>
+void MCurveTracer::appendAlongTheCurve(const End& last, const MPoint& to, bool besideAnEnd, const Append& append) const
 {
     // A stroke between two samples stands for the curve where it bends
     // little, and the next sample is a step of the sampling away. Where the
@@ -484,6 +484,8 @@ void MCurveTracer::appendAlongTheCurve(const End& last, const MPoint& to, bool b
     // sharp) or meets a hole (a logarithm's dive into 1/ln|x - a|'s circle
     // is narrower than any step), the curve is read again for its bends,
     // and the stroke runs through the hole.
+    if (!besideAnEnd && !m_reading.foundHoles())
+        return;
     const auto bend = [&](const MPoint& bend) { append({bend, false}); };
     const std::optional<MPoint> hole =
         m_reading.knownHoleBetween(m_reading.independentOf(last.point), m_reading.independentOf(to));
@@ -501,7 +503,8 @@ void MCurveTracer::appendAlongTheCurve(const End& last, const MPoint& to, bool b
     m_reading.bendsBetween(*hole, to, bend);
 }
 
-void MCurveTracer::endAtStep(const Step& step, const std::function<void(const End&)>& append)
+template <typename Append>
+void MCurveTracer::endAtStep(const Step& step, const Append& append)
 {
     // Each side runs to the step, and the curve beyond it starts there; no
     // stroke joins them.
@@ -512,8 +515,8 @@ void MCurveTracer::endAtStep(const Step& step, const std::function<void(const En
         m_stepStart = End{after, false, step.marked};
 }
 
-void MCurveTracer::endBefore(const End& edge, double lastValue, const End& last,
-                             const std::function<void(const End&)>& append)
+template <typename Append>
+void MCurveTracer::endBefore(const End& edge, double lastValue, const End& last, const Append& append)
 {
     // The piece runs on to where its values end or to the edge it leaves by
     // beside a pole, and to a step on the way: the stretch beyond the step
@@ -565,7 +568,8 @@ void MCurveTracer::finishPiece(std::unique_ptr<MPolyLine> piece, const End& star
         markLimitNotTaken(start, -1.0);
         markLimitNotTaken(last, 1.0);
     } else if (dot && m_plane.containsPoint(*dot) && !standsForAMark(*dot)) {
-        m_curve->addElement(std::make_unique<MPointElement>(m_plane.drawingPointOf(*dot), CString()));
+        auto drawn = std::make_unique<MPointElement>(m_plane.drawingPointOf(*dot), CString());
+        m_loneDots.push_back({*dot, m_curve->addElement(std::move(drawn))});
     }
 }
 
@@ -761,7 +765,8 @@ std::optional<MPoint> MCurveTracer::openEndAtASample(double at, double jump) con
     return m_reading.ontoWindow(m_reading.plotted(jump, limit.value_or(value)));
 }
 
-void MCurveTracer::runIntoOpenEndsAtASample(const PieceEnd& end, const std::function<void(const End&)>& append)
+template <typename Append>
+void MCurveTracer::runIntoOpenEndsAtASample(const PieceEnd& end, const Append& append)
 {
     // Each side runs on to its open circle at the jump, as a curve runs
     // into a hole's: where the side is steep, a sample's step short of the
@@ -795,17 +800,13 @@ void MCurveTracer::markEnd(const MPoint& point, bool closed)
     m_marks.push_back({*at, closed});
     // The step's dot stands for a piece of one point there, which a dot in
     // the marks' colour drawn over it would leave showing at its rim.
-    if (closed && m_curve) {
-        for (const auto& child : m_curve->elements()) {
-            const auto* dot = dynamic_cast<const MPointElement*>(child.get());
-            if (!dot)
-                continue;
-            MPoint drawnAt = dot->position();
-            m_plane.pointToGraphUnits(drawnAt);
-            if (m_reading.samePlace(drawnAt, *at)) {
-                delete m_curve->removeElement(dot);
-                break;
-            }
+    if (closed) {
+        const auto drawnThere = std::ranges::find_if(m_loneDots, [&](const LoneDot& dot) {
+            return m_reading.samePlace(dot.at, *at);
+        });
+        if (drawnThere != m_loneDots.end()) {
+            delete m_curve->removeElement(drawnThere->dot);
+            m_loneDots.erase(drawnThere);
         }
     }
     if (!closed)

@@ -6,12 +6,12 @@
 #include "math/expression/MExpression.h"
 #include "math/values/MPoint.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class MGeometryGraph;
+class MPointElement;
 class MPolyLine;
 class MShape;
 class MSimplePolyLine;
@@ -174,17 +174,20 @@ private:
     std::optional<MPoint> openEndAtASample(double at, double jump) const;
     // The piece before a floor's step at a sample runs into the step's
     // open circle; the piece beyond it starts at its own.
-    void runIntoOpenEndsAtASample(const PieceEnd& end, const std::function<void(const End&)>& append);
+    template <typename Append>
+    void runIntoOpenEndsAtASample(const PieceEnd& end, const Append& append);
     // The points a stroke from the piece's last point to `to` takes on its
     // way along the curve, where it leaves an end of the values or meets a
     // hole the scan found: its bends, and the hole.
-    void appendAlongTheCurve(const End& last, const MPoint& to, bool besideAnEnd,
-                             const std::function<void(const End&)>& append) const;
+    template <typename Append>
+    void appendAlongTheCurve(const End& last, const MPoint& to, bool besideAnEnd, const Append& append) const;
     // Ends the piece at a step and starts the next beyond it.
-    void endAtStep(const Step& step, const std::function<void(const End&)>& append);
+    template <typename Append>
+    void endAtStep(const Step& step, const Append& append);
     // Ends the piece at `edge` (where the values end, or the edge beside a
     // pole), or at a step before it, the stretch beyond the step on its own.
-    void endBefore(const End& edge, double lastValue, const End& last, const std::function<void(const End&)>& append);
+    template <typename Append>
+    void endBefore(const End& edge, double lastValue, const End& last, const Append& append);
     void markStep(const Step& step);
     // A dot where the function takes the value, an open circle where it
     // does not; once at each place, however many routes lead there, and a
@@ -222,6 +225,13 @@ private:
         bool closed;
     };
     std::vector<Mark> m_marks;
+    // The dots of pieces of one point, where they stand in graph units.
+    struct LoneDot
+    {
+        MPoint at;
+        MPointElement* dot;
+    };
+    std::vector<LoneDot> m_loneDots;
 
     std::unique_ptr<MShape> m_curve;
 };
