@@ -322,28 +322,28 @@ bool MCurveReading::agreeAsHole(double before, double after) const
     return std::abs(after - before) <= kHoleAgreement * (high - low);
 }
 
-std::optional<double> MCurveReading::knownHoleAt(double t) const
+const MPoint* MCurveReading::firstKnownHole(double a, double b) const
 {
     const std::vector<MPoint>& holes = m_breaks.holes;
     if (holes.empty())
-        return std::nullopt;
-    const auto near = std::lower_bound(holes.begin(), holes.end(), t - m_poleSlack,
+        return nullptr;
+    const auto near = std::lower_bound(holes.begin(), holes.end(), a - m_poleSlack,
                                        [](const MPoint& hole, double at) { return hole.x < at; });
-    if (near == holes.end() || near->x > t + m_poleSlack)
-        return std::nullopt;
-    return near->y;
+    return near == holes.end() || near->x > b + m_poleSlack ? nullptr : &*near;
+}
+
+std::optional<double> MCurveReading::knownHoleAt(double t) const
+{
+    if (const MPoint* hole = firstKnownHole(t, t))
+        return hole->y;
+    return std::nullopt;
 }
 
 std::optional<MPoint> MCurveReading::knownHoleBetween(double a, double b) const
 {
-    const std::vector<MPoint>& holes = m_breaks.holes;
-    if (holes.empty())
-        return std::nullopt;
-    const auto near = std::lower_bound(holes.begin(), holes.end(), a - m_poleSlack,
-                                       [](const MPoint& hole, double at) { return hole.x < at; });
-    if (near == holes.end() || near->x > b + m_poleSlack)
-        return std::nullopt;
-    return plotted(near->x, near->y);
+    if (const MPoint* hole = firstKnownHole(a, b))
+        return plotted(hole->x, hole->y);
+    return std::nullopt;
 }
 
 std::optional<double> MCurveReading::holeAt(double t) const

@@ -117,6 +117,8 @@ public:
     // plane: the edge a branch leaves by beside a pole, or the end of its
     // values. The samples either side of a pole must not be joined.
     End edgeToward(double inside, double insideValue, double outside) const;
+    // Whether the scan found any hole: most curves have none, and their
+    // strokes need no look for one.
     bool foundHoles() const { return !m_breaks.holes.empty(); }
     // The limit of a hole the scan found within a rounding of t.
     std::optional<double> knownHoleAt(double t) const;
@@ -192,6 +194,9 @@ public:
     }
 
 private:
+    // The first hole the scan found from a to b, ends included within a
+    // rounding: its place and limit, in the scan's terms; null for none.
+    const MPoint* firstKnownHole(double a, double b) const;
     void refineCrossing(const MPoint& from, const MPoint& to, MPoint& crossing) const;
     void bendsBetween(const MPoint& from, const MPoint& to, int halvings,
                       const std::function<void(const MPoint&)>& visit) const;

@@ -51,6 +51,13 @@ ODD_ROOT_DENOMINATOR = 99
 FRACTION_SLACK = 1e-12
 
 
+def trig_pole(d, v):
+    """Whether the sine or cosine d of v vanishes: a place found exactly, as
+    asin(1) or 90 degrees, is pi/2 to mpmath's rounding, where the cosine is
+    1e-43, not 0."""
+    return abs(d) <= TRIG_POLE_SLACK * (1 + abs(v))
+
+
 def odd_root_exponent(e):
     """The fraction p/q, q odd, that the exponent e stands for, or None."""
     q = Fraction(float(e)).limit_denominator(ODD_ROOT_DENOMINATOR)
@@ -194,21 +201,18 @@ class Node:
             v = v * mp.pi / 180
         if op in ("sin", "cos"):
             return getattr(mpmath, op)(v)
-        # A place found exactly, as asin(1) or 90 degrees, is pi/2 to a
-        # rounding of mpmath's: the cosine there is 1e-43, not 0.
-        vanishes = lambda d: abs(d) <= TRIG_POLE_SLACK * (1 + abs(v))  # noqa: E731
         if op == "tan":
             c = mpmath.cos(v)
-            return None if vanishes(c) else mpmath.sin(v) / c
+            return None if trig_pole(c, v) else mpmath.sin(v) / c
         if op == "sec":
             c = mpmath.cos(v)
-            return None if vanishes(c) else 1 / c
+            return None if trig_pole(c, v) else 1 / c
         if op == "csc":
             s = mpmath.sin(v)
-            return None if vanishes(s) else 1 / s
+            return None if trig_pole(s, v) else 1 / s
         if op == "cot":
             s = mpmath.sin(v)
-            return None if vanishes(s) else mpmath.cos(v) / s
+            return None if trig_pole(s, v) else mpmath.cos(v) / s
         if op in ("asin", "acos"):
             if abs(v) > 1 + DOMAIN_SLACK:
                 return None
